@@ -1,0 +1,75 @@
+#include "engine/engine.h"
+
+#include "engine/core/application.h"
+#include "engine/core/per_run.h"
+#include "engine/core/random.h"
+#include "engine/core/time.h"
+#include "engine/input/input.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/world.h"
+
+namespace brawn {
+namespace {
+
+void SendToActiveObjects(const std::function<void(Component&)>& send) {
+    std::vector<Ref<GameObject>> receivers;
+    Scenes::VisitObjects([&](GameObject& object) {
+        if (object.IsActiveInHierarchy() && !object.Components().empty()) receivers.emplace_back(object);
+    });
+    for (const Ref<GameObject>& receiver : receivers) {
+        if (receiver) receiver->SendMessage(send);
+    }
+}
+
+}  // namespace
+
+Engine::Engine(const Options& options) {
+    ResetPerRunState();
+    Random::Seed(options.seed);
+    Application::SetDataFolder(options.dataFolder);
+}
+
+Engine::~Engine() {
+    SendToActiveObjects(&Component::OnApplicationQuit);
+    World::DestroyEverything();
+    ResetPerRunState();
+}
+
+void Engine::Tick() {
+    Time::Advance();
+
+    // 1. Input, and the interface's answer to it.
+    Input::Advance();
+
+    // 2. First frames.
+    World::RunStarts();
+
+    // 3. Physics.
+    if (Time::DeltaTime() > 0) {
+        World::RunUpdates(World::Phase::Fixed);
+    }
+
+    // 4. The frame.
+    World::RunUpdates(World::Phase::Frame);
+
+    // 5. Routines, delayed calls and tweens.
+    Scheduler::Run();
+
+    // 6. Animation and its events.
+
+    // 7. Whatever follows the others: cameras, effects, sound.
+    World::RunUpdates(World::Phase::Late);
+
+    // 8. Destruction and scene changes.
+    World::CollectDestroyed();
+    Scenes::ApplyRequests();
+
+    // 9. This tick's preferences, all or nothing.
+}
+
+void Engine::SetPaused(bool paused) {
+    if (paused) Input::PushFingerCancel();
+    SendToActiveObjects([paused](Component& component) { component.OnApplicationPause(paused); });
+}
+
+}  // namespace brawn
