@@ -1,0 +1,19 @@
+#pragma once
+
+#include "content/characters/character_look.h"
+
+namespace brawn {
+
+class GameObject;
+
+inline constexpr float kCharacterScale = 4;
+
+/// Makes `object` a character standing on its origin, at `kCharacterScale`, outlined and with a blob shadow.
+/// It gets an `ExpressionsManager`, and below it the bones, the skinned "Body", and under the bone "Head":
+/// "Face", "Expressions", "Hair" and the empty socket "HeadGear". The animator is the caller's to add.
+void BuildCharacter(GameObject& object, const CharacterLook& look);
+
+/// Changes the colours, hair and muscle of a built character. The body type stays.
+void ApplyLook(GameObject& character, const CharacterLook& look);
+
+}  // namespace brawn

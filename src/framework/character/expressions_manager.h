@@ -1,0 +1,22 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/component.h"
+
+namespace brawn {
+
+/// Holds the faces that gym modes and battles switch on and off, and keeps the neutral one out of their way.
+class ExpressionsManager : public Component {
+public:
+    Ref<GameObject> angryExp;
+    Ref<GameObject> cryExp;
+    std::vector<Ref<GameObject>> cheerExp;
+    Ref<GameObject> introExp;
+    /// Shown while none of the others is.
+    Ref<GameObject> neutralExp;
+
+    void LateUpdate() override;
+};
+
+}  // namespace brawn
