@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 
+#include "engine/audio/audio_source.h"
 #include "engine/core/application.h"
 #include "engine/core/per_run.h"
 #include "engine/core/random.h"
@@ -37,6 +38,7 @@ Engine::~Engine() {
 
 void Engine::Tick() {
     Time::Advance();
+    AudioSource::AdvanceAll();
 
     // 1. Input, and the interface's answer to it.
     Input::Advance();

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace brawn {
+
+/// Sound in memory: 16-bit samples, with the channels interleaved.
+struct Wave {
+    int rate = 44100;
+    int channels = 1;
+    std::vector<std::int16_t> samples;
+
+    double Seconds() const { return double(samples.size()) / channels / rate; }
+
+    /// The bytes of a WAV file.
+    std::string Encode() const;
+    /// Reads a WAV asset, mono or stereo. Throws `AssetError`.
+    static Wave Load(std::string_view name);
+    std::size_t Bytes() const { return samples.size() * sizeof(std::int16_t); }
+};
+
+}  // namespace brawn
