@@ -8,6 +8,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
+#include "engine/tween/tween.h"
 
 namespace brawn {
 namespace {
@@ -56,6 +57,7 @@ void Engine::Tick() {
 
     // 5. Routines, delayed calls and tweens.
     Scheduler::Run();
+    Tween::StepAll();
 
     // 6. Animation and its events.
 

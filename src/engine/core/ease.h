@@ -22,6 +22,8 @@ enum class Ease {
     OutSine,
     InOutSine,
     OutExpo,
+    InOutExpo,
+    OutCirc,
     InBack,
     OutBack,
     InOutBack,
@@ -53,6 +55,8 @@ inline float Eased(Ease ease, float t) {
         case Ease::OutSine: return out(Ease::InSine);
         case Ease::InOutSine: return inOut(Ease::InSine);
         case Ease::OutExpo: return 1 - std::exp2(-10 * t);
+        case Ease::InOutExpo: return t < 0.5f ? std::exp2(20 * t - 11) : 1 - std::exp2(9 - 20 * t);
+        case Ease::OutCirc: return std::sqrt(t * (2 - t));
         case Ease::InBack: return t * t * ((kOvershoot + 1) * t - kOvershoot);
         case Ease::OutBack: return out(Ease::InBack);
         case Ease::InOutBack: return inOut(Ease::InBack);
