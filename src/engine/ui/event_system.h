@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/core/math.h"
+#include "engine/scene/ref.h"
+
+namespace brawn {
+
+class GameObject;
+
+/// Hands the finger to the interface.
+namespace EventSystem {
+
+/// While disabled nothing reacts, and a press under way ends without a click.
+void SetEnabled(bool enabled);
+bool IsEnabled();
+
+/// The topmost raycast target or pointer handler at a screen position, or null.
+GameObject* HitTest(Vec2 screenPosition);
+/// This tick's touch began on the interface. It holds from the landing to the lifting, both included.
+bool IsPointerOverUi();
+
+/// The control last pressed or chosen by keys, or null.
+GameObject* Selected();
+void SetSelected(Ref<GameObject> element);
+
+/// For the engine: answers this tick's input.
+void Update();
+
+}  // namespace EventSystem
+}  // namespace brawn
