@@ -19,7 +19,8 @@ struct Gait {
     float FootZ(float phase) const {
         const float stride = speed * seconds;
         const float t = InverseLerp(stance, 1, phase);
-        const float caughtUp = Lerp(Eased(Ease::InOutSine, t), Eased(Ease::OutQuad, t) * 0.5f + t * 0.5f, 0.25f);
+        const float caughtUp =
+            Lerp(Eased(Ease::InOutSine, t), Eased(Ease::OutQuad, t) * 0.5f + t * 0.5f, 0.25f);
         return landing + stride * (caughtUp - phase);
     }
 };
@@ -45,8 +46,14 @@ Clip Idle() {
         pose.hips += Vec3{0.04f * weight(0), -0.008f + 0.01f * Wave(3 * phase - 0.1f), 0};
         pose.pelvis = {2, 4 * weight(0), -4 * weight(0)};
         pose.torso = {-5, -7 * weight(0.04f), 6 * weight(0.03f)};
-        pose.head.twist = Curve(phase, {{0.1f, 0}, {0.18f, 20}, {0.36f, 22}, {0.46f, 0}, {0.62f, -2}, {0.7f, -18},
-                                        {0.84f, -19}, {0.94f, 0}});
+        pose.head.twist = Curve(phase, {{0.1f, 0},
+                                        {0.18f, 20},
+                                        {0.36f, 22},
+                                        {0.46f, 0},
+                                        {0.62f, -2},
+                                        {0.7f, -18},
+                                        {0.84f, -19},
+                                        {0.94f, 0}});
         pose.head.lean = -3 * weight(0.07f);
         Alternate(pose, phase, [](float own, Arm& arm, Leg&) {
             const float clench = Curve(own, {{0.15f, 0}, {0.23f, 1}, {0.33f, 1}, {0.45f, 0}});
@@ -67,12 +74,16 @@ Clip Run() {
                   .head = {-2 + 3 * Wave(2 * phase - 0.2f)},
                   .focus = 0.8f};
         Alternate(pose, phase, [](float own, Arm& arm, Leg& leg) {
-            const float lift = Curve(own, {{0, 0}, {kRun.stance, 0}, {0.36f, 0.13f}, {0.5f, 0.36f}, {0.72f, 0.27f},
-                                           {0.9f, 0.14f}});
-            const float heel = Curve(own, {{0, 0}, {0.1f, 4}, {kRun.stance, 48}, {0.45f, 105}, {0.68f, 40}, {0.88f, -18}});
+            const float lift = Curve(
+                own,
+                {{0, 0}, {kRun.stance, 0}, {0.36f, 0.13f}, {0.5f, 0.36f}, {0.72f, 0.27f}, {0.9f, 0.14f}});
+            const float heel =
+                Curve(own, {{0, 0}, {0.1f, 4}, {kRun.stance, 48}, {0.45f, 105}, {0.68f, 40}, {0.88f, -18}});
             leg = {.foot = {0.14f, lift, kRun.FootZ(own)}, .heel = heel, .toeOut = 5};
-            const Pose back{.rightArm = {.hand = {0.5f, 0.9f, -0.14f}, .elbow = {0.5f, 0.4f, -1}, .curl = kFist}};
-            const Pose front{.rightArm = {.hand = {0.3f, 1.36f, 0.42f}, .elbow = {0.6f, -1, 0}, .curl = kFist}};
+            const Pose back{
+                .rightArm = {.hand = {0.5f, 0.9f, -0.14f}, .elbow = {0.5f, 0.4f, -1}, .curl = kFist}};
+            const Pose front{
+                .rightArm = {.hand = {0.3f, 1.36f, 0.42f}, .elbow = {0.6f, -1, 0}, .curl = kFist}};
             arm = Blend(back, front, 0.5f - 0.5f * Wave(own + 0.28f)).rightArm;
         });
         return pose;
@@ -88,7 +99,8 @@ Clip Walk() {
                   .torso = {-5 + 1.5f * Wave(2 * phase), 18 * swing, 6.5f * Wave(phase - 0.04f)},
                   .focus = 0.75f};
         Alternate(pose, phase, [](float own, Arm& arm, Leg& leg) {
-            const float lift = Curve(own, {{0, 0}, {kWalk.stance, 0}, {0.66f, 0.05f}, {0.8f, 0.075f}, {0.94f, 0.03f}});
+            const float lift =
+                Curve(own, {{0, 0}, {kWalk.stance, 0}, {0.66f, 0.05f}, {0.8f, 0.075f}, {0.94f, 0.03f}});
             const float heel = Curve(own, {{0, -20}, {0.1f, 0}, {0.34f, 0}, {0.64f, 45}, {0.84f, 6}});
             leg = {.foot = {0.16f, lift, kWalk.FootZ(own)}, .heel = heel};
             const float forward = -Wave(own + 0.2f);
@@ -122,7 +134,12 @@ Clip Squat() {
         const float rise = Curve(phase * 0.9f, {{0, 0}, {0.3f, 0.8f}, {0.55f, 1.15f}, {0.9f, 2}});
         return rise < 1 ? Blend(under(1.06f), sticking, rise) : Blend(sticking, lockout, rise - 1);
     };
-    return ClipBuilder{"Squat", under(0)}.To(under(1.06f), 0.6f).Play(0.65f, drive).Tremble().Loop(0.25f).Build();
+    return ClipBuilder{"Squat", under(0)}
+        .To(under(1.06f), 0.6f)
+        .Play(0.65f, drive)
+        .Tremble()
+        .Loop(0.25f)
+        .Build();
 }
 
 Clip Punch() {
@@ -131,7 +148,8 @@ Clip Punch() {
     windUp.pelvis = {0, 38, 0};
     windUp.torso = {-2, 24, 5};
     windUp.head.twist = 12;
-    windUp.rightArm = {.hand = {0.52f, 1.36f, 0.16f}, .elbow = {1, -0.4f, -0.8f}, .curl = kFist, .hunch = -12};
+    windUp.rightArm = {
+        .hand = {0.52f, 1.36f, 0.16f}, .elbow = {1, -0.4f, -0.8f}, .curl = kFist, .hunch = -12};
     windUp.leftArm.hand = {0.5f, 1.36f, 0.48f};
     windUp.rightLeg.heel = 0;
 
@@ -213,8 +231,9 @@ Clip Flex() {
         .Build();
 }
 
-const Recipe kBasic{"models/clips/basic.glb",
-                    [] { return ClipSet({Idle(), Run(), Walk(), Squat(), Punch(), Cheer(), Flex()}); }};
+const Recipe kBasic{"models/clips/basic.glb", [] {
+                        return ClipSet({Idle(), Run(), Walk(), Squat(), Punch(), Cheer(), Flex()});
+                    }};
 
 }  // namespace
 }  // namespace brawn::art

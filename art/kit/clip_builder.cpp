@@ -47,7 +47,8 @@ void TrailRightHand(Pose& pose, const Pose& earlier, float weight) {
 
 void TrailHead(Pose& pose, const Pose& earlier, float weight) {
     for (float Turn::*angle : {&Turn::bend, &Turn::twist, &Turn::lean}) {
-        const float turned = pose.pelvis.*angle + pose.torso.*angle - earlier.pelvis.*angle - earlier.torso.*angle;
+        const float turned =
+            pose.pelvis.*angle + pose.torso.*angle - earlier.pelvis.*angle - earlier.torso.*angle;
         pose.head.*angle -= std::clamp(turned, -15.0f, 15.0f) * weight * (1 - pose.focus);
     }
 }
@@ -64,7 +65,8 @@ ClipBuilder ClipBuilder::Cycle(std::string name, float seconds, Motion motion) {
 }
 
 ClipBuilder& ClipBuilder::To(const Pose& pose, float seconds, Ease ease) {
-    return Play(seconds, [from = last_, pose, ease](float phase) { return Blend(from, pose, Eased(ease, phase)); });
+    return Play(seconds,
+                [from = last_, pose, ease](float phase) { return Blend(from, pose, Eased(ease, phase)); });
 }
 
 ClipBuilder& ClipBuilder::Hold(float seconds) {
@@ -150,7 +152,8 @@ Clip ClipBuilder::Build() const {
     }
     // A hand that takes hold of something never trails, or it would jump as it did so.
     const auto staysFree = [&](Arm Pose::*arm) {
-        return std::ranges::all_of(poses, [&](const Pose& pose) { return (pose.*arm).anchor == Anchor::Free; });
+        return std::ranges::all_of(poses,
+                                   [&](const Pose& pose) { return (pose.*arm).anchor == Anchor::Free; });
     };
     const bool leftTrails = staysFree(&Pose::leftArm);
     const bool rightTrails = staysFree(&Pose::rightArm);
@@ -170,8 +173,9 @@ Clip ClipBuilder::Build() const {
 
         const SolvedPose& solved = frames.emplace_back(Solve(mirror_ ? Mirrored(pose) : pose));
         if (const float miss = std::max(solved.handMiss, solved.footMiss); miss > kLargestMiss) {
-            throw std::runtime_error(fmt::format("{} at {:.2f} s: a {} is {:.2f} out of reach", clip_.name, time,
-                                                 miss == solved.handMiss ? "held hand" : "planted foot", miss));
+            throw std::runtime_error(fmt::format("{} at {:.2f} s: a {} is {:.2f} out of reach", clip_.name,
+                                                 time, miss == solved.handMiss ? "held hand" : "planted foot",
+                                                 miss));
         }
     }
     Clip clip = clip_;

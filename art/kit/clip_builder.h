@@ -95,7 +95,8 @@ Model ClipSet(std::vector<Clip> clips);
 /// A sine that goes round once as `phase` goes from 0 to 1.
 float Wave(float phase);
 
-/// A smooth curve through {phase, value} points, in order within 0..1, that repeats. It never overshoots them.
+/// A smooth curve through {phase, value} points, in order within 0..1, that repeats. It never overshoots
+/// them.
 float Curve(float phase, std::initializer_list<Vec2> points);
 
 }  // namespace brawn::art

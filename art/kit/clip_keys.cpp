@@ -13,14 +13,16 @@ bool Predicts(Vec3 from, Vec3 to, float t, Vec3 value) {
 
 bool Predicts(Quat from, Quat to, float t, Quat value) {
     // Keys stay close enough that it does not matter how a player interpolates them.
-    return glm::dot(from, to) > 0.95f && 2 * glm::length(glm::slerp(from, to, t) - value) <= kRotationTolerance;
+    return glm::dot(from, to) > 0.95f &&
+           2 * glm::length(glm::slerp(from, to, t) - value) <= kRotationTolerance;
 }
 
 template <class T>
 Clip::Keys<T> Reduced(const std::vector<float>& times, const std::vector<T>& values) {
     const auto spans = [&](std::size_t from, std::size_t to) {
         for (std::size_t i = from + 1; i < to; ++i) {
-            if (!Predicts(values[from], values[to], InverseLerp(times[from], times[to], times[i]), values[i])) {
+            if (!Predicts(values[from], values[to], InverseLerp(times[from], times[to], times[i]),
+                          values[i])) {
                 return false;
             }
         }
@@ -51,7 +53,8 @@ std::vector<Clip::Track> KeyTracks(const std::vector<float>& times, const std::v
         std::vector<Quat> rotations;
         for (const SolvedPose& frame : frames) {
             const Quat rotation = glm::normalize(frame.rotations[bone]);
-            rotations.push_back(!rotations.empty() && glm::dot(rotations.back(), rotation) < 0 ? -rotation : rotation);
+            rotations.push_back(!rotations.empty() && glm::dot(rotations.back(), rotation) < 0 ? -rotation
+                                                                                               : rotation);
         }
         tracks.push_back({.node = Bones()[bone].name, .rotation = Reduced(times, rotations)});
         if (bone == Hips) tracks.back().position = Reduced(times, hips);

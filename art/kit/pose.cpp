@@ -29,7 +29,8 @@ Leg Blend(const Leg& from, const Leg& to, float t) {
 Pose Mirrored(Pose pose) {
     pose.hips.x = -pose.hips.x;
     pose.spin = -pose.spin;
-    for (Turn* turn : {&pose.pelvis, &pose.torso, &pose.head}) *turn = {turn->bend, -turn->twist, -turn->lean};
+    for (Turn* turn : {&pose.pelvis, &pose.torso, &pose.head})
+        *turn = {turn->bend, -turn->twist, -turn->lean};
     std::swap(pose.leftArm, pose.rightArm);
     std::swap(pose.leftLeg, pose.rightLeg);
     return pose;

@@ -1,7 +1,7 @@
 #pragma once
 
-// A body's pose in an animator's terms: where the hips, hands and feet are, never a bone's angle. Start from a
-// stock pose (pose_library.h), change a few fields, and hand it to a `ClipBuilder` (clip_builder.h).
+// A body's pose in an animator's terms: where the hips, hands and feet are, never a bone's angle. Start from
+// a stock pose (pose_library.h), change a few fields, and hand it to a `ClipBuilder` (clip_builder.h).
 //
 // The body faces +z with y up, in model units and degrees. In the pose itself +x is the body's right.
 // In an `Arm` or a `Leg`, +x is OUTWARD on either side, so one value serves both: `p.SetArms({...})`.
@@ -44,7 +44,8 @@ struct Arm {
     Vec3 elbow{0};
     /// Where the palm faces. Zero is a handshake's.
     Vec3 palm{0};
-    /// From wrist to knuckles. Zero keeps the wrist straight. To hold a bar, set this and `palm` square to it.
+    /// From wrist to knuckles. Zero keeps the wrist straight. To hold a bar, set this and `palm` square to
+    /// it.
     Vec3 fingers{0};
     float curl = kRelaxed;
     /// Degrees that the shoulder goes up and forward, beyond what it does to follow the hand.
@@ -53,8 +54,8 @@ struct Arm {
 };
 
 struct Leg {
-    /// In the model's space. y 0 is planted, z 0 is under the standing hips. A foot that changes place between
-    /// two poses steps there.
+    /// In the model's space. y 0 is planted, z 0 is under the standing hips. A foot that changes place
+    /// between two poses steps there.
     Vec3 foot{0.17f, 0, 0};
     /// Raises the heel about the ball of the foot; negative raises the toes about the heel.
     float heel = 0;

@@ -65,7 +65,9 @@ struct ArmShape {
     Quat wrist;
 
     Vec3 Along() const { return Normalized(limb.end - shoulder); }
-    Vec3 Palm(float degrees) const { return About(foreArm, degrees) * Across(limb.lower * kBindPalm, foreArm); }
+    Vec3 Palm(float degrees) const {
+        return About(foreArm, degrees) * Across(limb.lower * kBindPalm, foreArm);
+    }
 };
 
 ArmShape Shape(const Arm& arm) {
@@ -81,8 +83,8 @@ ArmShape Shape(const Arm& arm) {
     const Vec3 hint = Across(arm.elbow, along);
     shape.pole = hint == Vec3{0} ? NaturalElbow(along) : hint;
     shape.swivel = SignedAngle(NaturalElbow(along), shape.pole, along);
-    shape.limb =
-        Reach(RightArm, kBindElbow, shape.shoulder, arm.hand, shape.pole, glm::dot(kGripFromWrist, kBindFingers));
+    shape.limb = Reach(RightArm, kBindElbow, shape.shoulder, arm.hand, shape.pole,
+                       glm::dot(kGripFromWrist, kBindFingers));
     shape.foreArm = Normalized(shape.limb.end - shape.limb.joint);
 
     shape.wrist = arm.fingers == Vec3{0} ? kNoRotation : Quat{shape.foreArm, Normalized(arm.fingers)};
@@ -184,9 +186,12 @@ Arm BlendRightArm(const Pose& fromPose, const Pose& toPose, float t) {
     arm.anchor = free ? Anchor::Free : Anchor::Chest;
     arm.hand = SwungAboutShoulder(from.hand, to.hand, t);
     const Vec3 along = Shape(arm).Along();
-    arm.elbow = About(along, a.swivel + std::remainder(b.swivel - a.swivel, 360.0f) * within) * NaturalElbow(along);
+    arm.elbow =
+        About(along, a.swivel + std::remainder(b.swivel - a.swivel, 360.0f) * within) * NaturalElbow(along);
     const ArmShape shape = Shape(arm);
-    const auto bendOf = [](const ArmShape& end) { return glm::inverse(end.limb.lower) * end.wrist * end.foreArm; };
+    const auto bendOf = [](const ArmShape& end) {
+        return glm::inverse(end.limb.lower) * end.wrist * end.foreArm;
+    };
     arm.fingers = shape.limb.lower * Lerp(bendOf(a), bendOf(b), within);
     arm.palm = Quat{shape.foreArm, Normalized(arm.fingers)} * shape.Palm(Lerp(a.twist, b.twist, within));
     return arm;

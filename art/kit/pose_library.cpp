@@ -35,7 +35,8 @@ Pose Crouch(float depth) {
 Pose SumoStance() {
     Pose pose{.hips = {0, -0.28f, -0.1f}, .pelvis = {.bend = 28}, .torso = {.bend = 4}, .focus = 1};
     pose.SetLegs({.foot = {0.44f, 0, 0}, .toeOut = 42, .kneeOut = 18});
-    pose.SetArms({.hand = {0.37f, 0.56f, 0.13f}, .anchor = Anchor::Stage, .elbow = kRight, .palm = {0, -0.5f, -1}});
+    pose.SetArms(
+        {.hand = {0.37f, 0.56f, 0.13f}, .anchor = Anchor::Stage, .elbow = kRight, .palm = {0, -0.5f, -1}});
     return pose;
 }
 

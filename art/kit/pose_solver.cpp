@@ -95,7 +95,8 @@ Limb Reach(Bone first, Vec3 bindPole, Vec3 start, Vec3 target, Vec3 pole, float 
                                   (upper + lower) * kLongestReach);
     const float toJoint = (upper * upper - lower * lower + span * span) / (2 * span);
     const Vec3 out = Across(pole, along);
-    const Vec3 joint = start + along * toJoint + out * std::sqrt(std::max(upper * upper - toJoint * toJoint, 0.f));
+    const Vec3 joint =
+        start + along * toJoint + out * std::sqrt(std::max(upper * upper - toJoint * toJoint, 0.f));
     const Vec3 end = start + along * span;
 
     const Vec3 hinge = glm::cross(along, out);
@@ -110,8 +111,9 @@ Limb Reach(Bone first, Vec3 bindPole, Vec3 start, Vec3 target, Vec3 pole, float 
 Transform ChestSpace(const Pose& pose) {
     const Quat pelvis = Rotation(pose.pelvis);
     const Quat chest = pelvis * Rotation(pose.torso);
-    const Vec3 position = HipsPosition(pose) + pelvis * (BindPosition(Spine) - BindPosition(Hips)) +
-                          pelvis * Rotation(pose.torso, kSpineShare) * (BindPosition(Chest) - BindPosition(Spine));
+    const Vec3 position =
+        HipsPosition(pose) + pelvis * (BindPosition(Spine) - BindPosition(Hips)) +
+        pelvis * Rotation(pose.torso, kSpineShare) * (BindPosition(Chest) - BindPosition(Spine));
     return {position - chest * BindPosition(Chest), chest};
 }
 
