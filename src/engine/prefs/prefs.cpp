@@ -1,0 +1,144 @@
+#include "engine/prefs/prefs.h"
+
+#include <filesystem>
+#include <optional>
+
+#include "engine/core/log.h"
+#include "engine/prefs/prefs_file.h"
+
+namespace brawn::Prefs {
+namespace {
+
+namespace fs = std::filesystem;
+using Failure = PrefsFile::Error::Kind;
+
+constexpr const char* kFileName = "preferences.db";
+constexpr int kCommitsBetweenRetries = 60;
+
+struct Store {
+    std::optional<PrefsFile> file;
+    PrefsFile::Values values;
+    PrefsFile::Keys changed;
+    bool failing = false;
+    int commitsUntilRetry = 0;
+} store;
+
+template <class T>
+constexpr std::size_t kType = std::is_same_v<T, int> ? 0 : std::is_same_v<T, float> ? 1 : 2;
+
+template <class T>
+const T* Find(std::string_view key) {
+    const auto& table = store.values[kType<T>];
+    const auto found = table.find(key);
+    return found == table.end() ? nullptr : &std::get<T>(found->second);
+}
+
+template <class T>
+void Set(std::string_view key, T value) {
+    if (const T* current = Find<T>(key); current && *current == value) return;
+    store.values[kType<T>].insert_or_assign(std::string{key}, std::move(value));
+    store.changed.emplace(kType<T>, key);
+}
+
+// The journal goes with it: replayed into a new file, it would damage that one too.
+std::string SetAside(const std::string& path) {
+    std::error_code ignored;
+    std::string aside;
+    for (int n = 1; aside.empty() || fs::exists(aside, ignored); ++n) aside = fmt::format("{}.damaged-{}", path, n);
+    for (const char* suffix : {"", "-wal", "-shm"}) fs::rename(path + suffix, aside + suffix, ignored);
+    return aside;
+}
+
+void Read(const std::string& path, bool maySetAside) try {
+    store.values = store.file.emplace(path).ReadAll();
+} catch (const PrefsFile::Error& error) {
+    store.file.reset();
+    if (error.kind == Failure::InUse) throw InUse{"another copy of the game is already using " + path};
+    if (error.kind == Failure::Damaged && maySetAside) {
+        Log::Error("The saved game is unreadable ({}); it was set aside as {} and a new one begins", error.what(),
+                   SetAside(path));
+        return Read(path, false);
+    }
+    Log::Error("Cannot open {} ({}); progress will not be saved", path, error.what());
+}
+
+}  // namespace
+
+int GetInt(std::string_view key, int fallback) {
+    const int* value = Find<int>(key);
+    return value ? *value : fallback;
+}
+
+float GetFloat(std::string_view key, float fallback) {
+    const float* value = Find<float>(key);
+    return value ? *value : fallback;
+}
+
+std::string GetString(std::string_view key, std::string_view fallback) {
+    const std::string* value = Find<std::string>(key);
+    return value ? *value : std::string{fallback};
+}
+
+void SetInt(std::string_view key, int value) {
+    Set(key, value);
+}
+
+void SetFloat(std::string_view key, float value) {
+    Set(key, value);
+}
+
+void SetString(std::string_view key, std::string_view value) {
+    Set(key, std::string{value});
+}
+
+bool HasInt(std::string_view key) {
+    return Find<int>(key) != nullptr;
+}
+
+bool HasKey(std::string_view key) {
+    return Find<int>(key) || Find<float>(key) || Find<std::string>(key);
+}
+
+void DeleteKey(std::string_view key) {
+    for (std::size_t type = 0; type < store.values.size(); ++type) {
+        if (store.values[type].erase(std::string{key})) store.changed.emplace(type, key);
+    }
+}
+
+void DeleteAll() {
+    for (std::size_t type = 0; type < store.values.size(); ++type) {
+        for (const auto& [name, value] : store.values[type]) store.changed.emplace(type, name);
+        store.values[type].clear();
+    }
+}
+
+void Open(const std::string& folder) {
+    store = {};
+    if (folder.empty()) return;
+    std::error_code reportedByRead;
+    fs::create_directories(folder, reportedByRead);
+    Read((fs::absolute(folder, reportedByRead) / kFileName).string(), true);
+}
+
+void Commit() {
+    if (!store.file) store.changed.clear();
+    if (store.changed.empty() || --store.commitsUntilRetry > 0) return;
+    try {
+        store.file->Write(store.values, store.changed);
+        store.changed.clear();
+        store.failing = false;
+        store.commitsUntilRetry = 0;
+    } catch (const PrefsFile::Error& error) {
+        if (!store.failing) Log::Error("Cannot save the game ({}); will keep trying", error.what());
+        store.failing = true;
+        store.commitsUntilRetry = kCommitsBetweenRetries;
+    }
+}
+
+void Close() {
+    store.commitsUntilRetry = 0;
+    Commit();
+    store = {};
+}
+
+}  // namespace brawn::Prefs

@@ -1,0 +1,128 @@
+#include "engine/prefs/prefs.h"
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <fstream>
+
+#include "engine/prefs/prefs_file.h"
+#include "support/engine_test.h"
+#include "support/temp_folder.h"
+
+namespace brawn {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+class Preferences : public EngineTest {
+protected:
+    Preferences() { Restart(); }
+    void Restart() { Reboot({.dataFolder = folder.path}); }
+
+    TempFolder folder;
+    const std::string file = folder.path + "/preferences.db";
+};
+
+TEST_F(Preferences, ValuesAreKeptByNameAndTypeAcrossRuns) {
+    Prefs::SetInt("Health", 100);
+    Prefs::SetFloat("Health", 1.25f);
+    Prefs::SetString("odd ' name", "text");
+    Prefs::SetInt("gone", 1);
+    Tick();
+    Prefs::DeleteKey("gone");
+    Restart();
+    EXPECT_EQ(Prefs::GetInt("Health"), 100);
+    EXPECT_EQ(Prefs::GetFloat("Health"), 1.25f);
+    EXPECT_EQ(Prefs::GetString("Health", "fallback"), "fallback");
+    EXPECT_EQ(Prefs::GetString("odd ' name"), "text");
+    EXPECT_FALSE(Prefs::HasKey("gone"));
+
+    Prefs::DeleteAll();
+    Restart();
+    EXPECT_FALSE(Prefs::HasKey("Health"));
+}
+
+TEST_F(Preferences, AKillLeavesWholeTicksOnly) {
+    constexpr int kKeys = 40;
+    int reached = 0;
+    for (int round = 0; round < 40; ++round) {
+        engine.reset();
+        int ready[2];
+        ASSERT_EQ(pipe(ready), 0);
+        const pid_t child = fork();
+        if (child == 0) {
+            Restart();
+            for (int tick = reached + 1;; ++tick) {
+                for (int key = 0; key < kKeys; ++key) Prefs::SetInt(std::to_string(key), tick);
+                Tick();
+                if (tick == reached + 1 && write(ready[1], "!", 1) != 1) _exit(1);
+            }
+        }
+        close(ready[1]);
+        char signal = 0;
+        ASSERT_EQ(read(ready[0], &signal, 1), 1);
+        close(ready[0]);
+        usleep(round * 317);
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+
+        Restart();
+        ASSERT_GT(Prefs::GetInt("0"), reached) << "a committed tick was lost";
+        reached = Prefs::GetInt("0");
+        for (int key = 1; key < kKeys; ++key) ASSERT_EQ(Prefs::GetInt(std::to_string(key)), reached);
+    }
+}
+
+TEST_F(Preferences, AGarbageOrTruncatedFileIsSetAsideAndTheGameStarts) {
+    const std::function<void()> damages[] = {[&] { std::ofstream{file} << std::string(9000, 'x'); },
+                                             [&] { std::filesystem::resize_file(file, 5000); }};
+    int copies = 0;
+    for (const auto& damage : damages) {
+        for (int key = 0; key < 1000; ++key) Prefs::SetInt("key" + std::to_string(key), 5);
+        engine.reset();
+        damage();
+        Restart();
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("set aside")));
+        EXPECT_TRUE(std::filesystem::exists(file + ".damaged-" + std::to_string(++copies)));
+        EXPECT_FALSE(Prefs::HasKey("key0"));
+
+        Prefs::SetInt("fresh", copies);
+        Restart();
+        EXPECT_EQ(Prefs::GetInt("fresh"), copies);
+    }
+}
+
+TEST_F(Preferences, AFailedCommitIsLoggedOnceAndRetried) {
+    rlimit normal{};
+    getrlimit(RLIMIT_FSIZE, &normal);
+    const rlimit full{0, normal.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &full);
+    Prefs::SetInt("Coins", 7);
+    RunFor(3);
+    setrlimit(RLIMIT_FSIZE, &normal);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Cannot save")));
+
+    // Opening anew drops whatever was not written, as a crash would.
+    RunFor(1.1f);
+    Prefs::Open(folder.path);
+    EXPECT_EQ(Prefs::GetInt("Coins"), 7);
+}
+
+TEST_F(Preferences, ASecondCopyIsRefusedAndAnUnusableFolderIsSurvived) {
+    engine.reset();
+    const PrefsFile firstCopy{file};
+    EXPECT_THROW(Restart(), Prefs::InUse);
+
+    Reboot({.dataFolder = file + "/not a folder"});
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("will not be saved")));
+    Prefs::SetInt("Coins", 7);
+    Tick();
+    EXPECT_EQ(Prefs::GetInt("Coins"), 7);
+}
+
+}  // namespace
+}  // namespace brawn
