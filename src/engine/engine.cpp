@@ -6,6 +6,8 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
+#include "engine/physics/physics.h"
+#include "engine/prefs/prefs.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween.h"
@@ -29,11 +31,13 @@ Engine::Engine(const Options& options) {
     ResetPerRunState();
     Random::Seed(options.seed);
     Application::SetDataFolder(options.dataFolder);
+    Prefs::Open(options.dataFolder);
 }
 
 Engine::~Engine() {
     SendToActiveObjects(&Component::OnApplicationQuit);
     World::DestroyEverything();
+    Prefs::Close();
     ResetPerRunState();
 }
 
@@ -50,6 +54,7 @@ void Engine::Tick() {
     // 3. Physics.
     if (Time::DeltaTime() > 0) {
         World::RunUpdates(World::Phase::Fixed);
+        Physics::Step(Time::DeltaTime());
     }
 
     // 4. The frame.
@@ -69,11 +74,14 @@ void Engine::Tick() {
     Scenes::ApplyRequests();
 
     // 9. This tick's preferences, all or nothing.
+    Prefs::Commit();
 }
 
 void Engine::SetPaused(bool paused) {
     if (paused) Input::PushFingerCancel();
     SendToActiveObjects([paused](Component& component) { component.OnApplicationPause(paused); });
+    // A phone may never wake the process again.
+    Prefs::Commit();
 }
 
 }  // namespace brawn

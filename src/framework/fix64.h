@@ -52,7 +52,9 @@ public:
     constexpr explicit operator float() const { return static_cast<float>(_serializedValue) * 0x1p-32f; }
     /// The floor: -1.5 gives -2.
     constexpr explicit operator std::int64_t() const { return _serializedValue >> FRACTIONAL_PLACES; }
-    constexpr explicit operator int() const { return static_cast<int>(_serializedValue >> FRACTIONAL_PLACES); }
+    constexpr explicit operator int() const {
+        return static_cast<int>(_serializedValue >> FRACTIONAL_PLACES);
+    }
     std::string ToString() const;
 
     friend constexpr auto operator<=>(Fix64, Fix64) = default;
@@ -101,7 +103,9 @@ private:
     // Unsigned arithmetic is the kind that is allowed to wrap.
     static constexpr Fix64 Wrapped(std::uint64_t bits) { return FromRaw(static_cast<std::int64_t>(bits)); }
     constexpr std::uint64_t Bits() const { return static_cast<std::uint64_t>(_serializedValue); }
-    constexpr std::uint64_t High() const { return static_cast<std::uint64_t>(_serializedValue >> FRACTIONAL_PLACES); }
+    constexpr std::uint64_t High() const {
+        return static_cast<std::uint64_t>(_serializedValue >> FRACTIONAL_PLACES);
+    }
     constexpr std::uint64_t Low() const { return Bits() & (ONE - 1); }
     constexpr std::uint64_t Magnitude() const { return _serializedValue < 0 ? 0 - Bits() : Bits(); }
 

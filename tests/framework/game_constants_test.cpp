@@ -58,9 +58,9 @@ TEST_F(Economy, IncomeBonusesMultiply) {
 TEST_F(Economy, CoinText) {
     EXPECT_EQ(Profile::GetCoins(), "300");
     const std::pair<int, const char*> cases[] = {
-        {9'999, "9,999"},  {10'000, "10k"},     {12'340, "12.34k"},    {12'345, "12.35k"},   {99'999, "100k"},
-        {250'000, "250k"}, {250'050, "250.1k"}, {1'500'000, "1.5M"},   {150'000'000, "150M"}, {-300, "-300"},
-        {INT_MAX, "2147.5M"}, {INT_MIN, "-2,147,483,648"},
+        {9'999, "9,999"},      {10'000, "10k"},   {12'340, "12.34k"},   {12'345, "12.35k"},
+        {99'999, "100k"},      {250'000, "250k"}, {250'050, "250.1k"},  {1'500'000, "1.5M"},
+        {150'000'000, "150M"}, {-300, "-300"},    {INT_MAX, "2147.5M"}, {INT_MIN, "-2,147,483,648"},
     };
     for (const auto& [coins, text] : cases) EXPECT_EQ(Profile::FormatCoins(coins), text);
 }

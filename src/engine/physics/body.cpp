@@ -48,7 +48,8 @@ void Body::BuildShape() {
         auto compound = std::make_unique<btCompoundShape>(false);
         for (std::size_t i = 0; i < colliders_.size(); ++i) {
             const Vec3 place = colliders_[i]->center * scale_ - offset_;
-            compound->addChildShape(btTransform{btQuaternion::getIdentity(), ToBullet(place)}, shapes_[i].get());
+            compound->addChildShape(btTransform{btQuaternion::getIdentity(), ToBullet(place)},
+                                    shapes_[i].get());
         }
         shapes_.push_back(std::move(compound));
     }
@@ -81,8 +82,8 @@ void Body::FollowObject() {
         BuildShape();
     }
     const Quat turn = glm::normalize(object_.Rotation());
-    body_->setCenterOfMassTransform(
-        btTransform{btQuaternion{turn.x, turn.y, turn.z, turn.w}, ToBullet(object_.Position() + turn * offset_)});
+    body_->setCenterOfMassTransform(btTransform{btQuaternion{turn.x, turn.y, turn.z, turn.w},
+                                                ToBullet(object_.Position() + turn * offset_)});
     seenVersion_ = object_.TransformVersion();
 
     if (body_->isInWorld()) {

@@ -11,7 +11,8 @@ Vec3 Collider::WorldCenter() const {
 
 Bounds Collider::WorldBounds() const {
     const auto [halfSize, radius] = WorldExtents();
-    const Bounds core = Bounds{-halfSize, halfSize}.Transformed(Transform{WorldCenter(), Owner().Rotation()}.Matrix());
+    const Bounds core =
+        Bounds{-halfSize, halfSize}.Transformed(Transform{WorldCenter(), Owner().Rotation()}.Matrix());
     return {core.min - radius, core.max + radius};
 }
 

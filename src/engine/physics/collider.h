@@ -33,7 +33,9 @@ public:
 
 class BoxCollider : public Collider {
 public:
-    explicit BoxCollider(Vec3 boxSize = Vec3{1}, Vec3 boxCenter = Vec3{0}) : size(boxSize) { center = boxCenter; }
+    explicit BoxCollider(Vec3 boxSize = Vec3{1}, Vec3 boxCenter = Vec3{0}) : size(boxSize) {
+        center = boxCenter;
+    }
     Extents WorldExtents() const override;
 
     Vec3 size;

@@ -73,7 +73,8 @@ Simulation& Current() {
 void MarkChanged(GameObject& object) {
     Simulation& s = Current();
     std::erase_if(s.bodies, [&](const auto& body) { return &body->Owner() == &object; });
-    if (std::ranges::find(s.changed, &object, &Ref<GameObject>::Get) == s.changed.end()) s.changed.emplace_back(object);
+    if (std::ranges::find(s.changed, &object, &Ref<GameObject>::Get) == s.changed.end())
+        s.changed.emplace_back(object);
 }
 
 void MakeBodies(Simulation& s, GameObject& object) {
@@ -129,7 +130,8 @@ void ReportContacts(Simulation& s) {
     const std::vector<Contact> now = FindContacts(s.dispatcher);
     const std::vector<Contact> before = std::exchange(s.contacts, now);
     for (const Contact& contact : before) {
-        if (std::ranges::count(now, contact) == 0) Send(contact, &Component::OnTriggerExit, &Component::OnCollisionExit);
+        if (std::ranges::count(now, contact) == 0)
+            Send(contact, &Component::OnTriggerExit, &Component::OnCollisionExit);
     }
     for (const Contact& contact : now) {
         if (std::ranges::count(before, contact) == 0) {

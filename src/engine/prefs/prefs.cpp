@@ -24,7 +24,9 @@ struct Store {
 } store;
 
 template <class T>
-constexpr std::size_t kType = std::is_same_v<T, int> ? 0 : std::is_same_v<T, float> ? 1 : 2;
+constexpr std::size_t kType = std::is_same_v<T, int>     ? 0
+                              : std::is_same_v<T, float> ? 1
+                                                         : 2;
 
 template <class T>
 const T* Find(std::string_view key) {
@@ -44,7 +46,8 @@ void Set(std::string_view key, T value) {
 std::string SetAside(const std::string& path) {
     std::error_code ignored;
     std::string aside;
-    for (int n = 1; aside.empty() || fs::exists(aside, ignored); ++n) aside = fmt::format("{}.damaged-{}", path, n);
+    for (int n = 1; aside.empty() || fs::exists(aside, ignored); ++n)
+        aside = fmt::format("{}.damaged-{}", path, n);
     for (const char* suffix : {"", "-wal", "-shm"}) fs::rename(path + suffix, aside + suffix, ignored);
     return aside;
 }
@@ -55,8 +58,8 @@ void Read(const std::string& path, bool maySetAside) try {
     store.file.reset();
     if (error.kind == Failure::InUse) throw InUse{"another copy of the game is already using " + path};
     if (error.kind == Failure::Damaged && maySetAside) {
-        Log::Error("The saved game is unreadable ({}); it was set aside as {} and a new one begins", error.what(),
-                   SetAside(path));
+        Log::Error("The saved game is unreadable ({}); it was set aside as {} and a new one begins",
+                   error.what(), SetAside(path));
         return Read(path, false);
     }
     Log::Error("Cannot open {} ({}); progress will not be saved", path, error.what());

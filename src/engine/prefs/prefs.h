@@ -5,7 +5,8 @@
 #include <string_view>
 
 /// Everything the game keeps between runs. A value is found by its name *and* its type, so an integer and a
-/// float may share a name. A write is visible at once; each tick's writes reach the disk together or not at all.
+/// float may share a name. A write is visible at once; each tick's writes reach the disk together or not at
+/// all.
 namespace brawn::Prefs {
 
 int GetInt(std::string_view key, int fallback = 0);
@@ -33,7 +34,8 @@ public:
 /// Reads the store in `folder`; an empty name keeps the values in memory. A damaged store is set aside, and
 /// one that cannot be opened leaves the values in memory, each with a logged error. Throws `InUse`.
 void Open(const std::string& folder);
-/// Writes what has changed. After a failure, which is logged, the old data stays and the write is tried again.
+/// Writes what has changed. After a failure, which is logged, the old data stays and the write is tried
+/// again.
 void Commit();
 /// Commits, and forgets everything.
 void Close();

@@ -64,7 +64,8 @@ void PrefsFile::Check(int result) const {
     auto kind = Error::Kind::Unavailable;
     if (result == SQLITE_BUSY || result == SQLITE_LOCKED) kind = Error::Kind::InUse;
     // Our SQL is fixed, so a plain error means a table of some other shape.
-    if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR) kind = Error::Kind::Damaged;
+    if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR)
+        kind = Error::Kind::Damaged;
     throw Error{kind, sqlite3_errstr(result)};
 }
 
