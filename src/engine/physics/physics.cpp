@@ -96,7 +96,7 @@ void MakeBodies(Simulation& s, GameObject& object) {
 std::vector<Contact> FindContacts(btCollisionDispatcher& dispatcher) {
     std::map<std::pair<int, int>, Contact> bySerial;
     for (int m = 0; m < dispatcher.getNumManifolds(); ++m) {
-        const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(m);
+        btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(m);
         for (int p = 0; p < manifold.getNumContacts(); ++p) {
             const btManifoldPoint& point = manifold.getContactPoint(p);
             if (point.getDistance() > kTouchingDistance && point.getAppliedImpulse() <= 0) continue;
@@ -105,6 +105,10 @@ std::vector<Contact> FindContacts(btCollisionDispatcher& dispatcher) {
             if (a->Serial() > b->Serial()) std::swap(a, b);
             bySerial[{a->Serial(), b->Serial()}] = {a->FirstCollider(), b->FirstCollider()};
             break;
+        }
+        // Bullet would keep the point where a body entered a trigger long after it has left by the far side.
+        if (!manifold.getBody0()->hasContactResponse() || !manifold.getBody1()->hasContactResponse()) {
+            manifold.clearManifold();
         }
     }
     std::vector<Contact> contacts;
