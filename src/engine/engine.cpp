@@ -10,6 +10,7 @@
 #include "engine/prefs/prefs.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
+#include "engine/ui/event_system.h"
 #include "engine/tween/tween.h"
 
 namespace brawn {
@@ -47,6 +48,7 @@ void Engine::Tick() {
 
     // 1. Input, and the interface's answer to it.
     Input::Advance();
+    EventSystem::Update();
 
     // 2. First frames.
     World::RunStarts();

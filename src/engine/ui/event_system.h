@@ -16,6 +16,8 @@ bool IsEnabled();
 
 /// The topmost raycast target or pointer handler at a screen position, or null.
 GameObject* HitTest(Vec2 screenPosition);
+/// The object whose pointer handlers a press on `hit` goes to, or null.
+GameObject* ReceiverOf(GameObject* hit);
 /// This tick's touch began on the interface. It holds from the landing to the lifting, both included.
 bool IsPointerOverUi();
 

@@ -41,6 +41,8 @@ protected:
     ~SizeFitter() = default;
 };
 
+/// `given`, after the element's enabled size fitters have had their say.
+Vec2 FittedSize(const GameObject& element, Vec2 given);
 /// The element's rectangle about its own pivot.
 Rect LocalRectOf(const GameObject& element);
 /// The box round the element in screen pixels, from the bottom left. For elements of a screen canvas.

@@ -28,7 +28,7 @@ public:
     float OffsetOf(const GameObject& item) const;
     bool IsMoving() const { return dragging_ || target_ || velocity_ != 0; }
 
-    void Awake() override { MoveTo(offset_); }
+    void Awake() override;
     void OnDisable() override;
     void Update() override;
     bool InterceptsPress() const override;
@@ -41,10 +41,10 @@ public:
 protected:
     /// Units a second, toward the far end.
     float Velocity() const { return velocity_; }
-    float ViewLength() const;
+    void MoveTo(float offset);
 
 private:
-    void MoveTo(float offset);
+    float ViewLength() const;
     float Along(Vec2 screenPosition) const;
 
     float offset_ = 0;

@@ -50,6 +50,8 @@ private:
     std::string operation_;
     bool interactable_ = true;
     bool pressed_ = false;
+    /// It was interactable when the finger landed.
+    bool armed_ = false;
 };
 
 /// Calls its listeners in the order in which they were added. A listener

@@ -1,0 +1,101 @@
+#include "engine/ui/font.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_MODULE_H
+
+#include <array>
+#include <map>
+#include <string>
+
+#include "engine/assets/assets.h"
+
+namespace brawn::Font {
+namespace {
+
+constexpr std::array kFiles{"fonts/main.otf", "fonts/fallback.otf"};
+constexpr float kTexelsPerEm = DistanceField::kTexelsPerEm;
+/// FreeType measures in 64ths of a pixel.
+constexpr float kUnitsPerEm = kTexelsPerEm * 64;
+
+struct Faces {
+    Faces() {
+        FT_Init_FreeType(&library);
+        const int spread = DistanceField::kSpreadTexels;
+        FT_Property_Set(library, "bsdf", "spread", &spread);
+        for (std::size_t i = 0; i < kFiles.size(); ++i) {
+            bytes[i] = Assets::Read(kFiles[i]);
+            if (FT_New_Memory_Face(library, reinterpret_cast<const FT_Byte*>(bytes[i].data()),
+                                   static_cast<FT_Long>(bytes[i].size()), 0, &faces[i]) != 0) {
+                throw AssetError(kFiles[i], "damaged");
+            }
+            FT_Set_Pixel_Sizes(faces[i], 0, DistanceField::kTexelsPerEm);
+        }
+    }
+    ~Faces() { FT_Done_FreeType(library); }
+
+    FT_GlyphSlot Load(const Glyph& glyph) const {
+        const FT_Face face = faces[glyph.face];
+        if (FT_Load_Glyph(face, glyph.index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) {
+            throw AssetError(kFiles[glyph.face], "damaged");
+        }
+        return face->glyph;
+    }
+
+    FT_Library library = nullptr;
+    std::array<std::string, kFiles.size()> bytes;
+    std::array<FT_Face, kFiles.size()> faces{};
+    std::map<char32_t, Glyph> glyphs;
+};
+
+Faces& Loaded() {
+    static Faces faces;
+    return faces;
+}
+
+Glyph Measure(char32_t character) {
+    for (int face = 0; face < int(kFiles.size()); ++face) {
+        Glyph glyph{face, FT_Get_Char_Index(Loaded().faces[face], character)};
+        if (glyph.index == 0) continue;
+        const FT_Glyph_Metrics& metrics = Loaded().Load(glyph)->metrics;
+        const Vec2 corner{metrics.horiBearingX, metrics.horiBearingY - metrics.height};
+        glyph.advance = float(metrics.horiAdvance) / kUnitsPerEm;
+        glyph.ink = {corner / kUnitsPerEm, (corner + Vec2{metrics.width, metrics.height}) / kUnitsPerEm};
+        return glyph;
+    }
+    return character == U'?' ? Glyph{} : Measure(U'?');
+}
+
+}  // namespace
+
+const Glyph& GlyphFor(char32_t character) {
+    auto& glyphs = Loaded().glyphs;
+    const auto found = glyphs.find(character);
+    return (found != glyphs.end() ? found : glyphs.emplace(character, Measure(character)).first)->second;
+}
+
+float CapHeight() {
+    return GlyphFor(U'H').ink.max.y;
+}
+
+float Kerning(const Glyph&, const Glyph&) {
+    return 0;
+}
+
+DistanceField RenderDistanceField(const Glyph& glyph) {
+    // From the filled bitmap, not the outline: that is quicker, and overlapping contours leave no seams.
+    const FT_GlyphSlot slot = Loaded().Load(glyph);
+    if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0 || FT_Render_Glyph(slot, FT_RENDER_MODE_SDF) != 0) {
+        return {};
+    }
+    DistanceField field{int(slot->bitmap.width), int(slot->bitmap.rows)};
+    for (int y = 0; y < field.height; ++y) {
+        const unsigned char* row = slot->bitmap.buffer + y * slot->bitmap.pitch;
+        field.texels.insert(field.texels.end(), row, row + field.width);
+    }
+    const Vec2 corner{slot->bitmap_left, slot->bitmap_top - field.height};
+    field.box = {corner / kTexelsPerEm, (corner + Vec2{field.width, field.height}) / kTexelsPerEm};
+    return field;
+}
+
+}  // namespace brawn::Font
