@@ -10,8 +10,8 @@
 #include "engine/prefs/prefs.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
-#include "engine/ui/event_system.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/event_system.h"
 
 namespace brawn {
 namespace {

@@ -73,7 +73,8 @@ public:
     std::vector<Element> Sorted() {
         std::ranges::stable_sort(layers_, {}, &Layer::order);
         std::vector<Element> all;
-        for (const Layer& layer : layers_) all.insert(all.end(), layer.elements.begin(), layer.elements.end());
+        for (const Layer& layer : layers_)
+            all.insert(all.end(), layer.elements.begin(), layer.elements.end());
         return all;
     }
 

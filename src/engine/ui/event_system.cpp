@@ -71,8 +71,9 @@ void Press(Vec2 position) {
 void BeginDragIfMoved() {
     const Vec2 travel = state.event.position - state.event.pressPosition;
     if (!state.dragOrigin || glm::length(travel) < kDragThreshold * Canvas::PixelsPerUnit()) return;
-    state.dragged = FindHandlerAbove(state.dragOrigin.Get(),
-                                     [travel](const PointerHandler& handler) { return handler.WantsDrag(travel); });
+    state.dragged = FindHandlerAbove(state.dragOrigin.Get(), [travel](const PointerHandler& handler) {
+        return handler.WantsDrag(travel);
+    });
     if (!state.dragged) return;
     state.dragOrigin = nullptr;
     if (state.pressed.Get() != &state.dragged->Owner()) {
@@ -88,8 +89,9 @@ void Release(bool mayClick) {
     // A button that dips under the finger can shrink away from it, so a finger that stayed put always clicks.
     const bool stayed = glm::distance(state.event.position, state.event.pressPosition) <
                         kDragThreshold * Canvas::PixelsPerUnit();
-    const bool clicks = mayClick && pressed && !dragged &&
-                        (stayed || EventSystem::ReceiverOf(EventSystem::HitTest(state.event.position)) == pressed.Get());
+    const bool clicks =
+        mayClick && pressed && !dragged &&
+        (stayed || EventSystem::ReceiverOf(EventSystem::HitTest(state.event.position)) == pressed.Get());
     Send(pressed, &PointerHandler::OnPointerUp);
     if (clicks) Send(pressed, &PointerHandler::OnPointerClick);
     if (dragged) dragged->OnEndDrag(state.event);
@@ -107,11 +109,12 @@ bool EventSystem::IsEnabled() {
 
 GameObject* EventSystem::HitTest(Vec2 screenPosition) {
     const std::vector<Element> elements = ScreenElements();
-    const auto hit = std::find_if(elements.rbegin(), elements.rend(), [screenPosition](const Element& element) {
-        return element.blocksRaycasts && element.clip.Contains(screenPosition) &&
-               element.placement.rect.Contains(element.placement.ToLocal(screenPosition)) &&
-               StopsTaps(*element.object);
-    });
+    const auto hit =
+        std::find_if(elements.rbegin(), elements.rend(), [screenPosition](const Element& element) {
+            return element.blocksRaycasts && element.clip.Contains(screenPosition) &&
+                   element.placement.rect.Contains(element.placement.ToLocal(screenPosition)) &&
+                   StopsTaps(*element.object);
+        });
     return hit == elements.rend() ? nullptr : hit->object;
 }
 

@@ -5,8 +5,8 @@
 
 #include "engine/ui/rect.h"
 
-/// The game's one typeface, with a second behind it for the signs it lacks. Lengths are in ems. It needs no GL.
-/// The first call throws `AssetError` if a font is missing.
+/// The game's one typeface, with a second behind it for the signs it lacks. Lengths are in ems. It needs no
+/// GL. The first call throws `AssetError` if a font is missing.
 namespace brawn::Font {
 
 struct Glyph {

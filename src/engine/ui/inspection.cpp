@@ -32,7 +32,8 @@ std::vector<ButtonInfo> Buttons() {
         if (!control || element.alpha < kFaintest) continue;
         const Rect rect = element.placement.ScreenRect();
         ScrollView* scrollView = element.object->GetInParent<ScrollView>();
-        if (rect.IsEmpty() || element.clip.IsEmpty() || (!scrollView && !rect.Overlaps(element.clip))) continue;
+        if (rect.IsEmpty() || element.clip.IsEmpty() || (!scrollView && !rect.Overlaps(element.clip)))
+            continue;
         buttons.push_back({control, control->Name(), rect, rect.Intersection(element.clip),
                            control->IsInteractable(), scrollView});
     }

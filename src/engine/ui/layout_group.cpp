@@ -8,7 +8,8 @@ namespace brawn {
 namespace {
 
 float Span(const std::vector<float>& lengths, float gap) {
-    return lengths.empty() ? 0 : std::accumulate(lengths.begin(), lengths.end(), gap * float(lengths.size() - 1));
+    return lengths.empty() ? 0
+                           : std::accumulate(lengths.begin(), lengths.end(), gap * float(lengths.size() - 1));
 }
 
 }  // namespace

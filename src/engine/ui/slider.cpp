@@ -37,7 +37,8 @@ void Slider::OnDrag(const PointerEvent& event) {
     if (!IsPressed()) return;
     const GameObject& track = handle ? *handle->Owner().Parent() : Owner();
     const Rect rect = LocalRectOf(track);
-    SetValue(Lerp(minValue, maxValue, InverseLerp(rect.min.x, rect.max.x, ScreenToLocal(track, event.position).x)));
+    SetValue(Lerp(minValue, maxValue,
+                  InverseLerp(rect.min.x, rect.max.x, ScreenToLocal(track, event.position).x)));
 }
 
 }  // namespace brawn

@@ -16,9 +16,15 @@ struct Text::Cache {
 };
 
 Text::Cache& Text::FreshCache() const {
-    const TextStyle style{fontSize, alignment, wrap, capitals, lineSpacing, letterSpacing,
+    const TextStyle style{fontSize,
+                          alignment,
+                          wrap,
+                          capitals,
+                          lineSpacing,
+                          letterSpacing,
                           std::clamp(outline, 0.0f, kMaxOutline)};
-    if (!cache_ || cache_->text != text || cache_->style != style) cache_ = std::make_shared<Cache>(Cache{text, style});
+    if (!cache_ || cache_->text != text || cache_->style != style)
+        cache_ = std::make_shared<Cache>(Cache{text, style});
     return *cache_;
 }
 

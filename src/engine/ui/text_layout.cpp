@@ -112,7 +112,8 @@ TextLayout LayOutText(std::string_view markup, const TextStyle& style, Vec2 box)
     std::vector<Line> lines;
     float trial = style.fontSize;
     for (int step = 0; step < kMaxShrinkSteps && trial > layout.fontSize; ++step, trial *= kShrinkStep) {
-        std::vector<Line> broken = BreakLines(characters, style.wrap ? box.x / trial - 2 * style.outline : INFINITY);
+        std::vector<Line> broken =
+            BreakLines(characters, style.wrap ? box.x / trial - 2 * style.outline : INFINITY);
         const Vec2 ems = SizeInEms(broken, style);
         const float fitting = std::min({style.fontSize, box.x / ems.x, box.y / ems.y});
         if (fitting <= layout.fontSize) continue;
@@ -129,7 +130,8 @@ TextLayout LayOutText(std::string_view markup, const TextStyle& style, Vec2 box)
     for (const Line line : lines) {
         pen.x = rim + (room.x - 2 * rim - WidthOf(line) * em) * style.alignment.x;
         for (const Character& character : line) {
-            if (!character.glyph->ink.IsEmpty()) layout.letters.push_back({character.glyph, pen, character.color});
+            if (!character.glyph->ink.IsEmpty())
+                layout.letters.push_back({character.glyph, pen, character.color});
             pen.x += character.step * em;
         }
         pen.y -= style.lineSpacing * em;
