@@ -1,0 +1,116 @@
+#include "engine/render/figure_painter.h"
+
+#include "engine/render/camera.h"
+#include "engine/render/deform.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/view.h"
+#include "engine/scene/game_object.h"
+
+namespace brawn {
+namespace {
+
+/// In the figure's own units.
+constexpr float kOutlineWidth = 0.013f;
+/// A thinner line only flickers, so distant figures go without.
+constexpr float kThinnestOutlinePixels = 0.6f;
+/// Close up the line stops growing, at this share of the picture's height or, in a small picture, these pixels.
+constexpr float kThickestOutline = 0.0032f;
+constexpr float kThickestOutlinePixels = 2.2f;
+
+// Bits that say how a vertex is turned. A triangle can show as ink if its corners have both between them.
+constexpr std::uint8_t kNotFacing = 1;
+constexpr std::uint8_t kNotFarSide = 2;
+
+/// In the world's units; 0 for none.
+float OutlineWidth(const View& view, const MeshRenderer& renderer) {
+    const float pixelsPerUnit = view.PixelsPerUnit(renderer.WorldBounds().Center());
+    const float pixels = kOutlineWidth * std::abs(renderer.Owner().WorldScale().y) * pixelsPerUnit;
+    if (pixels < kThinnestOutlinePixels) return 0;
+    const float thickest = std::max(kThickestOutline * view.camera.PixelSize().y, kThickestOutlinePixels);
+    return std::clamp(pixels, 1.0f, thickest) / pixelsPerUnit;
+}
+
+}  // namespace
+
+void FigurePainter::AddFacing(std::span<const std::uint32_t> triangles, Vec3 eye, bool mirrored) {
+    std::size_t end = indices_.size();
+    indices_.resize(end + triangles.size());
+    for (std::size_t i = 0; i + 3 <= triangles.size(); i += 3) {
+        const Vec3 a = vertices_[triangles[i]].position;
+        const Vec3 outward =
+            glm::cross(vertices_[triangles[i + 1]].position - a, vertices_[triangles[i + 2]].position - a);
+        // Always written and sometimes kept: a branch here would be guessed wrong half the time.
+        std::copy_n(&triangles[i], 3, &indices_[end]);
+        end += 3 * ((glm::dot(outward, eye - a) > 0) != mirrored);
+    }
+    indices_.resize(end);
+}
+
+void FigurePainter::FindSilhouette(Vec3 eye) {
+    sides_.resize(vertices_.size());
+    for (std::size_t v = 0; v < vertices_.size(); ++v) {
+        const Vec3 toEye = eye - vertices_[v].position;
+        const float facing = glm::dot(vertices_[v].normal, toEye) / glm::length(toEye);
+        sides_[v] = (facing < 0.05f ? kNotFacing : 0) | (facing > -0.55f ? kNotFarSide : 0);
+    }
+}
+
+void FigurePainter::AddSilhouette(std::span<const std::uint32_t> triangles) {
+    for (std::size_t i = 0; i + 3 <= triangles.size(); i += 3) {
+        const int sides = sides_[triangles[i]] | sides_[triangles[i + 1]] | sides_[triangles[i + 2]];
+        if (sides == (kNotFacing | kNotFarSide)) indices_.insert(indices_.end(), &triangles[i], &triangles[i] + 3);
+    }
+}
+
+void FigurePainter::Draw(const View& view, const MeshRenderer& renderer, bool opaque) {
+    const Mesh& mesh = *renderer.mesh;
+    std::vector<Vertex>& rest = GpuMesh::Of(mesh).restVertices;
+    if (rest.empty()) rest = VerticesOf(mesh);
+    vertices_ = rest;
+    Deform(renderer, vertices_);
+    Bounds posed;
+    for (const Vertex& vertex : vertices_) posed.Include(vertex.position);
+    if (!view.Sees(posed)) return;
+
+    const bool mirrored = glm::determinant(glm::mat3{renderer.Owner().WorldMatrix()}) < 0;
+    const auto trianglesOf = [&](std::size_t slot) {
+        return std::span{mesh.indices}.subspan(mesh.submeshes[slot].firstIndex, mesh.submeshes[slot].indexCount);
+    };
+    indices_.clear();
+    runs_.clear();
+    for (std::size_t slot = 0; slot < mesh.submeshes.size(); ++slot) {
+        const Material& material = renderer.MaterialAt(slot);
+        if (material.IsOpaque() != opaque) continue;
+        const auto first = std::uint32_t(indices_.size());
+        const auto triangles = trianglesOf(slot);
+        if (material.doubleSided) {
+            indices_.insert(indices_.end(), triangles.begin(), triangles.end());
+        } else {
+            AddFacing(triangles, view.eye, mirrored);
+        }
+        runs_.push_back({&material, first, std::uint32_t(indices_.size()) - first});
+    }
+
+    const auto firstInk = std::uint32_t(indices_.size());
+    const float outline = opaque ? OutlineWidth(view, renderer) : 0;
+    if (outline > 0) {
+        FindSilhouette(view.eye);
+        for (std::size_t slot = 0; slot < mesh.submeshes.size(); ++slot) {
+            const Material& material = renderer.MaterialAt(slot);
+            if (material.outline && material.IsOpaque()) AddSilhouette(trianglesOf(slot));
+        }
+    }
+
+    buffer_.Upload(vertices_, indices_, GL_STREAM_DRAW);
+    for (const Run& run : runs_) {
+        if (run.indexCount == 0) continue;
+        shader_.UseFigure(view, *run.material, mirrored);
+        gl::DrawTriangles(run.firstIndex, run.indexCount);
+    }
+    if (indices_.size() > firstInk) {
+        shader_.UseOutline(view, outline, mirrored);
+        gl::DrawTriangles(firstInk, std::uint32_t(indices_.size()) - firstInk);
+    }
+}
+
+}  // namespace brawn

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/render/gl.h"
+#include "engine/render/material.h"
+
+namespace brawn {
+
+class View;
+
+/// The variants of the toon shader, each compiled when it is first needed.
+class SurfaceShader {
+public:
+    /// For a mesh given in its own space.
+    void UseScenery(const View& view, const Material& material, const Mat4& toWorld);
+    /// For a character, given in the world's space: finer light, with a rim and a gloss.
+    void UseFigure(const View& view, const Material& material, bool mirrored);
+    /// For the ink shell round a figure, `width` units thick.
+    void UseOutline(const View& view, float width, bool mirrored);
+
+private:
+    enum class Kind { Unlit, Scenery, Figure, Outline };
+
+    const gl::Program& Use(Kind kind, const View& view, const Material& material, bool mirrored);
+
+    /// By kind, without and with fog.
+    std::unique_ptr<gl::Program> programs_[4][2];
+};
+
+}  // namespace brawn
