@@ -30,8 +30,10 @@ void AddBlendShapes(const SkinnedMeshRenderer& renderer, std::span<Vertex> verti
     for (int i = 0; const Mesh::BlendShape& shape : renderer.mesh->blendShapes) {
         const float amount = renderer.GetBlendShapeWeight(i++) / 100;
         if (amount == 0) continue;
-        for (std::size_t v = 0; v < shape.positions.size(); ++v) vertices[v].position += shape.positions[v] * amount;
-        for (std::size_t v = 0; v < shape.normals.size(); ++v) vertices[v].normal += shape.normals[v] * amount;
+        for (std::size_t v = 0; v < shape.positions.size(); ++v)
+            vertices[v].position += shape.positions[v] * amount;
+        for (std::size_t v = 0; v < shape.normals.size(); ++v)
+            vertices[v].normal += shape.normals[v] * amount;
     }
 }
 

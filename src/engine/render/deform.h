@@ -1,7 +1,7 @@
 #pragma once
 
-// Blend shapes and bones are applied on the processor: once serves the surface and its outline, and a software
-// rasteriser is far slower at it.
+// Blend shapes and bones are applied on the processor: once serves the surface and its outline, and a
+// software rasteriser is far slower at it.
 
 #include <span>
 
@@ -16,7 +16,8 @@ struct Vertex;
 /// Takes the vertices of the renderer's mesh at rest and leaves them as they stand in the world.
 void Deform(const MeshRenderer& renderer, std::span<Vertex> vertices);
 
-/// The tight box round the active meshes on and below `root`, as posed. Slow: for framing, not for every tick.
+/// The tight box round the active meshes on and below `root`, as posed. Slow: for framing, not for every
+/// tick.
 Bounds PosedBounds(GameObject& root);
 
 }  // namespace brawn

@@ -13,7 +13,8 @@ namespace {
 constexpr float kOutlineWidth = 0.013f;
 /// A thinner line only flickers, so distant figures go without.
 constexpr float kThinnestOutlinePixels = 0.6f;
-/// Close up the line stops growing, at this share of the picture's height or, in a small picture, these pixels.
+/// Close up the line stops growing, at this share of the picture's height or, in a small picture, these
+/// pixels.
 constexpr float kThickestOutline = 0.0032f;
 constexpr float kThickestOutlinePixels = 2.2f;
 
@@ -58,7 +59,8 @@ void FigurePainter::FindSilhouette(Vec3 eye) {
 void FigurePainter::AddSilhouette(std::span<const std::uint32_t> triangles) {
     for (std::size_t i = 0; i + 3 <= triangles.size(); i += 3) {
         const int sides = sides_[triangles[i]] | sides_[triangles[i + 1]] | sides_[triangles[i + 2]];
-        if (sides == (kNotFacing | kNotFarSide)) indices_.insert(indices_.end(), &triangles[i], &triangles[i] + 3);
+        if (sides == (kNotFacing | kNotFarSide))
+            indices_.insert(indices_.end(), &triangles[i], &triangles[i] + 3);
     }
 }
 
@@ -74,7 +76,8 @@ void FigurePainter::Draw(const View& view, const MeshRenderer& renderer, bool op
 
     const bool mirrored = glm::determinant(glm::mat3{renderer.Owner().WorldMatrix()}) < 0;
     const auto trianglesOf = [&](std::size_t slot) {
-        return std::span{mesh.indices}.subspan(mesh.submeshes[slot].firstIndex, mesh.submeshes[slot].indexCount);
+        return std::span{mesh.indices}.subspan(mesh.submeshes[slot].firstIndex,
+                                               mesh.submeshes[slot].indexCount);
     };
     indices_.clear();
     runs_.clear();

@@ -7,8 +7,8 @@ namespace brawn {
 
 class MeshRenderer;
 
-/// Draws the meshes that bend or carry an outline. It bends each once, and hands the driver only the triangles
-/// that face the camera and the thin band of others that can show as ink.
+/// Draws the meshes that bend or carry an outline. It bends each once, and hands the driver only the
+/// triangles that face the camera and the thin band of others that can show as ink.
 class FigurePainter {
 public:
     explicit FigurePainter(SurfaceShader& shader) : shader_(shader) {}

@@ -29,6 +29,8 @@ struct Material {
     Color flashColor = kWhite;
     /// "_Transition": 1 flushes the surface red, as with effort.
     float flush = 0;
+
+    bool IsOpaque() const { return blend == Blend::Opaque; }
 };
 
 }  // namespace brawn

@@ -16,6 +16,11 @@ ActiveList<MeshRenderer>& MeshRenderer::Active() {
     return active;
 }
 
+const Material& MeshRenderer::MaterialAt(std::size_t submesh) const {
+    static const Material plain;
+    return submesh < materials.size() ? materials[submesh] : plain;
+}
+
 Material* MeshRenderer::FindMaterial(std::string_view name) {
     const auto found = std::ranges::find(materials, name, &Material::name);
     return found == materials.end() ? nullptr : &*found;

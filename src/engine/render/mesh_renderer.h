@@ -17,6 +17,7 @@ public:
     /// One for each submesh; a submesh without one is plain white.
     std::vector<Material> materials;
 
+    const Material& MaterialAt(std::size_t submesh) const;
     /// The first material of that name, or null.
     Material* FindMaterial(std::string_view name);
     /// The box round the mesh in the world; empty without a mesh.

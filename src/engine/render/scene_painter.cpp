@@ -81,7 +81,8 @@ void ScenePainter::Collect(const View& view) {
 void ScenePainter::DrawItem(const View& view, const Item& item, bool opaque) {
     const MeshRenderer& renderer = *item.renderer;
     const auto inPass = [&](std::size_t slot) { return renderer.MaterialAt(slot).IsOpaque() == opaque; };
-    if (std::ranges::none_of(std::views::iota(std::size_t{0}, renderer.mesh->submeshes.size()), inPass)) return;
+    if (std::ranges::none_of(std::views::iota(std::size_t{0}, renderer.mesh->submeshes.size()), inPass))
+        return;
     if (item.isFigure) {
         figures_.Draw(view, renderer, opaque);
     } else {
@@ -98,13 +99,15 @@ void ScenePainter::DrawScenery(const View& view, const MeshRenderer& renderer, b
         clusters_.clear();
         for (const GpuMesh::Cluster& cluster : mesh.clusters[slot]) {
             const Bounds box = cluster.bounds.Transformed(toWorld);
-            if (view.Sees(box)) clusters_.emplace_back(SortingDistance(view, box) * (opaque ? 1 : -1), &cluster);
+            if (view.Sees(box))
+                clusters_.emplace_back(SortingDistance(view, box) * (opaque ? 1 : -1), &cluster);
         }
         if (clusters_.empty()) continue;
         std::ranges::sort(clusters_);
         mesh.buffer.Bind();
         surface_.UseScenery(view, material, toWorld);
-        for (const auto& [order, cluster] : clusters_) gl::DrawTriangles(cluster->firstIndex, cluster->indexCount);
+        for (const auto& [order, cluster] : clusters_)
+            gl::DrawTriangles(cluster->firstIndex, cluster->indexCount);
     }
 }
 
