@@ -17,4 +17,13 @@ inline constexpr Color kGrass = Rgb(0x7ED957);
 inline constexpr Color kSand = Rgb(0xFFE29A);
 inline constexpr Color kPath = Rgb(0xF2C9A0);
 
+/// A hollow in a panel.
+inline constexpr Color kWell = Rgb(0xF3DFC0);
+/// Behind white text that stands over the world or a card.
+inline constexpr Color kShade = WithAlpha(kInk, 0.55f);
+/// What a backdrop deepens to at its foot.
+inline constexpr Color kDusk = Rgb(0x3B2FB0);
+inline constexpr Color kOrange = Rgb(0xFF9433);
+inline constexpr Color kPink = Rgb(0xFF74B8);
+
 }  // namespace brawn::palette
