@@ -1,0 +1,22 @@
+#pragma once
+
+// Everything here is modelled about the middle of the cranium, which is the same on every body so that all
+// hair and head gear fit all heads.
+
+#include "art/kit/sdf.h"
+#include "content/characters/character_look.h"
+#include "engine/assets/model.h"
+
+namespace brawn::art {
+
+/// In the model's space.
+inline constexpr Vec3 kCraniumCenter{0, 1.705f, 0.01f};
+inline constexpr Vec3 kCraniumRadii{0.165f, 0.17f, 0.17f};
+
+/// The head without nose and ears: what a face is drawn on and a beard grows from.
+sdf::Distance Skull(BodyType type);
+
+Mesh HeadMesh(BodyType type);
+Mesh HairMesh(HairStyle style, BodyType type);
+
+}  // namespace brawn::art
