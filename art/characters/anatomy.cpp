@@ -83,7 +83,8 @@ Clay Arm(Build m, float hand) {
         .Add(Ellipsoid(m({0.39f, 0, -0.018f}, {0.39f, 0.008f, -0.018f}),
                        m({0.1f, 0.038f, 0.04f}, {0.118f, 0.09f, 0.096f})),
              0.025f)
-        .Add(RoundBox({0.625f, 0, 0}, {0.066f, m(0.035f, 0.043f) * hand, 0.074f * hand}, 0.032f * hand), 0.03f);
+        .Add(RoundBox({0.625f, 0, 0}, {0.066f, m(0.035f, 0.043f) * hand, 0.074f * hand}, 0.032f * hand),
+             0.03f);
 
     // The fingers touch: they bend as one, and a fist shows no holes.
     Clay fingers;
@@ -158,8 +159,11 @@ Anatomy::Anatomy(BodyType type, float growth) {
         case BodyType::Woman:
             hand = 0.84f;
             torso = Trunk({m(0, 0.42f), 0.01f});
-            torso.Add(Ellipsoid({0.075f, 0.8f, -0.025f}, m({0.105f, 0.115f, 0.11f}, {0.12f, 0.12f, 0.125f})), 0.05f)
-                .Add(Ellipsoid(m({0.052f, 1.24f, 0.07f}, {0.068f, 1.245f, 0.1f}), {0.078f, 0.068f, 0.07f}), 0.04f);
+            torso
+                .Add(Ellipsoid({0.075f, 0.8f, -0.025f}, m({0.105f, 0.115f, 0.11f}, {0.12f, 0.12f, 0.125f})),
+                     0.05f)
+                .Add(Ellipsoid(m({0.052f, 1.24f, 0.07f}, {0.068f, 1.245f, 0.1f}), {0.078f, 0.068f, 0.07f}),
+                     0.04f);
             AddAbs(torso, {m(0, 0.5f)});
             arm = Arm({m(0.03f, 0.55f), 0.01f}, hand);
             leg = Leg({m(0.3f, 0.75f), 0.03f});

@@ -39,7 +39,8 @@ void AddHead(Model& model, BodyType type) {
     }
     const int hair = AddNode(model, "Hair", Head, cranium);
     for (int style = 0; style < kHairStyleCount; ++style) {
-        Attach(model, AddNode(model, kHairNames[style], hair), HairMesh(HairStyle(style), type), kHairMaterial);
+        Attach(model, AddNode(model, kHairNames[style], hair), HairMesh(HairStyle(style), type),
+               kHairMaterial);
     }
     AddNode(model, "HeadGear", Head, cranium);
 }

@@ -31,14 +31,16 @@ public:
     }
 
 private:
-    /// `lid` is the height of the upper lid over the eye's middle; a positive `slope` drops it toward the nose.
+    /// `lid` is the height of the upper lid over the eye's middle; a positive `slope` drops it toward the
+    /// nose.
     void OpenEye(float side, float lid, float slope, float iris) {
         const Patch white = Patch::Oval(kEye, kEyeRadii).Under(kEye + Vec2{0, lid}, slope);
         const Vec2 gaze = kEye + Vec2{-0.007f, -0.003f};
         paint_.FillOutlined(white, kWhite, 0.0045f, kLine);
         paint_.Fill(Patch::Oval(gaze, Vec2{1, 1.15f} * iris).Inside(white), kIris);
         paint_.Fill(Patch::Oval(gaze, Vec2{0.66f, 0.78f} * iris).Inside(white), kLine);
-        paint_.Fill(Patch::Oval(gaze + Vec2{0.36f * side, 0.4f} * iris, Vec2{0.3f * iris}).Inside(white), kWhite);
+        paint_.Fill(Patch::Oval(gaze + Vec2{0.36f * side, 0.4f} * iris, Vec2{0.3f * iris}).Inside(white),
+                    kWhite);
         if (!feminine_) return;
         const auto onLid = [&](float x) { return Vec2{kEye.x + x, white.top(kEye.x + x)}; };
         paint_.Stroke(onLid(0), onLid(0.03f), onLid(0.03f) + Vec2{0.022f, 0.01f}, 0.012f, 0.005f, kLine);

@@ -23,7 +23,8 @@ std::vector<Vec3> Deflate(const Mesh& huge, BodyType type) {
     std::vector<Vec3> moves(positions.size());
     for (int step = kSteps - 1; step >= 0; --step) {
         const sdf::Distance body = Anatomy{type, float(step) / kSteps};
-        for (std::size_t i = 0; i < moves.size(); ++i) moves[i] = sdf::Project(body, positions[i]) - positions[i];
+        for (std::size_t i = 0; i < moves.size(); ++i)
+            moves[i] = sdf::Project(body, positions[i]) - positions[i];
         for (int pass = 0; pass < 4; ++pass) sdf::Diffuse(moves, neighbours, 0.7f);
 
         std::vector<Vec3> relaxed = positions;
@@ -74,7 +75,8 @@ Figure::Vertex Mix(const Figure::Vertex& from, const Figure::Vertex& to, float t
         return Figure::Form{Lerp(a.position, b.position, t), Normalized(Lerp(a.normal, b.normal, t))};
     };
     Figure::Vertex mixed{mix(from.lanky, to.lanky), mix(from.huge, to.huge), {}, Lerp(from.tint, to.tint, t)};
-    for (int bone = 0; bone < kBoneCount; ++bone) mixed.weights[bone] = Lerp(from.weights[bone], to.weights[bone], t);
+    for (int bone = 0; bone < kBoneCount; ++bone)
+        mixed.weights[bone] = Lerp(from.weights[bone], to.weights[bone], t);
     return mixed;
 }
 
@@ -91,7 +93,8 @@ Figure GrowFigure(BodyType type) {
                               {surface.positions[i], sdf::Normal(huge, surface.positions[i], 0.012f)},
                               weights[i]};
         // A tint cannot grow with the muscle, so the huge body's folds count only a little.
-        vertex.tint = Lerp(kWhite, kCreaseTint, Lerp(Enclosure(lanky, vertex.lanky), Enclosure(huge, vertex.huge), 0.4f));
+        vertex.tint = Lerp(kWhite, kCreaseTint,
+                           Lerp(Enclosure(lanky, vertex.lanky), Enclosure(huge, vertex.huge), 0.4f));
         figure.Add(vertex);
     }
     for (std::size_t i = 0; i < surface.indices.size(); i += 3) {

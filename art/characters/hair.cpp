@@ -36,7 +36,9 @@ Clay Quiff() {
     Clay hair = Cap(0.014f);
     hair.Add(Ellipsoid({0, 0.125f, -0.005f}, {0.135f, 0.08f, 0.15f}), 0.02f);
     for (const Vec2 lock : {Vec2{-0.078f, 0.205f}, Vec2{-0.01f, 0.25f}, Vec2{0.062f, 0.228f}}) {
-        hair.Add(Horn({lock.x * 0.9f, 0.148f, 0.05f}, 0.056f, {lock.x, 0.15f, 0.175f}, {lock.x + 0.04f, lock.y, 0.175f}, 0.011f), 0.01f);
+        hair.Add(Horn({lock.x * 0.9f, 0.148f, 0.05f}, 0.056f, {lock.x, 0.15f, 0.175f},
+                      {lock.x + 0.04f, lock.y, 0.175f}, 0.011f),
+                 0.01f);
     }
     return hair;
 }
@@ -56,7 +58,8 @@ Clay Spikes() {
 
 Clay Mohawk() {
     Clay hair;
-    for (int i = 0; i < 7; ++i) hair.Add(Spike(48 + 24.0f * float(i), 0, 0.052f, 0.12f - 0.008f * float(i)), 0.025f);
+    for (int i = 0; i < 7; ++i)
+        hair.Add(Spike(48 + 24.0f * float(i), 0, 0.052f, 0.12f - 0.008f * float(i)), 0.025f);
     return hair.Add(Ellipsoid({0, -0.205f, 0.13f}, {0.036f, 0.042f, 0.036f}));
 }
 
@@ -68,7 +71,8 @@ Clay Afro() {
     hair.Add(Ellipsoid(center, {0.195f, 0.17f, 0.185f}), 0.02f);
     for (int i = 0; i < kCurls; ++i) {
         const float pitch = glm::degrees(std::asin(1 - 1.5f * (float(i) + 0.5f) / kCurls));
-        const Vec3 curl = center + Euler(-pitch, kGoldenAngle * float(i), 0) * kForward * Vec3{0.165f, 0.14f, 0.155f};
+        const Vec3 curl =
+            center + Euler(-pitch, kGoldenAngle * float(i), 0) * kForward * Vec3{0.165f, 0.14f, 0.155f};
         if (curl.z < 0.02f || curl.y > 0.14f) hair.Add(Ellipsoid(curl, Vec3{0.062f}), 0.012f);
     }
     return hair;
@@ -94,8 +98,10 @@ Clay TopKnot() {
 /// Parted off centre and swept to both temples.
 Clay Fringe() {
     return Cap(0.02f)
-        .Add(Horn({0.04f, 0.145f, 0.1f}, 0.048f, {-0.11f, 0.13f, 0.16f}, {-0.16f, 0.01f, 0.07f}, 0.016f), 0.01f)
-        .Add(Horn({0.07f, 0.135f, 0.09f}, 0.04f, {0.145f, 0.11f, 0.12f}, {0.163f, 0.01f, 0.06f}, 0.016f), 0.01f);
+        .Add(Horn({0.04f, 0.145f, 0.1f}, 0.048f, {-0.11f, 0.13f, 0.16f}, {-0.16f, 0.01f, 0.07f}, 0.016f),
+             0.01f)
+        .Add(Horn({0.07f, 0.135f, 0.09f}, 0.04f, {0.145f, 0.11f, 0.12f}, {0.163f, 0.01f, 0.06f}, 0.016f),
+             0.01f);
 }
 
 Clay Ponytail() {
@@ -131,7 +137,9 @@ Clay Sculpt(HairStyle style, BodyType type) {
 
 Mesh HairMesh(HairStyle style, BodyType type) {
     const Distance hair = Sculpt(style, type);
-    Mesh mesh = Polygonize(hair, {.bounds = {{-0.28f, -0.32f, -0.38f}, {0.28f, 0.38f, 0.3f}}, .cell = 0.008f, .triangles = 1000});
+    Mesh mesh = Polygonize(
+        hair,
+        {.bounds = {{-0.28f, -0.32f, -0.38f}, {0.28f, 0.38f, 0.3f}}, .cell = 0.008f, .triangles = 1000});
     for (std::size_t i = 0; i < mesh.positions.size(); ++i) {
         // Darker between the locks and toward the nape.
         constexpr float kReach = 0.03f;

@@ -10,9 +10,11 @@ Distance Skull(BodyType type) {
     Clay skull;
     skull.Add(Ellipsoid({0, 0, 0}, kCraniumRadii));
     switch (type) {
-        case BodyType::Fighter: return skull.Add(RoundBox({0, -0.108f, 0.038f}, {0.122f, 0.104f, 0.122f}, 0.088f), 0.04f);
+        case BodyType::Fighter:
+            return skull.Add(RoundBox({0, -0.108f, 0.038f}, {0.122f, 0.104f, 0.122f}, 0.088f), 0.04f);
         case BodyType::Heavy: return skull.Add(Ellipsoid({0, -0.1f, 0.025f}, {0.172f, 0.122f, 0.15f}), 0.04f);
-        case BodyType::Woman: return skull.Add(Ellipsoid({0, -0.085f, 0.045f}, {0.112f, 0.115f, 0.116f}), 0.05f);
+        case BodyType::Woman:
+            return skull.Add(Ellipsoid({0, -0.085f, 0.045f}, {0.112f, 0.115f, 0.116f}), 0.05f);
     }
     return skull;
 }
@@ -33,7 +35,9 @@ Mesh HeadMesh(BodyType type) {
     Mesh mesh = Polygonize(head, {.bounds = {Vec3{-0.26f}, Vec3{0.26f}}, .cell = 0.006f, .triangles = 900});
     for (const Vec3 point : mesh.positions) {
         const Vec3 right{std::abs(point.x), point.y, point.z};
-        const auto near = [&](Vec3 spot, float reach) { return 1 - glm::smoothstep(0.0f, reach, glm::distance(right, spot)); };
+        const auto near = [&](Vec3 spot, float reach) {
+            return 1 - glm::smoothstep(0.0f, reach, glm::distance(right, spot));
+        };
         const float flush = std::max({near(noseTip + Vec3{0, -0.01f, 0.025f}, 0.06f), near(earHollow, 0.045f),
                                       0.6f * near({0.105f, -0.065f, 0.13f}, 0.065f)});
         mesh.colors.push_back(Lerp(kWhite, Rgb(0xFFBDB5), flush));

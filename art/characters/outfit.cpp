@@ -137,7 +137,10 @@ Garment Shorts(BodyType type) {
     return {
         .region = {sdf::HalfSpace({0, waist, 0}, tilt), Above(hem), Within(0.45f)},
         .slot = kKitSlot,
-        .thickness = [=](Vec3 at) { return Vec2{0.009f + slack * InverseLerp(0.82f, hem, at.y), 0.009f}; },
+        .thickness =
+            [=](Vec3 at) {
+                return Vec2{0.009f + slack * InverseLerp(0.82f, hem, at.y), 0.009f};
+            },
         .trims = {{sdf::HalfSpace({0, waist - band, 0}, -tilt)},
                   {Below(hem + 0.022f)},
                   {sdf::HalfSpace({0.13f, 0, 0}, -kRight), sdf::HalfSpace({0, 0, 0.02f}, kForward),

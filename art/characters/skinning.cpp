@@ -64,7 +64,8 @@ std::vector<BoneWeights> WeighToBones(const Mesh& surface, const Anatomy& anatom
     for (int pass = 0; pass < 8; ++pass) sdf::Diffuse(armShares, neighbours, 0.7f);
 
     std::vector<BoneWeights> weights;
-    for (std::size_t i = 0; i < armShares.size(); ++i) weights.push_back(Weigh(surface.positions[i], armShares[i], anatomy));
+    for (std::size_t i = 0; i < armShares.size(); ++i)
+        weights.push_back(Weigh(surface.positions[i], armShares[i], anatomy));
     return weights;
 }
 

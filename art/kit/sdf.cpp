@@ -67,7 +67,8 @@ float Clay::operator()(Vec3 point) const {
     float distance = 1e3f;
     for (const Step& step : steps_) {
         const float shape = step.shape(point);
-        distance = step.carves ? SmoothMax(distance, -shape, step.blend) : SmoothMin(distance, shape, step.blend);
+        distance =
+            step.carves ? SmoothMax(distance, -shape, step.blend) : SmoothMin(distance, shape, step.blend);
     }
     return distance;
 }

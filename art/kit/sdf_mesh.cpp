@@ -61,7 +61,8 @@ private:
             for (int axis = 0; axis < 3; ++axis) {
                 if (corner[axis]) continue;
                 const float a = samples_[Key(cell + corner)], b = samples_[Key(cell + corner + Step(axis))];
-                if ((a < 0) != (b < 0)) sum += Vec4{Vec3{cell + corner} + Vec3{Step(axis)} * (a / (a - b)), 1};
+                if ((a < 0) != (b < 0))
+                    sum += Vec4{Vec3{cell + corner} + Vec3{Step(axis)} * (a / (a - b)), 1};
             }
         });
         mesh_.positions.push_back(Place(Vec3{sum} / sum.w));
@@ -89,8 +90,11 @@ private:
 void Simplify(Mesh& mesh, int triangles) {
     auto& positions = mesh.positions;
     auto& indices = mesh.indices;
-    indices.resize(meshopt_simplify(indices.data(), indices.data(), indices.size(), &positions[0].x, positions.size(), sizeof(Vec3), std::size_t(triangles) * 3, 1, 0, nullptr));
-    positions.resize(meshopt_optimizeVertexFetch(positions.data(), indices.data(), indices.size(), positions.data(), positions.size(), sizeof(Vec3)));
+    indices.resize(meshopt_simplify(indices.data(), indices.data(), indices.size(), &positions[0].x,
+                                    positions.size(), sizeof(Vec3), std::size_t(triangles) * 3, 1, 0,
+                                    nullptr));
+    positions.resize(meshopt_optimizeVertexFetch(positions.data(), indices.data(), indices.size(),
+                                                 positions.data(), positions.size(), sizeof(Vec3)));
 }
 
 /// Two triangles (a, b, c) and (b, a, d), and where their indices start.
@@ -99,7 +103,8 @@ struct Diamond {
     std::size_t first, second;
 };
 
-/// Offers each edge to `change`, which says whether it rewrote the two triangles; those are not offered again.
+/// Offers each edge to `change`, which says whether it rewrote the two triangles; those are not offered
+/// again.
 void ForEachDiamond(Mesh& mesh, const std::function<bool(const Diamond&, bool crossed)>& change) {
     const std::vector<Index> indices = mesh.indices;
     const auto next = [&](std::size_t corner, int by) { return indices[corner / 3 * 3 + (corner + by) % 3]; };
@@ -111,8 +116,10 @@ void ForEachDiamond(Mesh& mesh, const std::function<bool(const Diamond&, bool cr
         if (edge.first > edge.second || twin == corners.end()) continue;
         const std::size_t first = corner / 3, second = twin->second / 3;
         if (changed[first] || changed[second]) continue;
-        const Diamond diamond{edge.first, edge.second, next(corner, 2), next(twin->second, 2), first * 3, second * 3};
-        if (change(diamond, corners.contains({diamond.c, diamond.d}))) changed[first] = changed[second] = true;
+        const Diamond diamond{edge.first, edge.second, next(corner, 2), next(twin->second, 2),
+                              first * 3,  second * 3};
+        if (change(diamond, corners.contains({diamond.c, diamond.d})))
+            changed[first] = changed[second] = true;
     }
 }
 
@@ -156,7 +163,8 @@ Mesh Polygonize(const Distance& solid, const MeshOptions& options) {
     for (Vec3& position : mesh.positions) position = Project(solid, position);
     for (int pass = 0; pass < 6; ++pass) {
         FlipSlivers(mesh, solid, options.cell * 0.15f);
-        if (options.longestEdge > 0 && pass >= 2 && pass < 5) SplitLongEdges(mesh, solid, options.longestEdge);
+        if (options.longestEdge > 0 && pass >= 2 && pass < 5)
+            SplitLongEdges(mesh, solid, options.longestEdge);
     }
     for (const Vec3 position : mesh.positions) mesh.normals.push_back(Normal(solid, position, options.cell));
     return mesh;

@@ -1,0 +1,63 @@
+#include "content/characters/character.h"
+
+#include "engine/render/blob_shadow.h"
+#include "engine/render/build_model.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/game_object.h"
+#include "framework/character/expressions_manager.h"
+
+namespace brawn {
+namespace {
+
+const char* ModelFile(BodyType body) {
+    switch (body) {
+        case BodyType::Heavy: return "models/characters/heavy.glb";
+        case BodyType::Woman: return "models/characters/woman.glb";
+        case BodyType::Fighter: break;
+    }
+    return "models/characters/fighter.glb";
+}
+
+/// The one material of a part of the head, which is outlined like the body.
+void Paint(GameObject& part, Color color) {
+    Material& material = part.Get<MeshRenderer>()->materials.front();
+    material.color = color;
+    material.outline = true;
+}
+
+void AddExpressions(GameObject& character) {
+    const auto hidden = [&](const char* name) { return &character.Require(name).SetActive(false); };
+    auto& faces = character.Add<ExpressionsManager>();
+    faces.neutralExp = &character.Require("Neutral");
+    faces.angryExp = hidden("Angry");
+    faces.cryExp = hidden("Cry");
+    faces.cheerExp = {hidden("Cheer")};
+    faces.introExp = hidden("Intro");
+}
+
+}  // namespace
+
+void BuildCharacter(GameObject& object, const CharacterLook& look) {
+    object.SetLocalScale(kCharacterScale);
+    BuildModel(object, ModelFile(look.body));
+    object.Add<BlobShadow>().caster = &object.Require("Hips");
+    AddExpressions(object);
+    ApplyLook(object, look);
+}
+
+void ApplyLook(GameObject& character, const CharacterLook& look) {
+    auto& body = *character.Require("Body").Get<SkinnedMeshRenderer>();
+    body.materials[kSkinSlot].color = look.skin;
+    body.materials[kKitSlot].color = look.kit.main;
+    body.materials[kTrimSlot].color = look.kit.trim;
+    body.materials[kShoeSlot].color = look.kit.shoes;
+    body.SetBlendShapeWeight(0, look.muscle);
+
+    Paint(character.Require("Face"), look.skin);
+    for (GameObject* style : character.Require("Hair").Children()) {
+        style->SetActive(style->SiblingIndex() == static_cast<int>(look.hair));
+        Paint(*style, look.hairColor);
+    }
+}
+
+}  // namespace brawn
