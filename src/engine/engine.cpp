@@ -1,5 +1,7 @@
 #include "engine/engine.h"
 
+#include "engine/animation/animation.h"
+#include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/application.h"
 #include "engine/core/per_run.h"
@@ -10,6 +12,7 @@
 #include "engine/prefs/prefs.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
+#include "engine/timeline/playable_director.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/event_system.h"
 
@@ -67,6 +70,9 @@ void Engine::Tick() {
     Tween::StepAll();
 
     // 6. Animation and its events.
+    PlayableDirector::StepAll();
+    Animator::StepAll();
+    Animation::StepAll();
 
     // 7. Whatever follows the others: cameras, effects, sound.
     World::RunUpdates(World::Phase::Late);
