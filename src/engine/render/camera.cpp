@@ -59,8 +59,12 @@ Vec2 Camera::HalfExtent() const {
     return {height * shape, height};
 }
 
+Vec3 Camera::Eye() const {
+    return Owner().Position() + Owner().Rotation() * Vec3{jolt, 0};
+}
+
 Mat4 Camera::ViewMatrix() const {
-    return glm::translate(glm::mat4_cast(glm::inverse(Owner().Rotation())), -Owner().Position());
+    return glm::translate(glm::mat4_cast(glm::inverse(Owner().Rotation())), -Eye());
 }
 
 Mat4 Camera::ProjectionMatrix() const {
@@ -76,7 +80,7 @@ Vec3 Camera::WorldToScreen(Vec3 point) const {
 
 Camera::Ray Camera::ScreenToRay(Vec2 pixel) const {
     const Vec3 seen{(pixel / PixelSize() * 2.0f - 1.0f) * HalfExtent(), 1};
-    return {Owner().Position(), Owner().Rotation() * glm::normalize(seen)};
+    return {Eye(), Owner().Rotation() * glm::normalize(seen)};
 }
 
 void Camera::Frame(const Bounds& box, float margin) {

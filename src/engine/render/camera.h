@@ -35,6 +35,8 @@ public:
     std::uint32_t cullingMask = ~0u;
     Clear clear = Clear::Sky;
     Color backgroundColor = kClear;
+    /// Moves the point of view across and up from where the object stands; see `CameraShake`.
+    Vec2 jolt{0};
 
     /// When set, the camera draws into this and not on the screen.
     std::shared_ptr<RenderTexture> target;
@@ -51,6 +53,7 @@ public:
 
     /// In pixels: of the target, or else of the `Screen`.
     Vec2 PixelSize() const;
+    Vec3 Eye() const;
     Mat4 ViewMatrix() const;
     Mat4 ProjectionMatrix() const;
     /// Pixels from the bottom left; z is the distance ahead of the camera, negative behind it.

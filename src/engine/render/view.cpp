@@ -17,7 +17,7 @@ View::View(const Camera& from)
       worldToView(from.ViewMatrix()),
       projection(from.ProjectionMatrix()),
       worldToClip(projection * worldToView),
-      eye(from.Owner().Position()),
+      eye(from.Eye()),
       right(from.Owner().Rotation() * kRight),
       up(from.Owner().Rotation() * kUp),
       forward(from.Owner().Forward()),
