@@ -4,7 +4,8 @@
 
 namespace brawn {
 
-/// Jolts the picture of the `Camera` beside it without moving its object, so whatever steers that is undisturbed.
+/// Jolts the picture of the `Camera` beside it without moving its object, so whatever steers that is
+/// undisturbed.
 class CameraShake : public Component {
 public:
     /// Shakes the current camera, if any, by up to `strength` units, dying away over `seconds` of real time.

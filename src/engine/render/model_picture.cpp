@@ -54,13 +54,15 @@ void ModelPicture::Show(Template model) {
 
 void ModelPicture::FrameModel() {
     Bounds box = options_.frame;
-    box = box.IsEmpty() ? PosedBounds(*turntable_) : Bounds{box.min + kStudioPosition, box.max + kStudioPosition};
+    box = box.IsEmpty() ? PosedBounds(*turntable_)
+                        : Bounds{box.min + kStudioPosition, box.max + kStudioPosition};
     if (!box.IsEmpty()) camera_->Frame(options_.turnSpeed == 0 ? box : Swept(box));
 }
 
 void ModelPicture::LateUpdate() {
     if (options_.turnSpeed != 0) {
-        turntable_->SetLocalRotation(Euler(0, options_.turnSpeed * Time::kTick, 0) * turntable_->LocalRotation());
+        turntable_->SetLocalRotation(Euler(0, options_.turnSpeed * Time::kTick, 0) *
+                                     turntable_->LocalRotation());
     }
     if (!std::exchange(stale_, false)) return;
     FrameModel();

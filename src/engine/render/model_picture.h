@@ -12,7 +12,8 @@ namespace brawn {
 class Camera;
 
 /// A picture of a real model on a clear background, for a card or a preview: hand `Texture()` to an image.
-/// The model stands in a studio of its own that no other camera sees, for as long as this component is enabled.
+/// The model stands in a studio of its own that no other camera sees, for as long as this component is
+/// enabled.
 class ModelPicture : public Component {
 public:
     struct Options {

@@ -34,7 +34,8 @@ VirtualCamera* VirtualCamera::Live() {
 
 VirtualCamera::Shot VirtualCamera::CurrentShot() const {
     const Vec3 position = follow ? follow->Position() + followOffset : Owner().Position();
-    const Quat rotation = lookAt ? LookRotation(lookAt->Position() + lookOffset - position) : Owner().Rotation();
+    const Quat rotation =
+        lookAt ? LookRotation(lookAt->Position() + lookOffset - position) : Owner().Rotation();
     return {position, rotation, fieldOfView};
 }
 

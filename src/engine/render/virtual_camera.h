@@ -32,8 +32,8 @@ public:
     void OnDisable() override;
 };
 
-/// Moves the `Camera` beside it to the live virtual camera, late in every tick. It cuts to the first and eases
-/// from one to the next; while there is none it leaves the camera alone.
+/// Moves the `Camera` beside it to the live virtual camera, late in every tick. It cuts to the first and
+/// eases from one to the next; while there is none it leaves the camera alone.
 class CameraBrain : public Component {
 public:
     float blendSeconds = 1;

@@ -15,8 +15,9 @@ protected:
     ~CameraTest() override { Screen::SetSize(540, 960); }
 
     /// At (0, 5, 0), looking along +x; its picture is as tall as twice the distance.
-    Camera& camera = [] () -> Camera& {
-        auto& added = CreateObject("Camera").SetPosition({0, 5, 0}).SetRotation(Euler(0, 90, 0)).Add<Camera>();
+    Camera& camera = []() -> Camera& {
+        auto& added =
+            CreateObject("Camera").SetPosition({0, 5, 0}).SetRotation(Euler(0, 90, 0)).Add<Camera>();
         added.fieldOfView = 90;
         return added;
     }();
@@ -27,8 +28,10 @@ TEST_F(CameraTest, ProjectsFromTheBottomLeftAndKeepsItsWidthOnNarrowScreens) {
         glm::ivec2 screen;
         Vec3 point, expected;
     } cases[] = {
-        {{540, 960}, {16, 5, 0}, {270, 480, 16}}, {{540, 960}, {16, 21, -9}, {540, 960, 16}},
-        {{720, 960}, {16, 21, -9}, {630, 960, 16}}, {{540, 1260}, {16, 21, -9}, {540, 1110, 16}},
+        {{540, 960}, {16, 5, 0}, {270, 480, 16}},
+        {{540, 960}, {16, 21, -9}, {540, 960, 16}},
+        {{720, 960}, {16, 21, -9}, {630, 960, 16}},
+        {{540, 1260}, {16, 21, -9}, {540, 1110, 16}},
     };
     for (const auto& [screen, point, expected] : cases) {
         Screen::SetSize(screen.x, screen.y);
