@@ -18,14 +18,12 @@ struct Gait {
     /// The z of a foot that lands at phase 0. It leaves and meets the ground at the ground's own speed.
     float FootZ(float phase) const {
         const float stride = speed * seconds;
-        const float t = InverseLerp(stance, 1, phase);
-        const float caughtUp =
-            Lerp(Eased(Ease::InOutSine, t), Eased(Ease::OutQuad, t) * 0.5f + t * 0.5f, 0.25f);
+        const float caughtUp = Eased(Ease::InOutQuad, InverseLerp(stance, 1, phase));
         return landing + stride * (caughtUp - phase);
     }
 };
 
-constexpr Gait kRun{.speed = 4, .seconds = 0.5f, .stance = 8 / 30.0f, .landing = 0.2f};
+constexpr Gait kRun{.speed = 4, .seconds = 0.5f, .stance = 8 / 30.0f, .landing = 0.17f};
 constexpr Gait kWalk{.speed = 1.2f, .seconds = 0.8f, .stance = 28 / 48.0f, .landing = 0.25f};
 
 /// The middle of a back squat's bar, as if the body stood upright: (0, 0.27, -0.16) from the Chest bone.
@@ -68,22 +66,23 @@ Clip Idle() {
 Clip Run() {
     const auto motion = [](float phase) {
         const float swing = Wave(phase + 0.3f);
-        Pose pose{.hips = {0.015f * Wave(phase + 0.1f), -0.035f - 0.055f * Wave(2 * phase + 0.02f), 0.02f},
-                  .pelvis = {13, -11 * swing, -4 * Wave(phase + 0.1f)},
+        Pose pose{.hips = {0.015f * Wave(phase + 0.1f), -0.02f - 0.06f * Wave(2 * phase + 0.02f), 0.02f},
+                  .pelvis = {17, -11 * swing, -4 * Wave(phase + 0.1f)},
                   .torso = {1 + 4 * Wave(2 * phase - 0.08f), 29 * swing, 5 * Wave(phase + 0.1f)},
                   .head = {-2 + 3 * Wave(2 * phase - 0.2f)},
                   .focus = 0.8f};
         Alternate(pose, phase, [](float own, Arm& arm, Leg& leg) {
             const float lift = Curve(
                 own,
-                {{0, 0}, {kRun.stance, 0}, {0.36f, 0.13f}, {0.5f, 0.36f}, {0.72f, 0.27f}, {0.9f, 0.14f}});
+                {{0, 0}, {kRun.stance, 0}, {0.36f, 0.17f}, {0.52f, 0.37f}, {0.72f, 0.22f}, {0.88f, 0.19f}});
             const float heel =
                 Curve(own, {{0, 0}, {0.1f, 4}, {kRun.stance, 48}, {0.45f, 105}, {0.68f, 40}, {0.88f, -18}});
-            leg = {.foot = {0.14f, lift, kRun.FootZ(own)}, .heel = heel, .toeOut = 5};
+            const float kick = Curve(own, {{0, 0}, {kRun.stance, 0}, {0.48f, -0.12f}, {0.85f, 0.07f}});
+            leg = {.foot = {0.15f, lift, kRun.FootZ(own) + kick}, .heel = heel, .toeOut = 5};
             const Pose back{
                 .rightArm = {.hand = {0.5f, 0.9f, -0.14f}, .elbow = {0.5f, 0.4f, -1}, .curl = kFist}};
             const Pose front{
-                .rightArm = {.hand = {0.3f, 1.36f, 0.42f}, .elbow = {0.6f, -1, 0}, .curl = kFist}};
+                .rightArm = {.hand = {0.3f, 1.45f, 0.4f}, .elbow = {0.6f, -1, 0}, .curl = kFist}};
             arm = Blend(back, front, 0.5f - 0.5f * Wave(own + 0.28f)).rightArm;
         });
         return pose;

@@ -10,7 +10,7 @@ Pose Stand() {
 }
 
 Pose Guard() {
-    Pose pose{.hips = {0, -0.09f, 0},
+    Pose pose{.hips = {0, -0.08f, 0},
               .pelvis = {.bend = 5, .twist = 24},
               .torso = {.bend = 7, .twist = -4},
               .head = {.bend = 6},
@@ -18,7 +18,7 @@ Pose Guard() {
     pose.leftArm = {.hand = {0.3f, 1.42f, 0.43f}, .elbow = {0.4f, -1, 0}, .curl = kFist};
     pose.rightArm = {.hand = {0.2f, 1.38f, 0.36f}, .elbow = {0.5f, -1, 0}, .curl = kFist};
     pose.leftLeg = {.foot = {0.17f, 0, 0.2f}, .toeOut = -8};
-    pose.rightLeg = {.foot = {0.25f, 0, -0.22f}, .heel = 14, .toeOut = 38};
+    pose.rightLeg = {.foot = {0.25f, 0, -0.3f}, .heel = 14, .toeOut = 38};
     return pose;
 }
 
@@ -89,23 +89,23 @@ Pose Sit(float height) {
 
 Pose LieOnBack() {
     Pose pose{.hips = {0, -0.67f, 0}, .pelvis = {.bend = -86}, .head = {.bend = -6}};
-    pose.SetLegs({.foot = {0.27f, 0, 0.8f}, .heel = -65, .toeOut = 14});
-    pose.SetArms({.hand = {0.72f, 0.95f, -0.12f}, .elbow = {0.4f, 0.3f, -1}});
+    pose.SetLegs({.foot = {0.27f, 0, 0.82f}, .heel = -65, .toeOut = 14});
+    pose.SetArms({.hand = {0.72f, 0.9f, -0.1f}, .elbow = {1, 1, -0.5f}});
     return pose;
 }
 
 Pose LieOnFront() {
     Pose pose{.hips = {0, -0.66f, 0}, .pelvis = {.bend = 84}, .head = {.bend = -8, .twist = 60}};
-    pose.SetLegs({.foot = {0.24f, 0.02f, -0.92f}, .heel = 135, .toeOut = 0});
+    pose.SetLegs({.foot = {0.24f, 0.02f, -0.995f}, .heel = 135, .toeOut = 0});
     pose.SetArms({.hand = {0.62f, 1.62f, 0.16f}, .elbow = {1, -0.5f, 0}, .palm = kForward});
     return pose;
 }
 
 Pose Plank(float depth) {
-    Pose pose{.hips = Lerp(Vec3{0, -0.39f, -0.04f}, Vec3{0, -0.59f, 0.02f}, depth),
+    Pose pose{.hips = Lerp(Vec3{0, -0.39f, -0.04f}, Vec3{0, -0.59f, 0.01f}, depth),
               .pelvis = {.bend = Lerp(69.0f, 84.0f, depth)},
               .focus = 0.35f};
-    pose.SetLegs({.foot = {0.15f, 0, -0.77f}, .heel = 75, .toeOut = 0});
+    pose.SetLegs({.foot = {0.15f, 0, -0.865f}, .heel = 75, .toeOut = 0});
     pose.SetArms({.hand = {0.43f, 0.02f, 0.52f},
                   .anchor = Anchor::Stage,
                   .elbow = {1, 0.4f, -0.7f},
