@@ -1,0 +1,113 @@
+#include "kitsheet/pages.h"
+
+#include "framework/ui_kit/kit.h"
+
+namespace brawn {
+namespace {
+
+using namespace kit;
+using namespace palette;
+
+void Nothing() {}
+
+void Header(GameObject& safe) {
+    Counter(safe, TopRight(200, 80), "12.4k");
+    IconButton(safe, TopLeft(100, 80, 130), kPlayer, "settings", {});
+    const MeterParts level = Bar(safe, Top(-45, 80, 380, 60), kGo, "star");
+    level.fill->SetFillAmount(0.62f);
+    level.label->text = "310/500";
+}
+
+void Hud(GameObject& root) {
+    root.Add<Image>(kGrass);
+    Picture(root, Stretch(), ShapeSprite("shade"), kPath);
+    GameObject& safe = SafeArea(root);
+    Header(safe);
+
+    GameObject& left = Column(safe, TopLeft(110, 500), 44);
+    IconButton(left, {}, kOrange, "shirt", {}, "Kits");
+    Badge(*IconButton(left, {}, kPink, "gift", {}, "Daily").face);
+    IconButton(left, {}, kVideo, "wheel", {}, "Spin");
+    GameObject& right = Column(safe, TopRight(110, 500), 44);
+    Badge(*IconButton(right, {}, kPlayer, "trophy", {}, "League").face, "3");
+    IconButton(right, {}, kDanger, "glove", {}, "Fight");
+    IconButton(right, {}, kGo, "map", {}, "Modes").button->SetInteractable(false);
+
+    Bubble(safe, Top(0, 330), "Tap fast to lift <color=#FF4D5E>heavier</color>!");
+    Ring(safe, Top(-130, 640), kCoin, "income").fill->SetFillAmount(0.7f);
+    const MeterParts countdown = Ring(safe, Top(130, 640), kDanger);
+    countdown.fill->SetFillAmount(0.4f);
+    countdown.label->text = "4";
+
+    Picture(safe, Center(-300, -110, 320), ShapeSprite("joystick_base"));
+    Picture(safe, Center(-260, -80, 160), ShapeSprite("joystick_knob"));
+    RoundButton(safe, Center(80, -130, 190), kCoin, "shield", {});
+    TutorialHand(RoundButton(safe, Center(330, -90, 250), kDanger, "kick", {}), Center(30, -50));
+
+    GameObject& upgrades = Row(safe, Bottom(0, 240));
+    Card(*Pressable(upgrades, {}, {}).face, Stretch(), kOrange, "Power", "power", "120", "coin");
+    Card(*Pressable(upgrades, {}, {}).face, Stretch(), kPlayer, "Stamina", "bolt", "Free", "video");
+    const ButtonParts dear = Pressable(upgrades, {}, {});
+    Card(*dear.face, Stretch(), kGo, "Income", "income", "1.25k", "coin");
+    dear.button->SetInteractable(false);
+}
+
+void Menu(GameObject& root) {
+    Backdrop(root);
+    GameObject& safe = SafeArea(root);
+    Ribbon(safe, Top(0, 110, 680), "Options", kOrange);
+    RoundButton(safe, TopLeft(100, 90), kDanger, "back", {});
+
+    GameObject& rows = Column(Panel(safe, Top(0, 520, 960, 570)), Center(0, 8), 20);
+    const auto row = [&](std::string_view icon, std::string text) -> GameObject& {
+        GameObject& plate = Plate(rows, Sized(860, 148)).Owner();
+        IconLabel(plate, Left(210, 0, 370), icon, std::move(text), kLabel.Left());
+        return plate;
+    };
+    SliderBar(row("music", "Music"), Right(250, 0, 440), 0.6f, {});
+    Switch(row("sound", "Sound"), Right(140, 0), true, {});
+    Switch(row("vibrate", "Vibration"), Right(140, 0), false, {});
+
+    const ListParts modes = ScrollRow(safe, Across(Anchor::kTop, 1040, 420));
+    Card(*modes.content, Sized(290, 360), kPink, "Slap", "slap");
+    Card(*modes.content, Sized(290, 360), kCoin, "Sumo", "sumo");
+    Card(*modes.content, Sized(290, 360), kVideo, "Twerk", "twerk", "Level 9", "lock");
+    Card(*modes.content, Sized(290, 360), kGo, "Wrestle", "arm_wrestle");
+
+    GameObject& buttons = Grid(safe, Bottom(0, 220), 2);
+    Pill(buttons, Sized(460), kGo, "Play", {}, "play");
+    Pill(buttons, Sized(460), kDanger, "Give up", {});
+    PricePill(buttons, Sized(460), "2,500", {});
+    PricePill(buttons, Sized(460), "90k", {}).button->SetInteractable(false);
+}
+
+void Reward(GameObject& root) {
+    Backdrop(root, kOrange);
+    Label(SafeArea(root), Top(0, 110), "Victory!", kTitle);
+    GameObject& content = *Dialog(root, "You win!", {920, 1280}, Call<&Nothing>()).content;
+    Sunburst(content, Top(0, 230, 760));
+    Icon(content, Top(0, 220, 340), "coin_pile");
+    IconLabel(content, Top(0, 480), "coin", "+250", kNumber);
+    Label(content, Top(0, 630, 760, 130), "Two more wins and you reach the next league.", kBody);
+    Bar(content, Top(0, 760), kCoin, "trophy").fill->SetFillAmount(0.35f);
+    VideoPill(content, Bottom(0, 190, 600, 170), "Claim 2X", {})->Add<Pulse>();
+    TextButton(content, Bottom(0, 40), "No thanks", {});
+}
+
+void Icons(GameObject& root, const std::vector<std::string>& names) {
+    Backdrop(root, kVideo);
+    GameObject& grid = Grid(root, Center(), 7, 6);
+    for (const std::string& name : names) {
+        GameObject& cell = Group(grid, Sized(146, 198));
+        Icon(cell, Top(0, 72, 132), name);
+        Label(cell, Bottom(0, 34, 146), name, {.size = 27, .outlined = false});
+    }
+}
+
+}  // namespace
+
+std::vector<Builder> KitPages(std::vector<std::string> iconNames) {
+    return {Hud, Menu, Reward, [names = std::move(iconNames)](GameObject& root) { Icons(root, names); }};
+}
+
+}  // namespace brawn
