@@ -81,7 +81,8 @@ TEST_F(KitTest, ASmallButtonTakesAWholeFingerDipsAndSoundsEvenWhilePaused) {
     std::vector<Feedback> heard;
     SetFeedbackSound([&](Feedback feedback) { heard.push_back(feedback); });
     Time::SetScale(0);
-    const ButtonParts close = RoundButton(root, Center(0, 0, 60), palette::kGo, "close", Call<&Shop::Close>(shop));
+    const ButtonParts close =
+        RoundButton(root, Center(0, 0, 60), palette::kGo, "close", Call<&Shop::Close>(shop));
     const Vec2 corner = ScreenRectOf(close).Center() + Vec2{kMinTouchSize / 2 - 1};
 
     Input::PushFingerDown(corner);
