@@ -23,8 +23,8 @@ void Simplify(Shape& shape) {
     const std::size_t count = shape.vertices.size(), stride = sizeof(Shape::Vertex);
     const float error = kTolerance / meshopt_simplifyScale(positions, count, stride);
     std::vector<std::uint32_t> kept(shape.indices.size());
-    kept.resize(meshopt_simplify(kept.data(), shape.indices.data(), shape.indices.size(), positions, count, stride, 0,
-                                 error, 0, nullptr));
+    kept.resize(meshopt_simplify(kept.data(), shape.indices.data(), shape.indices.size(), positions, count,
+                                 stride, 0, error, 0, nullptr));
     shape.indices = std::move(kept);
 }
 
@@ -37,7 +37,8 @@ void Feather(Shape& shape, float width) {
     }
     std::vector<Vec3> outward(shape.vertices.size(), Vec3{0});
     for (const auto& [from, to] : open) {
-        const Vec3 out = Normalized(glm::cross(shape.vertices[to].position - shape.vertices[from].position, kUp));
+        const Vec3 out =
+            Normalized(glm::cross(shape.vertices[to].position - shape.vertices[from].position, kUp));
         outward[from] += out;
         outward[to] += out;
     }
@@ -135,7 +136,8 @@ Shape HeightMap::CoveredCells(float height) const {
                 if (cover[a] > 0) polygon.push_back(vertex(a, a));
                 if ((cover[a] > 0) != (cover[b] > 0)) polygon.push_back(vertex(a, b));
             }
-            for (std::size_t i = 2; i < polygon.size(); ++i) shape.Join(polygon[0], polygon[i - 1], polygon[i]);
+            for (std::size_t i = 2; i < polygon.size(); ++i)
+                shape.Join(polygon[0], polygon[i - 1], polygon[i]);
         }
     }
     return shape;

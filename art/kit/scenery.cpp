@@ -55,7 +55,8 @@ HeightMap Drawn(HeightMap map, const Shape& shape, Filter filter) {
 
 float Sunlight(const Vertex& vertex, const HeightMap& casters, Vec3 toSun) {
     const float facing = glm::dot(vertex.normal, toSun);
-    const float sun = 0.6f * glm::smoothstep(-0.15f, 0.35f, facing) + 0.4f * glm::smoothstep(0.3f, 0.8f, facing);
+    const float sun =
+        0.6f * glm::smoothstep(-0.15f, 0.35f, facing) + 0.4f * glm::smoothstep(0.3f, 0.8f, facing);
     if (!vertex.castsShadow) return sun;
     // A wide, partial shadow: a sharp one would smear across large triangles.
     constexpr int kTaps = 8;
@@ -76,15 +77,18 @@ Color Lit(const Vertex& vertex, float sunlight, const Daylight& light) {
 }
 
 // Sorts triangles into squares of ground, a node for each.
-void AddChunks(Model& model, const Model::Material& material, const std::vector<Triangle>& triangles, Vec2 from, Vec2 to) {
+void AddChunks(Model& model, const Model::Material& material, const std::vector<Triangle>& triangles,
+               Vec2 from, Vec2 to) {
     std::map<std::array<int, 3>, Shape> chunks;
     for (const Triangle& t : triangles) {
         Bounds box;
         for (const Vertex& vertex : t) box.Include(vertex.position);
         const Vec2 center{box.Center().x, box.Center().z};
         // Large triangles are kept apart, so that they do not swell a chunk's box.
-        const bool isFar = glm::clamp(center, from, to) != center || glm::length(box.Size()) > kChunkSize * 1.5f;
-        const glm::ivec2 cell{glm::floor(center / (isFar ? kFarChunkSize : kChunkSize * (material.transparent ? 2 : 1)))};
+        const bool isFar =
+            glm::clamp(center, from, to) != center || glm::length(box.Size()) > kChunkSize * 1.5f;
+        const glm::ivec2 cell{
+            glm::floor(center / (isFar ? kFarChunkSize : kChunkSize * (material.transparent ? 2 : 1)))};
         Shape& chunk = chunks[{isFar, cell.x, cell.y}];
         for (Vertex vertex : t) {
             // The light is baked, so normals need not keep vertices from welding.
@@ -94,8 +98,10 @@ void AddChunks(Model& model, const Model::Material& material, const std::vector<
         }
     }
     for (const auto& [cell, chunk] : chunks) {
-        AddNode(model, fmt::format("{}{} {} {}", cell[0] ? "Far" : "", material.name, cell[1], cell[2]), chunk);
-        model.meshes.back().submeshes = {{0, std::uint32_t(chunk.indices.size()), int(model.materials.size())}};
+        AddNode(model, fmt::format("{}{} {} {}", cell[0] ? "Far" : "", material.name, cell[1], cell[2]),
+                chunk);
+        model.meshes.back().submeshes = {
+            {0, std::uint32_t(chunk.indices.size()), int(model.materials.size())}};
     }
     model.materials.push_back(material);
 }
@@ -121,10 +127,12 @@ Model Scenery::Bake() const {
     std::vector<Triangle> shadows;
     for (const auto& [from, to, height] : floors_) {
         const float lowest = height + kLowestCaster, floor = height;
-        casters.push_back(Drawn({from, to, floor, sun}, all_, [&](const Triangle& t) { return Top(t) > lowest; }));
+        casters.push_back(
+            Drawn({from, to, floor, sun}, all_, [&](const Triangle& t) { return Top(t) > lowest; }));
         const HeightMap feet = Drawn({from, to, floor, -kUp}, all_, [&](const Triangle& t) {
             return Facing(t).y < -0.2f && Top(t) < floor + kContactHeight && Top(t) > floor - kLayer &&
-                   casters.back().Covers((t[0].position + t[1].position + t[2].position) / 3.0f + kUp * kLowestCaster);
+                   casters.back().Covers((t[0].position + t[1].position + t[2].position) / 3.0f +
+                                         kUp * kLowestCaster);
         });
         const Color contact = WithAlpha(light_.shadow, light_.shadow.a * kContactStrength);
         const Shape layers = casters.back().Silhouette(lowest, kShadowSoftness, light_.shadow) +
@@ -135,20 +143,24 @@ Model Scenery::Bake() const {
     Shape lit = all_;
     for (Vertex& vertex : lit.vertices) {
         const bool isFloor = vertex.normal.y > 0.99f && std::ranges::any_of(floors_, [&](const Floor& floor) {
-            return vertex.position.y < floor.height + kShadowLift && (floor.height == 0 || vertex.position.y > floor.height - kLayer);
-        });
-        if (!vertex.glows) vertex.color = Lit(vertex, isFloor ? 1 : Sunlight(vertex, casters[0], -sun), light_);
+                                 return vertex.position.y < floor.height + kShadowLift &&
+                                        (floor.height == 0 || vertex.position.y > floor.height - kLayer);
+                             });
+        if (!vertex.glows)
+            vertex.color = Lit(vertex, isFloor ? 1 : Sunlight(vertex, casters[0], -sun), light_);
     }
     std::vector<Triangle> visible;
     EachTriangle(lit, [&](const Triangle& t) {
         if (Facing(t).y > -0.9f || Top(t) > kLowestEye) visible.push_back(t);
     });
     // Highest first, so that the depth test spares shading the layers of ground that lie beneath.
-    std::ranges::stable_sort(visible, std::greater{}, [](const Triangle& t) { return std::min(Top(t), kLowestCaster); });
+    std::ranges::stable_sort(visible, std::greater{},
+                             [](const Triangle& t) { return std::min(Top(t), kLowestCaster); });
 
     Model model;
     AddChunks(model, {.name = "Scenery", .unlit = true}, visible, floors_[0].from, floors_[0].to);
-    AddChunks(model, {.name = "Shadow", .unlit = true, .transparent = true}, shadows, floors_[0].from, floors_[0].to);
+    AddChunks(model, {.name = "Shadow", .unlit = true, .transparent = true}, shadows, floors_[0].from,
+              floors_[0].to);
     if (!all_.solids.empty()) AddNode(model, "Solids", {.solids = all_.solids});
     return model;
 }

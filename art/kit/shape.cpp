@@ -38,7 +38,8 @@ Vec3 UnitOrUp(Vec3 vector) {
 }
 
 void Rewind(Shape& shape) {
-    for (std::size_t i = 0; i < shape.indices.size(); i += 3) std::swap(shape.indices[i], shape.indices[i + 1]);
+    for (std::size_t i = 0; i < shape.indices.size(); i += 3)
+        std::swap(shape.indices[i], shape.indices[i + 1]);
 }
 
 }  // namespace
@@ -141,8 +142,9 @@ Shape Shape::Gradient(Color bottom, Color top) const {
 }
 
 Shape Shape::Gored(int count, const std::vector<Color>& colors) const {
-    return PaintedFaces(
-        [&](Vec3 p) { return Cycle(colors, int(std::floor(std::atan2(p.x, p.z) / (2 * kPi) * count)) + count); });
+    return PaintedFaces([&](Vec3 p) {
+        return Cycle(colors, int(std::floor(std::atan2(p.x, p.z) / (2 * kPi) * count)) + count);
+    });
 }
 
 Shape Shape::Glowing() const {
@@ -186,12 +188,12 @@ Mesh Shape::ToMesh() const {
     for (const Vertex& vertex : vertices) {
         const Vec3 p = glm::round(vertex.position * 2048.0f), n = glm::round(vertex.normal * 64.0f);
         const Color c = glm::round(vertex.color * 255.0f);
-        keys.push_back({long(p.x), long(p.y), long(p.z), long(n.x), long(n.y), long(n.z), long(c.r), long(c.g),
-                        long(c.b), long(c.a)});
+        keys.push_back({long(p.x), long(p.y), long(p.z), long(n.x), long(n.y), long(n.z), long(c.r),
+                        long(c.g), long(c.b), long(c.a)});
     }
     std::vector<std::uint32_t> remap(keys.size());
-    const std::size_t count = meshopt_generateVertexRemap(remap.data(), indices.data(), indices.size(), keys.data(),
-                                                          keys.size(), sizeof keys[0]);
+    const std::size_t count = meshopt_generateVertexRemap(remap.data(), indices.data(), indices.size(),
+                                                          keys.data(), keys.size(), sizeof keys[0]);
     Mesh mesh;
     mesh.positions.resize(count);
     mesh.normals.resize(count);

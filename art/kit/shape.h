@@ -96,7 +96,8 @@ struct Shape {
 
 /// Adds a node that shows `shape` (which may be empty), with a child named "Solid" for each of its solids.
 /// Returns the node's index.
-int AddNode(Model& model, std::string name, const Shape& shape = {}, const Transform& local = {}, int parent = -1);
+int AddNode(Model& model, std::string name, const Shape& shape = {}, const Transform& local = {},
+            int parent = -1);
 /// A model of one node: for a prop that moves or is held.
 Model ToModel(std::string name, const Shape& shape);
 

@@ -6,7 +6,8 @@ namespace {
 Transform Decomposed(const Mat4& box) {
     const Vec3 x{box[0]}, y{box[1]}, z{box[2]};
     // Taking the rotation from two axes only makes a mirrored box an ordinary one.
-    return {Vec3{box[3]}, LookRotation(z, glm::normalize(y)), {glm::length(x), glm::length(y), glm::length(z)}};
+    return {
+        Vec3{box[3]}, LookRotation(z, glm::normalize(y)), {glm::length(x), glm::length(y), glm::length(z)}};
 }
 
 }  // namespace

@@ -38,7 +38,8 @@ Outline Inset(const Outline& outline, float distance) {
     Outline result;
     for (int i = 0; i < int(outline.size()); ++i) {
         const Vec2 point = outline[i];
-        result.push_back(point - distance * Mitre(Outward(Cycle(outline, i - 1), point), Outward(point, Cycle(outline, i + 1))));
+        result.push_back(point - distance * Mitre(Outward(Cycle(outline, i - 1), point),
+                                                  Outward(point, Cycle(outline, i + 1))));
     }
     return result;
 }
@@ -99,7 +100,8 @@ Shape Border(const Outline& outline, float width, Color color) {
     const Outline outer = Anticlockwise(outline), inner = Inset(outer, width);
     Shape shape;
     for (int i = 0; i < int(outer.size()); ++i) {
-        AddFloorQuad(shape, OnFloor(outer[i]), OnFloor(Cycle(outer, i + 1)), OnFloor(Cycle(inner, i + 1)), OnFloor(inner[i]), color);
+        AddFloorQuad(shape, OnFloor(outer[i]), OnFloor(Cycle(outer, i + 1)), OnFloor(Cycle(inner, i + 1)),
+                     OnFloor(inner[i]), color);
     }
     return shape;
 }
@@ -113,7 +115,8 @@ Shape Ribbon(const Path& path, float width, Color color) {
     const auto half = [&](int i) { return OnFloor(Mitre(across(i - 1), across(i)) * (width / 2)); };
     Shape shape;
     for (int i = 0; i < last; ++i) {
-        AddFloorQuad(shape, path[i] - half(i), path[i] + half(i), path[i + 1] + half(i + 1), path[i + 1] - half(i + 1), color);
+        AddFloorQuad(shape, path[i] - half(i), path[i] + half(i), path[i + 1] + half(i + 1),
+                     path[i + 1] - half(i + 1), color);
     }
     return shape;
 }
@@ -123,7 +126,9 @@ Shape Stripes(Vec2 size, int count, const std::vector<Color>& colors) {
 }
 
 Shape Checker(Vec2 size, int columns, int rows, const std::vector<Color>& colors) {
-    const auto corner = [&](int column, int row) { return OnFloor(size * (Vec2{column, row} / Vec2{columns, rows} - 0.5f)); };
+    const auto corner = [&](int column, int row) {
+        return OnFloor(size * (Vec2{column, row} / Vec2{columns, rows} - 0.5f));
+    };
     Shape shape;
     for (int row = 0; row < rows; ++row) {
         for (int column = 0; column < columns; ++column) {
@@ -149,7 +154,10 @@ Shape Slab(const Outline& outline, float height, Color color, float bevel) {
         const Shape::Vertex from = wall(i, i, i - 1, top), to = wall(i + 1, i, i + 1, top);
         AddQuad(walls, {from, to, wall(i + 1, i, i + 1, -top), wall(i, i, i - 1, -top)});
         if (bevel <= 0) continue;
-        AddQuad(half, {{from, to, {OnFloor(Cycle(inner, i + 1), height / 2), kUp, color}, {OnFloor(inner[i], height / 2), kUp, color}}});
+        AddQuad(half, {{from,
+                        to,
+                        {OnFloor(Cycle(inner, i + 1), height / 2), kUp, color},
+                        {OnFloor(inner[i], height / 2), kUp, color}}});
     }
     return (walls + half + half.Scaled(1, -1, 1)).Up(height / 2);
 }
@@ -185,7 +193,8 @@ Shape Box(Vec3 size, Color color, float bevel) {
             const int u = (axis + 1) % 3, v = (axis + 2) % 3;
             const auto at = [&](int bits, int face) { return (corner | bits) * 3 + face; };
             if (!(corner & 1 << axis)) quad(at(0, u), at(0, v), at(1 << axis, v), at(1 << axis, u));
-            if (!(corner & (1 << u | 1 << v))) quad(at(0, axis), at(1 << u, axis), at(1 << u | 1 << v, axis), at(1 << v, axis));
+            if (!(corner & (1 << u | 1 << v)))
+                quad(at(0, axis), at(1 << u, axis), at(1 << u | 1 << v, axis), at(1 << v, axis));
         }
     }
     return shape.Up(size.y / 2);

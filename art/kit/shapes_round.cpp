@@ -69,8 +69,9 @@ Shape Cylinder(float radius, float height, Color color, int sides, float bevel) 
     if (bevel <= 0) return Cone(radius, height, color, sides, radius);
     bevel = std::min({bevel, radius * 0.9f, height * 0.45f});
     const float inner = radius - bevel;
-    return Lathe({{0, 0}, {inner, 0}, {radius, bevel}, {radius, height - bevel}, {inner, height}, {0, height}}, color,
-                 sides);
+    return Lathe(
+        {{0, 0}, {inner, 0}, {radius, bevel}, {radius, height - bevel}, {inner, height}, {0, height}}, color,
+        sides);
 }
 
 Shape Cone(float radius, float height, Color color, int sides, float topRadius) {
@@ -84,7 +85,8 @@ Shape Dome(float radius, Color color, int sides) {
 }
 
 Shape Sphere(float radius, Color color, int sides) {
-    Shape shape = Lathe(Arc({0, 0}, radius, -90, 90, std::max(3, (sides + 3) / 2 - sides / 10)), color, sides);
+    Shape shape =
+        Lathe(Arc({0, 0}, radius, -90, 90, std::max(3, (sides + 3) / 2 - sides / 10)), color, sides);
     for (Shape::Vertex& vertex : shape.vertices) vertex.normal = vertex.position / radius;
     return shape;
 }
@@ -138,10 +140,13 @@ Path Spline(const Path& points, int steps) {
     const int last = int(points.size()) - 1;
     Path path;
     for (int i = 0; i < last; ++i) {
-        const Vec3 a = points[std::max(i - 1, 0)], b = points[i], c = points[i + 1], d = points[std::min(i + 2, last)];
+        const Vec3 a = points[std::max(i - 1, 0)], b = points[i], c = points[i + 1],
+                   d = points[std::min(i + 2, last)];
         for (int step = 0; step < steps; ++step) {
             const float t = float(step) / steps;
-            path.push_back(b + 0.5f * t * (c - a + t * (2.0f * a - 5.0f * b + 4.0f * c - d + t * (3.0f * (b - c) + d - a))));
+            path.push_back(
+                b +
+                0.5f * t * (c - a + t * (2.0f * a - 5.0f * b + 4.0f * c - d + t * (3.0f * (b - c) + d - a))));
         }
     }
     path.push_back(points.back());

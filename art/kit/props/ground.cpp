@@ -75,10 +75,12 @@ Shape RoundPaving(float radius, Color color, Color accent) {
 
 Shape Footpath(const Path& points, float width, Color color) {
     const Path path = Spline(points, 6);
-    Shape shape = Ribbon(path, width + 0.8f, Grout(color)).Up(kLayer) + Ribbon(path, width, color).Up(2 * kLayer);
+    Shape shape =
+        Ribbon(path, width + 0.8f, Grout(color)).Up(kLayer) + Ribbon(path, width, color).Up(2 * kLayer);
     for (Vec3 point : path) {
         const Vec3 offset = Vec3{Noise(point, 1), 0, Noise(point, 2)} * (width * 0.27f);
-        shape += Disc(0.4f + 0.15f * Noise(point), Lighter(color, 0.45f), 6).At(point + offset).Up(3 * kLayer);
+        shape +=
+            Disc(0.4f + 0.15f * Noise(point), Lighter(color, 0.45f), 6).At(point + offset).Up(3 * kLayer);
     }
     return shape;
 }
@@ -90,7 +92,8 @@ Shape SteppingStones(const Path& points, Color color) {
     for (Vec3 point : Spline(points, 40)) {
         if (glm::distance(point, last) < kStride) continue;
         last = point;
-        const Shape stone = Disc(1.2f, Darker(kGrass, 0.2f), 7).Up(kLayer) + Disc(1.05f, Weathered(color, point), 7).Up(2 * kLayer);
+        const Shape stone = Disc(1.2f, Darker(kGrass, 0.2f), 7).Up(kLayer) +
+                            Disc(1.05f, Weathered(color, point), 7).Up(2 * kLayer);
         stones += stone.Scaled(1, 1, 0.85f).Turned(180 * Noise(point)).At(point);
     }
     return stones;

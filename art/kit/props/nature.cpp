@@ -23,7 +23,8 @@ Shape Trunk(float height) {
 }
 
 Shape Bloom(float radius, Color petals) {
-    return Decal(Star(radius, radius * 0.62f), petals) + Disc(radius * 0.34f, petals == kCoin ? kOrange : kCoin, 5).Up(0.04f);
+    return Decal(Star(radius, radius * 0.62f), petals) +
+           Disc(radius * 0.34f, petals == kCoin ? kOrange : kCoin, 5).Up(0.04f);
 }
 
 // Dots a shape over the upper half of a ball.
@@ -36,15 +37,19 @@ Shape Studded(const Shape& stud, float radius, int count) {
 }  // namespace
 
 Shape RoundTree(int seed, Color leaves) {
-    Shape tree = Trunk(8) + Rod({0, 4.4f, 0}, {2.2f, 7.4f, 0}, 0.35f, kBark, 5) + Puff(4, leaves, seed, 11).Up(10.8f);
+    Shape tree =
+        Trunk(8) + Rod({0, 4.4f, 0}, {2.2f, 7.4f, 0}, 0.35f, kBark, 5) + Puff(4, leaves, seed, 11).Up(10.8f);
     for (int i = 0; i < 4; ++i) {
-        tree += Puff(2.6f + 0.4f * Vary(seed, i), leaves, seed + i, 9).At(2.9f, 8.6f + 0.7f * Vary(seed, i + 4), 0).Turned(i * 90.0f);
+        tree += Puff(2.6f + 0.4f * Vary(seed, i), leaves, seed + i, 9)
+                    .At(2.9f, 8.6f + 0.7f * Vary(seed, i + 4), 0)
+                    .Turned(i * 90.0f);
     }
     return tree.Turned(seed * 67.0f).Scaled(1 + 0.1f * Vary(seed, 9));
 }
 
 Shape FruitTree(int seed, Color fruit) {
-    const Shape crown = Puff(4.4f, kLeaf, seed, 12) + Studded(Sphere(0.55f, fruit, 6), 4.3f, 9).Scaled(1, 0.88f, 1);
+    const Shape crown =
+        Puff(4.4f, kLeaf, seed, 12) + Studded(Sphere(0.55f, fruit, 6), 4.3f, 9).Scaled(1, 0.88f, 1);
     return (Trunk(6) + crown.Up(8.6f)).Turned(seed * 67.0f);
 }
 
@@ -59,7 +64,8 @@ Shape PineTree(int seed) {
 }
 
 Shape PoplarTree(int seed, Color leaves) {
-    const Shape crown = Lathe({{0, 0}, {2, 0.7f}, {2.9f, 3}, {2.7f, 6}, {1.7f, 9.5f}, {0.7f, 11.2f}, {0, 11.6f}}, leaves, 9);
+    const Shape crown =
+        Lathe({{0, 0}, {2, 0.7f}, {2.9f, 3}, {2.7f, 6}, {1.7f, 9.5f}, {0.7f, 11.2f}, {0, 11.6f}}, leaves, 9);
     return (Trunk(4) + Foliage(crown.Roughened(0.12f, seed), leaves).Up(3)).Scaled(1 + 0.1f * Vary(seed, 0));
 }
 
@@ -69,7 +75,8 @@ Shape PalmTree(int seed) {
     Shape tree;
     for (int i = 0; i + 1 < int(spine.size()); ++i) {
         const float radius = 0.8f - 0.04f * i;
-        tree += Tube({spine[i], spine[i + 1]}, radius * 0.8f, i % 2 ? kWood : Darker(kWood, 0.15f), 6, radius * 1.1f);
+        tree += Tube({spine[i], spine[i + 1]}, radius * 0.8f, i % 2 ? kWood : Darker(kWood, 0.15f), 6,
+                     radius * 1.1f);
     }
     const Shape frond = Checker({2, 1}, 2, 5, {kLeaf}).At(0, 0, 0.5f).Warped([](Vec3 p) {
         const float width = 1.4f * std::sin(kPi * (0.1f + 0.9f * p.z));
@@ -83,18 +90,21 @@ Shape PalmTree(int seed) {
 
 Shape FarTree(int seed) {
     const bool isPine = seed % 3 == 0;
-    const Shape crown = isPine ? Foliage(Cone(4, 12, kLeaf, 7), kDeepLeaf).Up(2.5f) : Puff(4.8f, kLeaf, seed, 8).Up(7.5f);
+    const Shape crown =
+        isPine ? Foliage(Cone(4, 12, kLeaf, 7), kDeepLeaf).Up(2.5f) : Puff(4.8f, kLeaf, seed, 8).Up(7.5f);
     return (Lathe({{0.9f, 0}, {0.6f, 4}}, kBark, 4) + crown).Scaled(1 + 0.2f * Vary(seed, 0));
 }
 
 Shape Bush(int seed, Color leaves) {
-    const Shape bush = Puff(1.7f, leaves, seed).Up(1.1f) + Puff(1.2f, leaves, seed + 1, 7).At(1.5f, 0.7f, 0.3f) +
+    const Shape bush = Puff(1.7f, leaves, seed).Up(1.1f) +
+                       Puff(1.2f, leaves, seed + 1, 7).At(1.5f, 0.7f, 0.3f) +
                        Puff(1.05f, leaves, seed + 2, 7).At(-1.4f, 0.6f, -0.5f);
     return bush.Turned(seed * 67.0f);
 }
 
 Shape FloweringBush(int seed, Color flowers) {
-    return Bush(seed, kDeepLeaf) + Studded(Bloom(0.42f, flowers), 1.72f, 8).Scaled(1, 0.88f, 1).Up(1.1f).Shadowless();
+    return Bush(seed, kDeepLeaf) +
+           Studded(Bloom(0.42f, flowers), 1.72f, 8).Scaled(1, 0.88f, 1).Up(1.1f).Shadowless();
 }
 
 Shape Hedge(float length, float height) {
@@ -102,14 +112,17 @@ Shape Hedge(float length, float height) {
     const float step = length / count;
     Shape hedge;
     for (int i = 0; i < count; ++i) {
-        const Shape clump = Box({step + 0.7f, height + 0.6f + 0.25f * (i % 2), 2.8f + 0.2f * (i % 2)}, kLeaf, 0.75f);
-        hedge += Foliage(clump, Lerp(kLeaf, kDeepLeaf, i % 2 ? 0.75f : 0.5f)).At((i + 0.5f) * step - length / 2, -0.6f, 0);
+        const Shape clump =
+            Box({step + 0.7f, height + 0.6f + 0.25f * (i % 2), 2.8f + 0.2f * (i % 2)}, kLeaf, 0.75f);
+        hedge += Foliage(clump, Lerp(kLeaf, kDeepLeaf, i % 2 ? 0.75f : 0.5f))
+                     .At((i + 0.5f) * step - length / 2, -0.6f, 0);
     }
     return hedge.Solid({length, height, 2.8f});
 }
 
 Shape Flower(Color petals) {
-    const Shape stem = Lathe({{0.09f, 0}, {0.06f, 0.9f}}, kDeepLeaf, 3) + Decal(Star(0.6f, 0.2f, 3), kDeepLeaf).Up(0.15f);
+    const Shape stem =
+        Lathe({{0.09f, 0}, {0.06f, 0.9f}}, kDeepLeaf, 3) + Decal(Star(0.6f, 0.2f, 3), kDeepLeaf).Up(0.15f);
     return (stem + Bloom(0.52f, petals).Turned(0, 0, 18).Up(0.95f)).Shadowless();
 }
 
@@ -117,19 +130,23 @@ Shape FlowerPatch(int seed, float radius, int count) {
     constexpr Color kPetals[]{kWhite, kBlossom, kCoin, kDanger, Rgb(0xB794FF)};
     Shape patch;
     for (int i = 0; i < count; ++i) {
-        const Vec3 place = Euler(0, (seed + i) * 137.5f, 0) * kForward * radius * std::sqrt((i + 0.5f) / count);
+        const Vec3 place =
+            Euler(0, (seed + i) * 137.5f, 0) * kForward * radius * std::sqrt((i + 0.5f) / count);
         patch += Flower(Cycle(kPetals, seed + i % 2)).Scaled(1 + 0.2f * Vary(seed, i)).At(place);
     }
     return patch;
 }
 
 Shape FlowerBed(Vec2 size, int seed) {
-    Shape bed = Slab(RoundedRect(size, 1, 2), 1, kBrick, 0.2f).Solid() + Decal(RoundedRect(size - 0.9f, 0.6f, 2), kSoil).Up(1.02f);
+    Shape bed = Slab(RoundedRect(size, 1, 2), 1, kBrick, 0.2f).Solid() +
+                Decal(RoundedRect(size - 0.9f, 0.6f, 2), kSoil).Up(1.02f);
     const glm::ivec2 count = glm::max(glm::ivec2{(size - 0.9f) / 1.2f}, 1);
     for (int x = 0; x < count.x; ++x) {
         for (int z = 0; z < count.y; ++z) {
             const Vec2 place = (Vec2{x, z} - Vec2{count - 1} / 2.0f) * 1.2f;
-            bed += Flower(Cycle(kBrights, seed + (x + z) % 3)).Scaled(1.1f + 0.2f * Vary(seed, x * 9 + z)).At(place.x, 1, place.y);
+            bed += Flower(Cycle(kBrights, seed + (x + z) % 3))
+                       .Scaled(1.1f + 0.2f * Vary(seed, x * 9 + z))
+                       .At(place.x, 1, place.y);
         }
     }
     return bed;
@@ -138,7 +155,10 @@ Shape FlowerBed(Vec2 size, int seed) {
 Shape GrassTuft(int seed) {
     Shape tuft;
     for (int i = 0; i < 3; ++i) {
-        tuft += Lathe({{0.2f, 0}, {0, 1 + 0.3f * Vary(seed, i)}}, kLeaf, 3).Turned(24, 0, 0).At(0, -0.05f, 0.12f).Turned(i * 120.0f + seed * 67);
+        tuft += Lathe({{0.2f, 0}, {0, 1 + 0.3f * Vary(seed, i)}}, kLeaf, 3)
+                    .Turned(24, 0, 0)
+                    .At(0, -0.05f, 0.12f)
+                    .Turned(i * 120.0f + seed * 67);
     }
     for (Shape::Vertex& vertex : tuft.vertices) vertex.normal = glm::normalize(vertex.normal + kUp * 2.0f);
     return tuft.Gradient(Lerp(kLeaf, kDeepLeaf, 0.3f), Lighter(kGrass, 0.25f)).Shadowless();
@@ -157,7 +177,8 @@ Shape Hill(float radius, float height, Color color) {
 Shape Cloud(int seed) {
     Shape cloud;
     for (int i = -2; i <= 2; ++i) {
-        cloud += Dome(7.5f - 1.7f * std::abs(i) + Vary(seed, i), kWhite).At(i * 6.0f, 0, 2 * Vary(seed, i + 9));
+        cloud +=
+            Dome(7.5f - 1.7f * std::abs(i) + Vary(seed, i), kWhite).At(i * 6.0f, 0, 2 * Vary(seed, i + 9));
     }
     return cloud.Gradient(Rgb(0xDDEEFF), kWhite).Glowing().Shadowless();
 }
