@@ -40,7 +40,7 @@ public:
     Timeline& Play(std::string stream, float start, Motion motion, ClipOptions options);
     Timeline& Play(std::string stream, float start, Motion motion);
     /// A property clip, which loops or holds from `start` on; where two disagree the later one wins. Its
-    /// events become signals, for its first pass.
+    /// events become signals, for its first pass. To switch objects on and off, use `Activate`.
     Timeline& Animate(std::string stream, float start, PropertyClip clip);
     Timeline& CameraMove(std::string stream, const std::vector<CameraKey>& keys);
     /// The object is active during the stream's spans and inactive outside them.

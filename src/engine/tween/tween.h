@@ -52,6 +52,7 @@ public:
     static Tween Shake(GameObject& target, Vec3 strength, float seconds);
 
     /// An empty sequence. It takes over the tweens it is given, which must be fully set up and not endless.
+    /// A step whose target is destroyed is skipped, and the rest go on.
     static Tween Sequence(Object& owner);
     /// Starts when everything before it has ended.
     Tween Append(Tween step) const;
