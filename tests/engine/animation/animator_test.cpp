@@ -95,7 +95,8 @@ TEST_F(AnimatorTest, ABlendKeepsItsClipsInStepAndOnlyTheStrongerIsHeard) {
     const struct {
         float blend, seconds, x;
         const char* event;
-    } cases[] = {{0, 0.5f, 2, "Quick"}, {1.5f, 1, 2.5f, "Quick"}, {2.5f, 2, 3.5f, "Slow"}, {9, 2.5f, 4, "Slow"}};
+    } cases[] = {
+        {0, 0.5f, 2, "Quick"}, {1.5f, 1, 2.5f, "Quick"}, {2.5f, 2, 3.5f, "Slow"}, {9, 2.5f, 4, "Slow"}};
     for (const auto& c : cases) {
         Install();
         heard.names.clear();

@@ -36,7 +36,8 @@ TEST_F(TimelineTest, ShowsTheSameWhetherPlayedOrJumpedTo) {
         EXPECT_NEAR(camera.Position().z, moment.cameraZ, 0.01f) << moment.time;
         EXPECT_EQ(aura.IsActive(), moment.aura) << moment.time;
     };
-    const Moment moments[] = {{0.5f, 0.5f, -4, false}, {2, 2, -6, true}, {2.5f, 7, -7.41f, false}, {9, 12, -8, false}};
+    const Moment moments[] = {
+        {0.5f, 0.5f, -4, false}, {2, 2, -6, true}, {2.5f, 7, -7.41f, false}, {9, 12, -8, false}};
     for (const Moment& moment : moments) {
         RunFor(moment.time - director.GetTime());
         expect(moment);
@@ -62,8 +63,12 @@ TEST_F(TimelineTest, BorrowsACharacterFromItsAnimatorUntilItIsGone) {
 }
 
 TEST_F(TimelineTest, AJumpSkipsSignalsAndAPauseKeepsThem) {
-    auto& director = Direct(
-        Timeline{3}.Signal(3, "End").Signal(0, "Begin").Signal(1, "Skipped").Signal(2, "Offer").Signal(2, "Next"));
+    auto& director = Direct(Timeline{3}
+                                .Signal(3, "End")
+                                .Signal(0, "Begin")
+                                .Signal(1, "Skipped")
+                                .Signal(2, "Offer")
+                                .Signal(2, "Next"));
     heard.answer = [&](std::string_view name) {
         if (name == "Offer") director.Pause();
     };

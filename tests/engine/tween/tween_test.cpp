@@ -10,7 +10,9 @@ using ::testing::ElementsAre;
 class TweenTest : public EngineTest {
 protected:
     Tween Count(float seconds) {
-        return Tween::Value(box, 0, 10, seconds, [this](float now) { value = now; }).OnComplete([this] { ++completed; });
+        return Tween::Value(box, 0, 10, seconds, [this](float now) { value = now; }).OnComplete([this] {
+            ++completed;
+        });
     }
 
     GameObject& box = CreateObject("Box");
