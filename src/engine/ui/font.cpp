@@ -5,6 +5,7 @@
 #include FT_MODULE_H
 
 #include <array>
+#include <cctype>
 #include <map>
 #include <string>
 
@@ -17,6 +18,10 @@ constexpr std::array kFiles{"fonts/main.otf", "fonts/fallback.otf"};
 constexpr float kTexelsPerEm = DistanceField::kTexelsPerEm;
 /// FreeType measures in 64ths of a pixel.
 constexpr float kUnitsPerEm = kTexelsPerEm * 64;
+
+constexpr float kUsualGap = 0.1f;
+constexpr float kGapClosed = 0.8f;
+constexpr float kMaxKerning = 0.09f;
 
 struct Faces {
     Faces() {
@@ -53,6 +58,23 @@ Faces& Loaded() {
     return faces;
 }
 
+// The font keeps its kerning in tables that FreeType does not read, so pairs are fitted by their shapes.
+void MeasureMargins(Glyph& glyph, float capHeight) {
+    const FT_GlyphSlot slot = Loaded().Load(glyph);
+    if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0) return;
+    glyph.margins.fill(Vec2{glyph.advance});
+    const int lastBand = static_cast<int>(glyph.margins.size()) - 1;
+    for (int y = 0; y < int(slot->bitmap.rows); ++y) {
+        const float height = float(slot->bitmap_top - y) / kTexelsPerEm / capHeight;
+        Vec2& margin = glyph.margins[std::clamp(int(height * float(lastBand + 1)), 0, lastBand)];
+        for (int x = 0; x < int(slot->bitmap.width); ++x) {
+            if (slot->bitmap.buffer[y * slot->bitmap.pitch + x] < 128) continue;
+            const float left = float(slot->bitmap_left + x) / kTexelsPerEm;
+            margin = glm::min(margin, Vec2{left, glyph.advance - left - 1 / kTexelsPerEm});
+        }
+    }
+}
+
 Glyph Measure(char32_t character) {
     for (int face = 0; face < int(kFiles.size()); ++face) {
         Glyph glyph{face, FT_Get_Char_Index(Loaded().faces[face], character)};
@@ -61,6 +83,7 @@ Glyph Measure(char32_t character) {
         const Vec2 corner{metrics.horiBearingX, metrics.horiBearingY - metrics.height};
         glyph.advance = float(metrics.horiAdvance) / kUnitsPerEm;
         glyph.ink = {corner / kUnitsPerEm, (corner + Vec2{metrics.width, metrics.height}) / kUnitsPerEm};
+        if (character < 0x80 && std::isalpha(int(character))) MeasureMargins(glyph, character == U'H' ? glyph.ink.max.y : CapHeight());
         return glyph;
     }
     return character == U'?' ? Glyph{} : Measure(U'?');
@@ -78,8 +101,13 @@ float CapHeight() {
     return GlyphFor(U'H').ink.max.y;
 }
 
-float Kerning(const Glyph&, const Glyph&) {
-    return 0;
+float Kerning(const Glyph& left, const Glyph& right) {
+    if (left.margins[0] == Vec2{0} || right.margins[0] == Vec2{0}) return 0;
+    float narrowest = INFINITY;
+    for (std::size_t band = 0; band < left.margins.size(); ++band) {
+        narrowest = std::min(narrowest, left.margins[band].y + right.margins[band].x);
+    }
+    return -std::clamp((narrowest - kUsualGap) * kGapClosed, 0.0f, kMaxKerning);
 }
 
 DistanceField RenderDistanceField(const Glyph& glyph) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -15,6 +16,8 @@ struct Glyph {
     float advance = 0;
     /// The inked box, from the pen on the baseline; empty for a space.
     Rect ink;
+    /// For a letter, the white space left and right of it in bands from the baseline to the capitals' top.
+    std::array<Vec2, 10> margins{};
 };
 
 /// How far every texel is from a glyph's edge: 128 on it, 255 and 0 at `kSpread` inside and outside.
@@ -33,7 +36,7 @@ struct DistanceField {
 
 /// A question mark for a character that neither face has. The reference holds for good.
 const Glyph& GlyphFor(char32_t character);
-/// To add to the left one's advance.
+/// To add to the left one's advance: closes the holes in pairs like "AV" and "LT".
 float Kerning(const Glyph& left, const Glyph& right);
 float CapHeight();
 DistanceField RenderDistanceField(const Glyph& glyph);

@@ -34,6 +34,7 @@ struct Insets {
 
     static constexpr Insets All(float each) { return {each, each, each, each}; }
     Vec2 Total() const { return {left + right, top + bottom}; }
+    bool operator==(const Insets&) const = default;
     Rect Inside(const Rect& outer) const {
         return {outer.min + Vec2{left, bottom}, outer.max - Vec2{right, top}};
     }

@@ -8,20 +8,17 @@
 namespace brawn {
 
 struct Bitmap;
+struct RenderTexture;
 
-/// A picture that changes: a video frame, or what a camera sees. Override `Pixels` or `GlTexture`.
+/// A picture in memory that changes, such as a video's.
 class TextureSource {
 public:
     virtual ~TextureSource() = default;
 
-    /// In pixels.
-    virtual Vec2 Size() const = 0;
-    /// A picture in memory, or null. It is sent to the GPU again whenever `Version` has changed.
-    virtual const Bitmap* Pixels() const { return nullptr; }
-    virtual std::uint64_t Version() const { return 0; }
-    /// A texture that was rendered to (bottom row first, alpha premultiplied), or 0. Asked only while
-    /// drawing.
-    virtual unsigned GlTexture() const { return 0; }
+    /// Null while there is nothing to show. Asked only while drawing.
+    virtual const Bitmap* Pixels() const = 0;
+    /// The pixels go to the GPU again whenever this has changed.
+    virtual std::uint64_t Version() const = 0;
 };
 
 /// Names a picture; copying one loads nothing. An SVG is rasterised when drawn, at the size it is seen at.
@@ -31,14 +28,16 @@ struct Sprite {
     explicit Sprite(std::string assetName, Insets sliceBorder = {})
         : asset(std::move(assetName)), border(sliceBorder) {}
     explicit Sprite(std::shared_ptr<const TextureSource> live) : source(std::move(live)) {}
+    explicit Sprite(std::shared_ptr<const RenderTexture> view) : cameraView(std::move(view)) {}
 
     std::string asset;
     /// The edges that do not stretch, in the picture's own units. With any, the sprite is drawn nine-sliced.
     Insets border;
     std::shared_ptr<const TextureSource> source;
+    std::shared_ptr<const RenderTexture> cameraView;
 
-    explicit operator bool() const { return !asset.empty() || source; }
-    bool operator==(const Sprite& other) const { return asset == other.asset && source == other.source; }
+    explicit operator bool() const { return !asset.empty() || source || cameraView; }
+    bool operator==(const Sprite& other) const { return asset == other.asset && source == other.source && cameraView == other.cameraView; }
 };
 
 }  // namespace brawn

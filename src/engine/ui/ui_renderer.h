@@ -8,7 +8,7 @@ namespace brawn {
 
 /// Draws the canvases. It only reads the world, and needs a current GL context for as long as it lives.
 /// Both calls draw into the current viewport, and leave blending, the scissor test and face culling off, and
-/// depth writes on.
+/// the depth test and depth writes on.
 class UiRenderer {
 public:
     UiRenderer();
