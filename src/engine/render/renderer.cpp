@@ -5,6 +5,7 @@
 #include "engine/render/framebuffer.h"
 #include "engine/render/scene_painter.h"
 #include "engine/render/view.h"
+#include "engine/ui/ui_renderer.h"
 
 namespace brawn {
 namespace {
@@ -43,6 +44,7 @@ struct Renderer::Impl {
         const View view{camera};
         scene.Draw(view);
         // See-through things that live in the world follow here.
+        ui.DrawWorld(camera.ViewMatrix(), camera.ProjectionMatrix(), camera.cullingMask);
     }
 
     /// Everything on the screen, into the bound framebuffer, whose viewport is the `Screen`.
@@ -52,6 +54,7 @@ struct Renderer::Impl {
             if (!camera->target) DrawView(*camera);
         }
         glDisable(GL_DEPTH_TEST);
+        ui.DrawScreen();
         // What lies flat over the world follows here.
     }
 
@@ -83,6 +86,7 @@ struct Renderer::Impl {
 
     const bool affordsSmoothing = !IsSoftwareRasteriser();
     ScenePainter scene;
+    UiRenderer ui;
     std::shared_ptr<gl::Framebuffer> picture;
     std::shared_ptr<gl::Framebuffer> pictureSamples;
     std::shared_ptr<gl::Framebuffer> textureSamples;

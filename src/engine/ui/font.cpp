@@ -83,7 +83,8 @@ Glyph Measure(char32_t character) {
         const Vec2 corner{metrics.horiBearingX, metrics.horiBearingY - metrics.height};
         glyph.advance = float(metrics.horiAdvance) / kUnitsPerEm;
         glyph.ink = {corner / kUnitsPerEm, (corner + Vec2{metrics.width, metrics.height}) / kUnitsPerEm};
-        if (character < 0x80 && std::isalpha(int(character))) MeasureMargins(glyph, character == U'H' ? glyph.ink.max.y : CapHeight());
+        if (character < 0x80 && std::isalpha(int(character)))
+            MeasureMargins(glyph, character == U'H' ? glyph.ink.max.y : CapHeight());
         return glyph;
     }
     return character == U'?' ? Glyph{} : Measure(U'?');

@@ -37,7 +37,9 @@ struct Sprite {
     std::shared_ptr<const RenderTexture> cameraView;
 
     explicit operator bool() const { return !asset.empty() || source || cameraView; }
-    bool operator==(const Sprite& other) const { return asset == other.asset && source == other.source && cameraView == other.cameraView; }
+    bool operator==(const Sprite& other) const {
+        return asset == other.asset && source == other.source && cameraView == other.cameraView;
+    }
 };
 
 }  // namespace brawn

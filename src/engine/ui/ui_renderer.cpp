@@ -13,7 +13,8 @@ namespace brawn {
 namespace {
 
 constexpr float kInvisibleAlpha = 0.5f / 255;
-/// What a world canvas draws may reach this many times as far as its own rectangle before it is culled wrongly.
+/// What a world canvas draws may reach this many times as far as its own rectangle before it is culled
+/// wrongly.
 constexpr float kCullSlack = 3;
 
 struct VisibleCanvas {
@@ -38,7 +39,8 @@ bool IsInView(const Mat4& toClip, Vec3 center, float radius) {
 }
 
 // From back to front.
-std::vector<VisibleCanvas> VisibleCanvases(const Mat4& view, const Mat4& projection, std::uint32_t cullingMask) {
+std::vector<VisibleCanvas> VisibleCanvases(const Mat4& view, const Mat4& projection,
+                                           std::uint32_t cullingMask) {
     GLint viewport[4];
     glGetIntegerv(GL_VIEWPORT, viewport);
     const Mat4 toClip = projection * view;
@@ -48,13 +50,15 @@ std::vector<VisibleCanvas> VisibleCanvases(const Mat4& view, const Mat4& project
     for (Canvas* canvas : WorldCanvases()) {
         if (!(cullingMask >> canvas->Owner().layer & 1)) continue;
         auto [toWorld, rect] = PlacementOf(canvas->Owner());
-        const float reach = glm::length(glm::max(glm::abs(rect.min), glm::abs(rect.max))) * LargestScale(toWorld);
+        const float reach =
+            glm::length(glm::max(glm::abs(rect.min), glm::abs(rect.max))) * LargestScale(toWorld);
         if (!IsInView(toClip, toWorld[3], reach * kCullSlack)) continue;
         for (int axis = 0; canvas->billboard && axis < 2; ++axis) {
             toWorld[axis] = Vec4{Vec3{cameraAxes[axis]} * glm::length(toWorld[axis]), 0};
         }
         const Vec4 clip = toClip * toWorld[3];
-        visible.push_back({canvas, toWorld, clip.z, 0.5f * float(viewport[3]) * projection[1].y / std::max(clip.w, 0.1f)});
+        visible.push_back(
+            {canvas, toWorld, clip.z, 0.5f * float(viewport[3]) * projection[1].y / std::max(clip.w, 0.1f)});
     }
     std::ranges::stable_sort(visible, {}, [](const VisibleCanvas& each) {
         return std::tuple{!each.canvas->depthTest, each.canvas->sortingOrder, -each.depth};
@@ -89,7 +93,8 @@ struct UiRenderer::Impl {
         if (!(scale > 0)) return;
         for (const auto& component : element.object->Components()) {
             const auto* graphic = dynamic_cast<const Graphic*>(component.get());
-            if (!graphic || !graphic->IsEnabled() || graphic->color.a * element.alpha < kInvisibleAlpha) continue;
+            if (!graphic || !graphic->IsEnabled() || graphic->color.a * element.alpha < kInvisibleAlpha)
+                continue;
             if (const auto* image = dynamic_cast<const Image*>(graphic)) {
                 PaintImage(*image, element, scale, sprites, list);
             } else if (const auto* text = dynamic_cast<const Text*>(graphic)) {

@@ -19,7 +19,8 @@ std::array<Corner, 4> CornersOf(const Rect& rect, const Rect& uv) {
 }
 
 DrawList::DrawList(float fieldSlope)
-    : programs_{gl::Program{"ui"}, gl::Program{"ui", "#define SPRITE\n"}, gl::Program{"ui", "#define GLYPH\n"}} {
+    : programs_{gl::Program{"ui"}, gl::Program{"ui", "#define SPRITE\n"},
+                gl::Program{"ui", "#define GLYPH\n"}} {
     const gl::Program& glyphs = programs_[std::size_t(Brush::Shader::Glyph)];
     glyphs.Use();
     glyphs.Set("uFieldSlope", fieldSlope);
@@ -46,14 +47,16 @@ DrawList::~DrawList() {
 }
 
 bool DrawList::Batch::Overlaps(const Rect& rect) const {
-    return cover.Overlaps(rect) && std::ranges::any_of(shapes, [&](const Rect& shape) { return shape.Overlaps(rect); });
+    return cover.Overlaps(rect) &&
+           std::ranges::any_of(shapes, [&](const Rect& shape) { return shape.Overlaps(rect); });
 }
 
 bool DrawList::Begin(const Element& element, const Rect& extent, const Brush& brush) {
     const Rect screen{Vec2{0}, Screen::Size()};
     const Rect clip = onScreen_ ? element.clip : screen;
     // In the world, anything may overlap anything.
-    const Rect cover = onScreen_ ? Placement{element.placement.matrix, extent}.ScreenRect().Intersection(clip) : screen;
+    const Rect cover =
+        onScreen_ ? Placement{element.placement.matrix, extent}.ScreenRect().Intersection(clip) : screen;
     if (cover.IsEmpty()) return false;
 
     element_ = &element;
@@ -88,15 +91,18 @@ void DrawList::AddPolygon(std::span<const Corner> corners) {
         vertices_.push_back({position, corner.uv, color_, shade_});
     }
     std::vector<std::uint32_t>& indices = batches_[batch_].indices;
-    for (std::uint32_t i = 2; i < corners.size(); ++i) indices.insert(indices.end(), {first, first + i - 1, first + i});
+    for (std::uint32_t i = 2; i < corners.size(); ++i)
+        indices.insert(indices.end(), {first, first + i - 1, first + i});
 }
 
 void DrawList::Upload() {
     std::vector<std::uint32_t> indices;
-    for (const Batch& batch : batches_) indices.insert(indices.end(), batch.indices.begin(), batch.indices.end());
+    for (const Batch& batch : batches_)
+        indices.insert(indices.end(), batch.indices.begin(), batch.indices.end());
     glBindVertexArray(vertexArray_);
     glBindBuffer(GL_ARRAY_BUFFER, buffers_[0]);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices_.size() * sizeof(Vertex)), vertices_.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices_.size() * sizeof(Vertex)), vertices_.data(),
+                 GL_STREAM_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(std::uint32_t)), indices.data(),
                  GL_STREAM_DRAW);
 }

@@ -58,10 +58,12 @@ struct Painter {
     void Patch(const Rect& target, const Rect& source) {
         const Rect shown = target.Intersection(window);
         if (shown.IsEmpty()) return;
-        const auto uvAt = [&](Vec2 point) { return picture.uv.At(source.At((point - target.min) / target.Size())); };
+        const auto uvAt = [&](Vec2 point) {
+            return picture.uv.At(source.At((point - target.min) / target.Size()));
+        };
         const auto corners = CornersOf(shown, {uvAt(shown.min), uvAt(shown.max)});
         const bool radial = image.fill == Fill::Clockwise || image.fill == Fill::CounterClockwise;
-        radial && image.FillAmount() < 1 ? Sweep(corners) : list.AddPolygon(corners);
+        radial&& image.FillAmount() < 1 ? Sweep(corners) : list.AddPolygon(corners);
     }
 
     // In two halves, each of which is convex.
@@ -70,7 +72,8 @@ struct Painter {
         const float angle = image.FillAmount() * 2 * kPi;
         const Vec2 behindHand{-side * std::cos(angle), std::sin(angle)};
         if (angle > kPi) list.AddPolygon(Cut(corners, rect.Center(), {side, 0}));
-        list.AddPolygon(Cut(Cut(corners, rect.Center(), {angle > kPi ? -side : side, 0}), rect.Center(), behindHand));
+        list.AddPolygon(
+            Cut(Cut(corners, rect.Center(), {angle > kPi ? -side : side, 0}), rect.Center(), behindHand));
     }
 
     void Simple() {
@@ -87,13 +90,15 @@ struct Painter {
         }
     }
 
-    // A bar is sliced to its filled length, so both ends stay round. Shorter than its two ends, it squeezes them.
+    // A bar is sliced to its filled length, so both ends stay round. Shorter than its two ends, it squeezes
+    // them.
     void Sliced(Vec2 spriteSize, float scale, float pixelsPerUnit) {
         const Insets& border = image.sprite.border;
         const Vec2 squeeze = glm::min(Vec2{scale}, window.Size() / glm::max(border.Total(), 1e-3f));
         const Vec2 low{border.left, border.bottom};
         const Vec2 high{border.right, border.top};
-        const std::array target{window.min, window.min + low * squeeze, window.max - high * squeeze, window.max};
+        const std::array target{window.min, window.min + low * squeeze, window.max - high * squeeze,
+                                window.max};
         const std::array source{Vec2{0}, low / spriteSize, 1.0f - high / spriteSize, Vec2{1}};
 
         const Rect middle{target[1], target[2]};
@@ -114,7 +119,8 @@ struct Painter {
 
 }  // namespace
 
-void PaintImage(const Image& image, const Element& element, float pixelsPerUnit, SpriteCache& sprites, DrawList& list) {
+void PaintImage(const Image& image, const Element& element, float pixelsPerUnit, SpriteCache& sprites,
+                DrawList& list) {
     Rect rect = element.placement.rect;
     const Vec2 spriteSize = image.sprite ? sprites.SizeOf(image.sprite) : rect.Size();
     if (rect.IsEmpty() || spriteSize.x == 0 || (image.fill != Fill::None && image.FillAmount() == 0)) return;
@@ -134,7 +140,8 @@ void PaintImage(const Image& image, const Element& element, float pixelsPerUnit,
         const Vec2 room = rect.Size() / glm::max(image.sprite.border.Total(), 1e-3f);
         const float scale = std::min({image.spriteScale, room.x, room.y});
         // A bar with ends only stretches whole the other way, and must be sharp at that size.
-        const Vec2 stretch = glm::mix(rect.Size() / spriteSize, Vec2{scale}, glm::greaterThan(image.sprite.border.Total(), Vec2{0}));
+        const Vec2 stretch = glm::mix(rect.Size() / spriteSize, Vec2{scale},
+                                      glm::greaterThan(image.sprite.border.Total(), Vec2{0}));
         painter.picture = sprites.Get(image.sprite, pixelsPerUnit * std::max(stretch.x, stretch.y));
         painter.Sliced(spriteSize, scale, pixelsPerUnit);
     } else {

@@ -68,7 +68,8 @@ Vec2 SpriteCache::SizeOf(const Sprite& sprite) {
 }
 
 SpriteCache::Picture SpriteCache::Get(const Sprite& sprite, float pixelsPerUnit) {
-    if (sprite.cameraView) return {{Brush::Shader::Sprite, nullptr, sprite.cameraView->gpu.get()}, {Vec2{0}, Vec2{1}}};
+    if (sprite.cameraView)
+        return {{Brush::Shader::Sprite, nullptr, sprite.cameraView->gpu.get()}, {Vec2{0}, Vec2{1}}};
     return sprite.source ? GetLive(sprite.source) : GetAsset(sprite, pixelsPerUnit);
 }
 
@@ -112,7 +113,8 @@ void SpriteCache::EndFrame() {
     std::erase_if(live_, [](const auto& entry) { return entry.first.expired(); });
     if (++frame_ % kFramesKept != 0) return;
     for (auto& [asset, steps] : rasters_) {
-        std::erase_if(steps, [this](const auto& entry) { return frame_ - entry.second.lastFrame > kFramesKept; });
+        std::erase_if(steps,
+                      [this](const auto& entry) { return frame_ - entry.second.lastFrame > kFramesKept; });
     }
 }
 

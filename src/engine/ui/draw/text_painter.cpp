@@ -33,8 +33,9 @@ const TextPainter::Cell& TextPainter::CellOf(const Font::Glyph& glyph) {
     atlas_->Write(bitmap, next_.x, next_.y);
 
     const Vec2 corner{next_};
-    entry->second = {field.box, {(corner + Vec2{0, field.height}) / float{kAtlasSize},
-                                 (corner + Vec2{field.width, 0}) / float{kAtlasSize}}};
+    entry->second = {field.box,
+                     {(corner + Vec2{0, field.height}) / float{kAtlasSize},
+                      (corner + Vec2{field.width, 0}) / float{kAtlasSize}}};
     next_.x += field.width;
     shelfHeight_ = std::max(shelfHeight_, field.height);
     return entry->second;
@@ -50,7 +51,8 @@ void TextPainter::Paint(const Text& text, const Element& element, DrawList& list
     const float outline = std::clamp(text.outline, 0.0f, Text::kMaxOutline);
     Rect extent{Vec2{INFINITY}, Vec2{-INFINITY}};
     for (const TextLayout::Letter& letter : layout.letters) {
-        extent = extent.Union({letter.pen + letter.glyph->ink.min * em, letter.pen + letter.glyph->ink.max * em});
+        extent =
+            extent.Union({letter.pen + letter.glyph->ink.min * em, letter.pen + letter.glyph->ink.max * em});
     }
     const Vec2 margin = (glm::abs(text.shadowOffset) + outline + kFringe) * em;
     extent = {box.min + extent.min - margin, box.min + extent.max + margin};
@@ -63,19 +65,25 @@ void TextPainter::Paint(const Text& text, const Element& element, DrawList& list
             const Rect& ink = letter.glyph->ink;
             const Rect shape = cell.box.Intersection({ink.min - grown - kFringe, ink.max + grown + kFringe});
             if (shape.IsEmpty()) continue;
-            const auto uvAt = [&](Vec2 point) { return cell.uv.At((point - cell.box.min) / cell.box.Size()); };
+            const auto uvAt = [&](Vec2 point) {
+                return cell.uv.At((point - cell.box.min) / cell.box.Size());
+            };
             const Vec2 pen = box.min + letter.pen + offset * em;
             const Color color = colorOf(letter);
             list.SetColor(WithAlpha(color, color.a * text.color.a), 0.5f - 0.5f * grown / Field::kSpread);
-            list.AddPolygon(CornersOf({pen + shape.min * em, pen + shape.max * em}, {uvAt(shape.min), uvAt(shape.max)}));
+            list.AddPolygon(
+                CornersOf({pen + shape.min * em, pen + shape.max * em}, {uvAt(shape.min), uvAt(shape.max)}));
         }
     };
     // Faded as much as the letters, what lies behind them would show through and muddy them.
     const float behind = Clamp01(text.color.a) * element.alpha;
-    const auto faded = [behind](Color color) { return [=](const auto&) { return WithAlpha(color, color.a * behind); }; };
+    const auto faded = [behind](Color color) {
+        return [=](const auto&) { return WithAlpha(color, color.a * behind); };
+    };
     if (text.shadowOffset != Vec2{0}) pass(text.shadowOffset, outline, faded(text.shadowColor));
     if (outline > 0) pass(Vec2{0}, outline, faded(text.outlineColor));
-    pass(Vec2{0}, 0, [&](const TextLayout::Letter& letter) { return letter.color.value_or(WithAlpha(text.color, 1)); });
+    pass(Vec2{0}, 0,
+         [&](const TextLayout::Letter& letter) { return letter.color.value_or(WithAlpha(text.color, 1)); });
 }
 
 }  // namespace brawn
