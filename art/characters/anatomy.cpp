@@ -28,32 +28,32 @@ struct Build {
 
 Clay Trunk(Build m) {
     Clay trunk;
-    trunk.Add(Ellipsoid({0, 0.83f, -0.005f}, m({0.14f, 0.115f, 0.098f}, {0.18f, 0.125f, 0.128f})))
-        .Add(Ellipsoid({0, 1.0f, 0}, m({0.108f, 0.2f, 0.082f}, {0.152f, 0.2f, 0.118f})), 0.04f)
-        .Add(Ellipsoid({0, 1.23f, -0.005f}, m({0.135f, 0.17f, 0.096f}, {0.245f, 0.2f, 0.165f})), 0.05f)
+    trunk.Add(Ellipsoid({0, 0.83f, -0.005f}, m({0.142f, 0.115f, 0.1f}, {0.168f, 0.125f, 0.125f})))
+        .Add(Ellipsoid({0, 1.0f, 0}, m({0.126f, 0.22f, 0.09f}, {0.165f, 0.22f, 0.118f})), 0.04f)
+        .Add(Ellipsoid({0, 1.23f, -0.005f}, m({0.165f, 0.18f, 0.104f}, {0.245f, 0.2f, 0.165f})), 0.05f)
         // Collarbone, neck, and the slope between them.
-        .Add(Limb({0, 1.33f, -0.015f}, m(0.058f, 0.09f), {0.22f, 1.33f, -0.012f}, m(0.043f, 0.08f)), 0.05f)
-        .Add(Limb({0, 1.36f, -0.025f}, m(0.05f, 0.11f), {0, 1.57f, -0.01f}, m(0.048f, 0.092f)), 0.03f)
-        .Add(Limb(m({0.01f, 1.39f, -0.03f}, {0.05f, 1.47f, -0.06f}), m(0.025f, 0.075f),
-                  m({0.17f, 1.34f, -0.02f}, {0.21f, 1.4f, -0.04f}), m(0.025f, 0.06f)),
+        .Add(Limb({0, 1.33f, -0.015f}, m(0.082f, 0.09f), {0.2f, 1.325f, -0.012f}, m(0.058f, 0.085f)), 0.05f)
+        .Add(Limb({0, 1.36f, -0.025f}, m(0.06f, 0.115f), {0, 1.57f, -0.01f}, m(0.056f, 0.1f)), 0.03f)
+        .Add(Limb(m({0.02f, 1.42f, -0.03f}, {0.05f, 1.47f, -0.06f}), m(0.025f, 0.075f),
+                  m({0.17f, 1.355f, -0.02f}, {0.21f, 1.4f, -0.04f}), m(0.025f, 0.06f)),
              0.025f)
         // Lats, shoulder blades, the ropes beside the spine, and the seat.
-        .Add(Ellipsoid(m({0.06f, 1.2f, -0.025f}, {0.185f, 1.19f, -0.06f}),
+        .Add(Ellipsoid(m({0.095f, 1.22f, -0.025f}, {0.19f, 1.185f, -0.05f}),
                        m({0.045f, 0.11f, 0.045f}, {0.1f, 0.205f, 0.11f}), {0, 0, -27}),
              0.03f)
-        .Add(Ellipsoid(m({0.055f, 1.29f, -0.045f}, {0.115f, 1.32f, -0.125f}),
+        .Add(Ellipsoid(m({0.07f, 1.3f, -0.05f}, {0.115f, 1.32f, -0.125f}),
                        m({0.05f, 0.07f, 0.035f}, {0.12f, 0.125f, 0.085f})),
              m.Crease())
         .Add(Ellipsoid(m({0.03f, 1.05f, -0.035f}, {0.048f, 1.06f, -0.092f}),
                        m({0.03f, 0.12f, 0.03f}, {0.052f, 0.16f, 0.055f})),
              m.Crease())
-        .Add(Ellipsoid(m({0.068f, 0.79f, -0.03f}, {0.088f, 0.79f, -0.065f}), Vec3{m(0.072f, 0.108f)}), 0.03f);
+        .Add(Ellipsoid(m({0.068f, 0.79f, -0.03f}, {0.078f, 0.79f, -0.055f}), Vec3{m(0.072f, 0.098f)}), 0.03f);
     return trunk;
 }
 
 void AddChest(Clay& torso, Build m) {
-    torso.Add(Ellipsoid(m({0.058f, 1.275f, 0.045f}, {0.122f, 1.295f, 0.125f}),
-                        m({0.06f, 0.055f, 0.035f}, {0.142f, 0.108f, 0.1f}), {-12, 12, 8}),
+    torso.Add(Ellipsoid(m({0.07f, 1.28f, 0.05f}, {0.124f, 1.288f, 0.122f}),
+                        m({0.06f, 0.055f, 0.035f}, {0.148f, 0.11f, 0.098f}), {-12, 12, 8}),
               m.Crease());
 }
 
@@ -68,20 +68,19 @@ void AddAbs(Clay& torso, Build m) {
 Clay Arm(Build m, float hand) {
     const Vec3 elbow{kElbowAlong, 0, -0.03f}, wrist{kWristAlong, 0, 0};
     Clay arm;
-    arm.Add(Limb({0, 0, -0.01f}, m(0.042f, 0.08f), elbow, m(0.036f, 0.066f)))
-        .Add(Limb(elbow, m(0.04f, 0.068f), wrist, m(0.036f, 0.052f) * hand), 0.01f)
+    arm.Add(Limb({0, 0, -0.01f}, m(0.056f, 0.085f), elbow, m(0.042f, 0.07f)))
+        .Add(Limb(elbow, m(0.044f, 0.072f), wrist, m(0.04f, 0.058f) * hand), 0.01f)
         // Biceps, triceps, the cap of the shoulder, and the forearm.
-        .Add(Ellipsoid(m({0.16f, 0, -0.01f}, {0.172f, 0.012f, 0.052f}),
-                       m({0.07f, 0.028f, 0.03f}, {0.102f, 0.095f, 0.098f})),
+        .Add(Ellipsoid(m({0.16f, 0, -0.01f}, {0.178f, 0.018f, 0.055f}),
+                       m({0.07f, 0.028f, 0.03f}, {0.106f, 0.102f, 0.104f})),
              m.Crease())
         .Add(Ellipsoid(m({0.15f, 0, -0.03f}, {0.165f, 0.015f, -0.078f}),
                        m({0.07f, 0.028f, 0.028f}, {0.115f, 0.088f, 0.082f})),
              m.Crease())
-        .Add(Ellipsoid(m({0, 0, -0.01f}, {0.03f, 0.048f, -0.01f}),
-                       m({0.062f, 0.05f, 0.052f}, {0.132f, 0.118f, 0.135f})),
+        .Add(Ellipsoid(m({-0.005f, -0.004f, -0.01f}, {0.03f, 0.05f, -0.01f}), m({0.07f, 0.056f, 0.06f}, {0.14f, 0.128f, 0.142f})),
              m.Crease())
         .Add(Ellipsoid(m({0.39f, 0, -0.018f}, {0.39f, 0.008f, -0.018f}),
-                       m({0.1f, 0.038f, 0.04f}, {0.118f, 0.09f, 0.096f})),
+                       m({0.1f, 0.044f, 0.046f}, {0.125f, 0.097f, 0.102f})),
              0.025f)
         .Add(RoundBox({0.625f, 0, 0}, {0.066f, m(0.035f, 0.043f) * hand, 0.074f * hand}, 0.032f * hand),
              0.03f);
@@ -105,13 +104,13 @@ Clay Leg(Build m) {
         .Add(Limb({0.17f, 0.04f, -0.025f}, 0.074f, {0.17f, 0.1f, -0.012f}, 0.066f), 0.05f)
         .Carve(HalfSpace({0, 0.004f, 0}, kUp), 0.012f);
     Clay leg;
-    leg.Add(Limb(m({0.098f, 0.77f, 0}, {0.125f, 0.77f, 0}), m(0.066f, 0.098f), knee, m(0.044f, 0.072f)))
-        .Add(Limb(knee, m(0.048f, 0.072f), ankle, m(0.037f, 0.054f)), 0.01f)
+    leg.Add(Limb(m({0.09f, 0.77f, 0}, {0.108f, 0.76f, 0}), m(0.068f, 0.092f), knee, m(0.05f, 0.08f)))
+        .Add(Limb(knee, m(0.052f, 0.08f), ankle, m(0.042f, 0.06f)), 0.01f)
         // The thigh's outer sweep, front, teardrop and back, then the calf.
-        .Add(Ellipsoid(m({0.135f, 0.62f, 0.005f}, {0.195f, 0.635f, 0.01f}),
-                       m({0.035f, 0.1f, 0.035f}, {0.098f, 0.175f, 0.108f})),
+        .Add(Ellipsoid(m({0.135f, 0.62f, 0.005f}, {0.174f, 0.61f, 0.01f}),
+                       m({0.035f, 0.1f, 0.035f}, {0.09f, 0.17f, 0.106f})),
              0.03f)
-        .Add(Ellipsoid(m({0.13f, 0.62f, 0.015f}, {0.148f, 0.635f, 0.065f}),
+        .Add(Ellipsoid(m({0.13f, 0.62f, 0.015f}, {0.142f, 0.615f, 0.065f}),
                        m({0.035f, 0.1f, 0.035f}, {0.085f, 0.15f, 0.088f})),
              m.Crease())
         .Add(Ellipsoid(m({0.135f, 0.53f, 0.02f}, {0.108f, 0.54f, 0.045f}),
@@ -121,7 +120,7 @@ Clay Leg(Build m) {
                        m({0.035f, 0.1f, 0.035f}, {0.088f, 0.14f, 0.085f})),
              0.03f)
         .Add(Ellipsoid(m({0.157f, 0.32f, -0.008f}, {0.164f, 0.32f, -0.032f}),
-                       m({0.04f, 0.08f, 0.042f}, {0.098f, 0.105f, 0.098f})),
+                       m({0.046f, 0.08f, 0.048f}, {0.098f, 0.115f, 0.098f})),
              0.025f)
         .Add(shoe, 0.012f);
     return leg;
@@ -150,27 +149,28 @@ Anatomy::Anatomy(BodyType type, float growth) {
             leg = Leg(m);
             break;
         case BodyType::Heavy:
-            torso = Trunk({m(0.6f, 0.95f), 0.04f});
-            torso.Add(Ellipsoid({0, 1.0f, 0.06f}, m({0.28f, 0.235f, 0.26f}, {0.315f, 0.25f, 0.3f})), 0.07f);
-            AddChest(torso, {m(0.8f, 1.08f), 0.01f});
-            arm = Arm({m(0.6f, 1), 0.04f}, hand);
-            leg = Leg({m(0.85f, 1.12f), 0.04f});
+            torso = Trunk({m(0.7f, 0.95f), 0.06f});
+            torso.Add(Ellipsoid({0, 1.0f, 0.04f}, m({0.32f, 0.26f, 0.29f}, {0.35f, 0.27f, 0.32f})), 0.08f);
+            AddChest(torso, {m(0.9f, 1.08f), 0.04f});
+            arm = Arm({m(0.6f, 0.9f), 0.06f}, hand);
+ arm.Add(Limb({0.05f, 0.02f, -0.01f}, m(0.115f, 0.125f), {0.46f, 0, -0.01f}, m(0.07f, 0.078f)), 0.02f);
+            leg = Leg({m(0.85f, 1.05f), 0.05f});
+ leg.Add(Limb({0.165f, 0.74f, 0}, m(0.145f, 0.155f), {0.165f, 0.3f, -0.01f}, m(0.085f, 0.092f)), 0.03f);
             break;
         case BodyType::Woman:
-            hand = 0.84f;
-            torso = Trunk({m(0, 0.42f), 0.01f});
+            hand = 0.8f;
+            torso = Trunk({m(0, 0.35f), 0.01f});
             torso
                 .Add(Ellipsoid({0.075f, 0.8f, -0.025f}, m({0.105f, 0.115f, 0.11f}, {0.12f, 0.12f, 0.125f})),
                      0.05f)
                 .Add(Ellipsoid(m({0.052f, 1.24f, 0.07f}, {0.068f, 1.245f, 0.1f}), {0.078f, 0.068f, 0.07f}),
                      0.04f);
             AddAbs(torso, {m(0, 0.5f)});
-            arm = Arm({m(0.03f, 0.55f), 0.01f}, hand);
-            leg = Leg({m(0.3f, 0.75f), 0.03f});
+            arm = Arm({m(0.05f, 0.45f), 0.015f}, hand);
+            leg = Leg({m(0.3f, 0.7f), 0.04f});
             break;
     }
-    thumb.Add(Horn({0.595f, -0.014f, 0.045f * hand}, 0.034f * hand, {0.615f, -0.024f, 0.112f * hand},
-                   {0.672f, -0.03f, 0.128f * hand}, 0.024f * hand));
+    thumb.Add(Horn({0.595f, -0.014f, 0.045f * hand}, 0.034f * hand, {0.615f, -0.04f, 0.1f * hand}, {0.672f, -0.058f, 0.106f * hand}, 0.024f * hand));
 }
 
 float Anatomy::operator()(Vec3 point) const {

@@ -5,7 +5,7 @@ namespace {
 
 constexpr int kColumns = 10;
 constexpr float kFirstLift = 0.002f;
-constexpr float kLayerLift = 0.0006f;
+constexpr float kLayerLift = 0.0005f;
 /// Any longer, and a flat piece would sink into the curve of the head.
 constexpr float kLongestRung = 0.022f;
 
@@ -94,11 +94,10 @@ void FacePaint::BothSides(const std::function<void(float)>& draw) {
     const int layer = layer_;
     for (const float side : {1.0f, -1.0f}) {
         side_ = side;
-        layer_ = 0;
+        layer_ = layer;
         draw(side);
     }
     side_ = 1;
-    layer_ = layer;
 }
 
 void FacePaint::Ladder(const std::vector<std::pair<Vec2, Vec2>>& rungs, Color color) {

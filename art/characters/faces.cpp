@@ -13,7 +13,7 @@ constexpr Color kTongue = Rgb(0xFF6F82);
 constexpr Color kLips = Rgb(0xD93A5C);
 constexpr Color kTears = Rgb(0x7FD8FF);
 constexpr Vec2 kEye{0.066f, 0.002f};
-constexpr Vec2 kEyeRadii{0.038f, 0.044f};
+constexpr Vec2 kEyeRadii{0.036f, 0.04f};
 
 class Face {
 public:
@@ -35,14 +35,18 @@ private:
     /// nose.
     void OpenEye(float side, float lid, float slope, float iris) {
         const Patch white = Patch::Oval(kEye, kEyeRadii).Under(kEye + Vec2{0, lid}, slope);
-        const Vec2 gaze = kEye + Vec2{-0.007f, -0.003f};
-        paint_.FillOutlined(white, kWhite, 0.0045f, kLine);
+        const Vec2 gaze = kEye + Vec2{-0.005f, 0};
+        paint_.FillOutlined(white, kWhite, 0.003f, kLine);
         paint_.Fill(Patch::Oval(gaze, Vec2{1, 1.15f} * iris).Inside(white), kIris);
         paint_.Fill(Patch::Oval(gaze, Vec2{0.66f, 0.78f} * iris).Inside(white), kLine);
         paint_.Fill(Patch::Oval(gaze + Vec2{0.36f * side, 0.4f} * iris, Vec2{0.3f * iris}).Inside(white),
                     kWhite);
-        if (!feminine_) return;
-        const auto onLid = [&](float x) { return Vec2{kEye.x + x, white.top(kEye.x + x)}; };
+        Patch lashes = white;
+lashes.bottom = white.top;
+lashes.top = [&](float x) { return white.top(x) + 0.009f; };
+paint_.Fill(lashes, kLine);
+if (!feminine_) return;
+const auto onLid = [&](float x) { return Vec2{kEye.x + x, white.top(kEye.x + x)}; };
         paint_.Stroke(onLid(0), onLid(0.03f), onLid(0.03f) + Vec2{0.022f, 0.01f}, 0.012f, 0.005f, kLine);
     }
 
@@ -65,11 +69,10 @@ private:
 
     void Neutral() {
         paint_.BothSides([&](float side) {
-            OpenEye(side, 0.036f, 0.05f, 0.024f);
-            Brow(0.064f, 0.083f, 0.069f);
+            OpenEye(side, 0.029f, 0.06f, 0.026f); Brow(0.06f, 0.08f, 0.068f);
         });
-        const float width = feminine_ ? 0.04f : 0.054f;
-        Mouth(Patch::Crescent({-width, -0.104f}, {width, -0.1f}, 0.01f, 0.033f), kWhite);
+        const float width = feminine_ ? 0.043f : 0.06f;
+        Mouth(Patch::Crescent({-width, -0.104f}, {width, -0.1f}, 0.011f, 0.038f), kWhite);
     }
 
     void Angry() {

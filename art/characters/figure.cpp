@@ -9,7 +9,7 @@
 namespace brawn::art {
 namespace {
 
-constexpr sdf::MeshOptions kBodyMeshing{.bounds = {{-1.08f, -0.03f, -0.3f}, {1.08f, 1.72f, 0.42f}},
+constexpr sdf::MeshOptions kBodyMeshing{.bounds = {{-1.08f, -0.03f, -0.36f}, {1.08f, 1.72f, 0.44f}},
                                         .cell = 0.008f,
                                         .triangles = 5400,
                                         .longestEdge = 0.075f};

@@ -40,8 +40,13 @@ Clay Quiff() {
                       {lock.x + 0.04f, lock.y, 0.175f}, 0.011f),
                  0.01f);
     }
-    return hair;
+    // The camera mostly sees him from behind, so the back has locks too.
+for (const float x : {-0.075f, 0.0f, 0.075f}) {
+    const float lag = std::abs(x) * 0.35f;
+    hair.Add(Horn({x * 0.8f, 0.15f - lag, -0.04f}, 0.052f, {x, 0.13f - lag, -0.15f + lag}, {x * 1.3f, 0.12f - lag, -0.215f + lag}, 0.01f), 0.008f)
+        .Add(Horn({x, 0.04f, -0.135f + lag}, 0.05f, {x * 1.1f, -0.04f, -0.15f + lag}, {x, -0.115f, -0.14f + lag}, 0.012f), 0.008f);
 }
+return hair; }
 
 Distance Spike(float pitch, float yaw, float radius, float length) {
     const Vec3 outward = Euler(-pitch, yaw, 0) * kForward;
@@ -60,7 +65,7 @@ Clay Mohawk() {
     Clay hair;
     for (int i = 0; i < 7; ++i)
         hair.Add(Spike(48 + 24.0f * float(i), 0, 0.052f, 0.12f - 0.008f * float(i)), 0.025f);
-    return hair.Add(Ellipsoid({0, -0.205f, 0.13f}, {0.036f, 0.042f, 0.036f}));
+    return hair;
 }
 
 Clay Afro() {
@@ -80,7 +85,7 @@ Clay Afro() {
 
 Clay Lumberjack(BodyType type) {
     return Cap(0.013f)
-        .Add(RoundBox({0, 0.155f, 0.015f}, {0.125f, 0.052f, 0.145f}, 0.045f), 0.03f)
+        .Add(RoundBox({0, 0.155f, 0.015f}, {0.115f, 0.056f, 0.145f}, 0.055f), 0.03f)
         .Add(Beard(type), 0.01f)
         .Add(Moustache(0.9f), 0.008f);
 }
@@ -91,8 +96,8 @@ Clay Strongman() {
 
 Clay TopKnot() {
     return Cap(0.018f)
-        .Add(Limb({0, 0.17f, -0.06f}, 0.034f, {0, 0.22f, -0.06f}, 0.028f), 0.02f)
-        .Add(Ellipsoid({0, 0.25f, -0.035f}, {0.062f, 0.042f, 0.08f}), 0.01f);
+        .Add(Limb({0, 0.17f, -0.06f}, 0.04f, {0, 0.2f, -0.06f}, 0.028f), 0.02f)
+        .Add(Ellipsoid({0, 0.232f, -0.035f}, {0.062f, 0.042f, 0.08f}), 0.01f);
 }
 
 /// Parted off centre and swept to both temples.

@@ -4,7 +4,7 @@
 
 namespace brawn::art {
 
-/// Draws comic-book pen strokes between the muscles of a bare figure. They are slivers of skin that have no
+/// Draws comic-book pen strokes between the muscles where the figure is bare. They are slivers of skin that have no
 /// width on the lanky body and widen with the blend shape, which a vertex colour could not do.
 void DrawMuscleLines(Figure& figure, BodyType type);
 

@@ -11,6 +11,8 @@ namespace {
 using Index = std::uint32_t;
 using Edge = std::pair<Index, Index>;
 
+constexpr Color kUnderHem = Rgb(0x6A6690);
+
 /// The part of the body that lies inside all of these solids. Each is cut along separately, so corners stay
 /// sharp.
 using Region = std::vector<sdf::Distance>;
@@ -37,6 +39,13 @@ bool Holds(const Region& region, const Figure& figure, const Figure::Triangle& t
     });
 }
 
+/// Skin slides a little as it grows, which would make a hem wavy at both ends of the range.
+void Straighten(Vec3& position, const sdf::Distance& hem) {
+    constexpr float kFarthest = 0.012f;
+    const sdf::Distance bothSides = sdf::Mirrored(hem);
+    position -= sdf::Normal(bothSides, position) * std::clamp(bothSides(position), -kFarthest, kFarthest);
+}
+
 /// Splits the triangles that cross `hem`, wherever it borders `region`.
 void Cut(Figure& figure, const sdf::Distance& hem, const Region& region) {
     constexpr float kOnHem = 3e-4f;
@@ -48,9 +57,11 @@ void Cut(Figure& figure, const sdf::Distance& hem, const Region& region) {
         if (const auto known = crossings.find({a, b}); known != crossings.end()) return known->second;
         const float from = hem(figure.vertices[a].Middle()), to = hem(figure.vertices[b].Middle());
         if (from * to > 0 || std::min(std::abs(from), std::abs(to)) < kOnHem) return {};
-        const Figure::Vertex vertex = Mix(figure.vertices[a], figure.vertices[b], from / (from - to));
+        Figure::Vertex vertex = Mix(figure.vertices[a], figure.vertices[b], from / (from - to));
         if (!Holds(region, vertex.Middle(), 0.05f)) return {};
-        return crossings[{a, b}] = figure.Add(vertex);
+        Straighten(vertex.lanky.position, hem);
+Straighten(vertex.huge.position, hem);
+return crossings[{a, b}] = figure.Add(vertex);
     };
     for (std::size_t i = 0; i < figure.triangles.size(); ++i) {
         for (int side = 0; side < 3; ++side) {
@@ -79,14 +90,19 @@ void Raise(Figure& figure, const std::vector<std::size_t>& cloth, const Garment&
             raised[corners[side]] = figure.Add(vertex);
         }
     }
-    for (const std::size_t i : cloth) {
-        const auto [corners, slot] = figure.triangles[i];
+    std::map<Index, Index> shadows;
+const auto shadowed = [&](Index index) {
+    Figure::Vertex vertex = figure.vertices[index];
+    vertex.tint = kUnderHem;
+    return shadows.contains(index) ? shadows[index] : shadows[index] = figure.Add(vertex);
+};
+for (const std::size_t i : cloth) { const auto [corners, slot] = figure.triangles[i];
         for (int side = 0; side < 3; ++side) {
             const Index a = corners[side], b = corners[(side + 1) % 3];
             figure.triangles[i].corners[side] = raised[a];
             if (edges.contains({b, a})) continue;
-            figure.triangles.push_back({{a, b, raised[b]}, slot});
-            figure.triangles.push_back({{a, raised[b], raised[a]}, slot});
+            const Index underA = shadowed(a), underB = shadowed(b);
+figure.triangles.push_back({{underA, underB, raised[b]}, slot}); figure.triangles.push_back({{underA, raised[b], raised[a]}, slot});
         }
     }
 }
@@ -128,12 +144,12 @@ auto Even(float thickness) {
 
 Garment Shorts(BodyType type) {
     const bool heavy = type == BodyType::Heavy;
-    const float hem = type == BodyType::Fighter ? 0.6f : 0.57f;
+    const float hem = type == BodyType::Fighter ? 0.61f : 0.57f;
     // A heavy's waistband dips under his belly.
-    const Vec3 tilt{0, 1, heavy ? 0.25f : 0.06f};
-    const float waist = heavy ? 0.96f : 0.925f, band = heavy ? 0.1f : 0.05f;
+    const Vec3 tilt{0, 1, heavy ? 0.2f : 0.06f};
+    const float waist = heavy ? 0.94f : 0.925f, band = heavy ? 0.1f : 0.05f;
     // The beginner has yet to grow into his.
-    const float slack = type == BodyType::Fighter ? 0.03f : 0;
+    const float slack = type == BodyType::Fighter ? 0.022f : 0;
     return {
         .region = {sdf::HalfSpace({0, waist, 0}, tilt), Above(hem), Within(0.45f)},
         .slot = kKitSlot,

@@ -27,7 +27,7 @@ struct CharacterLook {
     BodyType body = BodyType::Fighter;
     Color skin = Rgb(0xFFBE8F);
     HairStyle hair = HairStyle::Quiff;
-    Color hairColor = Rgb(0x6B3A22);
+    Color hairColor = Rgb(0x8A4A26);
     KitColors kit;
     /// The weight of blend shape 0: 0 is lanky, 60 athletic, 140 huge.
     float muscle = 0;

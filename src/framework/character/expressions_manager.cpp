@@ -1,14 +1,20 @@
 #include "framework/character/expressions_manager.h"
 
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/game_object.h"
 
 namespace brawn {
 
 void ExpressionsManager::LateUpdate() {
-    const auto shows = [](const Ref<GameObject>& face) { return face && face->IsActiveInHierarchy(); };
-    const bool covered =
-        shows(angryExp) || shows(cryExp) || shows(introExp) || std::ranges::any_of(cheerExp, shows);
-    if (neutralExp) neutralExp->SetActive(!covered);
+    // Whether a face is active belongs to whoever switched it, so the losers only stop being drawn.
+    bool taken = false;
+    const auto offer = [&](const Ref<GameObject>& face) {
+        if (!face || !face->IsActiveInHierarchy()) return;
+        if (auto* renderer = face->Get<MeshRenderer>()) renderer->SetEnabled(!taken);
+        taken = true;
+    };
+    for (const Ref<GameObject>& cheer : cheerExp) offer(cheer);
+    for (const Ref<GameObject>& face : {cryExp, angryExp, introExp, neutralExp}) offer(face);
 }
 
 }  // namespace brawn

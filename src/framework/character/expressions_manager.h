@@ -6,7 +6,8 @@
 
 namespace brawn {
 
-/// Holds the faces that gym modes and battles switch on and off, and keeps the neutral one out of their way.
+/// Holds the faces that gym modes and battles switch on and off. Of those that are on, one is drawn:
+/// cheering before crying, before angry, before the intro.
 class ExpressionsManager : public Component {
 public:
     Ref<GameObject> angryExp;
