@@ -77,7 +77,8 @@ Clay Arm(Build m, float hand) {
         .Add(Ellipsoid(m({0.15f, 0, -0.03f}, {0.165f, 0.015f, -0.078f}),
                        m({0.07f, 0.028f, 0.028f}, {0.115f, 0.088f, 0.082f})),
              m.Crease())
-        .Add(Ellipsoid(m({-0.005f, -0.004f, -0.01f}, {0.03f, 0.05f, -0.01f}), m({0.07f, 0.056f, 0.06f}, {0.14f, 0.128f, 0.142f})),
+        .Add(Ellipsoid(m({-0.005f, -0.004f, -0.01f}, {0.03f, 0.05f, -0.01f}),
+                       m({0.07f, 0.056f, 0.06f}, {0.14f, 0.128f, 0.142f})),
              m.Crease())
         .Add(Ellipsoid(m({0.39f, 0, -0.018f}, {0.39f, 0.008f, -0.018f}),
                        m({0.1f, 0.044f, 0.046f}, {0.125f, 0.097f, 0.102f})),
@@ -153,9 +154,11 @@ Anatomy::Anatomy(BodyType type, float growth) {
             torso.Add(Ellipsoid({0, 1.0f, 0.04f}, m({0.32f, 0.26f, 0.29f}, {0.35f, 0.27f, 0.32f})), 0.08f);
             AddChest(torso, {m(0.9f, 1.08f), 0.04f});
             arm = Arm({m(0.6f, 0.9f), 0.06f}, hand);
- arm.Add(Limb({0.05f, 0.02f, -0.01f}, m(0.115f, 0.125f), {0.46f, 0, -0.01f}, m(0.07f, 0.078f)), 0.02f);
+            arm.Add(Limb({0.05f, 0.02f, -0.01f}, m(0.115f, 0.125f), {0.46f, 0, -0.01f}, m(0.07f, 0.078f)),
+                    0.02f);
             leg = Leg({m(0.85f, 1.05f), 0.05f});
- leg.Add(Limb({0.165f, 0.74f, 0}, m(0.145f, 0.155f), {0.165f, 0.3f, -0.01f}, m(0.085f, 0.092f)), 0.03f);
+            leg.Add(Limb({0.165f, 0.74f, 0}, m(0.145f, 0.155f), {0.165f, 0.3f, -0.01f}, m(0.085f, 0.092f)),
+                    0.03f);
             break;
         case BodyType::Woman:
             hand = 0.8f;
@@ -170,7 +173,8 @@ Anatomy::Anatomy(BodyType type, float growth) {
             leg = Leg({m(0.3f, 0.7f), 0.04f});
             break;
     }
-    thumb.Add(Horn({0.595f, -0.014f, 0.045f * hand}, 0.034f * hand, {0.615f, -0.04f, 0.1f * hand}, {0.672f, -0.058f, 0.106f * hand}, 0.024f * hand));
+    thumb.Add(Horn({0.595f, -0.014f, 0.045f * hand}, 0.034f * hand, {0.615f, -0.04f, 0.1f * hand},
+                   {0.672f, -0.058f, 0.106f * hand}, 0.024f * hand));
 }
 
 float Anatomy::operator()(Vec3 point) const {

@@ -52,7 +52,7 @@ Model Character(BodyType type) {
                        {"Shoes", look.kit.shoes}, {"Hair", look.hairColor}, {"Features"}};
     Figure figure = GrowFigure(type);
     Dress(figure, type);
- DrawMuscleLines(figure, type);
+    DrawMuscleLines(figure, type);
     Attach(model, AddNode(model, "Body", -1), ToMesh(figure));
     AddHead(model, type);
     return model;

@@ -42,11 +42,11 @@ private:
         paint_.Fill(Patch::Oval(gaze + Vec2{0.36f * side, 0.4f} * iris, Vec2{0.3f * iris}).Inside(white),
                     kWhite);
         Patch lashes = white;
-lashes.bottom = white.top;
-lashes.top = [&](float x) { return white.top(x) + 0.009f; };
-paint_.Fill(lashes, kLine);
-if (!feminine_) return;
-const auto onLid = [&](float x) { return Vec2{kEye.x + x, white.top(kEye.x + x)}; };
+        lashes.bottom = white.top;
+        lashes.top = [&](float x) { return white.top(x) + 0.009f; };
+        paint_.Fill(lashes, kLine);
+        if (!feminine_) return;
+        const auto onLid = [&](float x) { return Vec2{kEye.x + x, white.top(kEye.x + x)}; };
         paint_.Stroke(onLid(0), onLid(0.03f), onLid(0.03f) + Vec2{0.022f, 0.01f}, 0.012f, 0.005f, kLine);
     }
 
@@ -69,7 +69,8 @@ const auto onLid = [&](float x) { return Vec2{kEye.x + x, white.top(kEye.x + x)}
 
     void Neutral() {
         paint_.BothSides([&](float side) {
-            OpenEye(side, 0.029f, 0.06f, 0.026f); Brow(0.06f, 0.08f, 0.068f);
+            OpenEye(side, 0.029f, 0.06f, 0.026f);
+            Brow(0.06f, 0.08f, 0.068f);
         });
         const float width = feminine_ ? 0.043f : 0.06f;
         Mouth(Patch::Crescent({-width, -0.104f}, {width, -0.1f}, 0.011f, 0.038f), kWhite);

@@ -41,12 +41,17 @@ Clay Quiff() {
                  0.01f);
     }
     // The camera mostly sees him from behind, so the back has locks too.
-for (const float x : {-0.075f, 0.0f, 0.075f}) {
-    const float lag = std::abs(x) * 0.35f;
-    hair.Add(Horn({x * 0.8f, 0.15f - lag, -0.04f}, 0.052f, {x, 0.13f - lag, -0.15f + lag}, {x * 1.3f, 0.12f - lag, -0.215f + lag}, 0.01f), 0.008f)
-        .Add(Horn({x, 0.04f, -0.135f + lag}, 0.05f, {x * 1.1f, -0.04f, -0.15f + lag}, {x, -0.115f, -0.14f + lag}, 0.012f), 0.008f);
+    for (const float x : {-0.075f, 0.0f, 0.075f}) {
+        const float lag = std::abs(x) * 0.35f;
+        hair.Add(Horn({x * 0.8f, 0.15f - lag, -0.04f}, 0.052f, {x, 0.13f - lag, -0.15f + lag},
+                      {x * 1.3f, 0.12f - lag, -0.215f + lag}, 0.01f),
+                 0.008f)
+            .Add(Horn({x, 0.04f, -0.135f + lag}, 0.05f, {x * 1.1f, -0.04f, -0.15f + lag},
+                      {x, -0.115f, -0.14f + lag}, 0.012f),
+                 0.008f);
+    }
+    return hair;
 }
-return hair; }
 
 Distance Spike(float pitch, float yaw, float radius, float length) {
     const Vec3 outward = Euler(-pitch, yaw, 0) * kForward;

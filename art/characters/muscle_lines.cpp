@@ -19,12 +19,15 @@ struct Stroke {
 
 std::vector<Stroke> Strokes(BodyType type) {
     std::vector<Stroke> strokes;
-    const auto onArm = [&](Vec3 from, Vec3 via, Vec3 to) { strokes.push_back({FromArm(from), FromArm(via), FromArm(to)}); };
+    const auto onArm = [&](Vec3 from, Vec3 via, Vec3 to) {
+        strokes.push_back({FromArm(from), FromArm(via), FromArm(to)});
+    };
     if (type == BodyType::Woman) return strokes;
 
     // Under the chest, and down the breastbone.
     const float fat = type == BodyType::Heavy ? 0.035f : 0;
-    strokes.push_back({{0.01f, 1.225f, 0.165f + fat}, {0.13f, 1.15f, 0.16f + fat}, {0.245f, 1.24f, 0.1f}, 0.02f, 0.2f});
+    strokes.push_back(
+        {{0.01f, 1.225f, 0.165f + fat}, {0.13f, 1.15f, 0.16f + fat}, {0.245f, 1.24f, 0.1f}, 0.02f, 0.2f});
     strokes.push_back({{0, 1.385f, 0.15f}, {0, 1.3f, 0.21f}, {0, 1.21f, 0.17f + fat}});
     if (type == BodyType::Heavy) return strokes;
 
@@ -57,12 +60,14 @@ std::vector<Vec3> Follow(const Stroke& stroke, const sdf::Distance& body) {
         float leastRoom = INFINITY;
         for (int step = -8; step <= 8 && stroke.via.x > 0; ++step) {
             const Vec3 point = sdf::Project(body, start + across * (0.002f * float(step)));
-            const float room = body(point + sdf::Normal(body, point) * 0.02f) + 0.1f * glm::distance(point, start);
+            const float room =
+                body(point + sdf::Normal(body, point) * 0.02f) + 0.1f * glm::distance(point, start);
             if (room < leastRoom) leastRoom = room, best = point;
         }
         points.push_back(best);
     }
-    for (int i = 1; i < kPieces; ++i) points[i] = Lerp(points[i], (points[i - 1] + points[i + 1]) / 2.0f, 0.4f);
+    for (int i = 1; i < kPieces; ++i)
+        points[i] = Lerp(points[i], (points[i - 1] + points[i + 1]) / 2.0f, 0.4f);
     return points;
 }
 
@@ -71,7 +76,8 @@ std::optional<Figure::Vertex> SkinUnder(const Figure& figure, Vec3 point, Vec3 n
     std::optional<Figure::Vertex> found;
     float nearest = 0.03f;
     for (const auto& [corners, slot] : figure.triangles) {
-        const auto &a = figure.vertices[corners[0]], &b = figure.vertices[corners[1]], &c = figure.vertices[corners[2]];
+        const auto &a = figure.vertices[corners[0]], &b = figure.vertices[corners[1]],
+                   &c = figure.vertices[corners[2]];
         const Vec3 origin = a.huge.position;
         if (slot != kSkinSlot || std::abs(origin.y - point.y) > 0.12f) continue;
         const glm::mat3 frame{b.huge.position - origin, c.huge.position - origin, normal};
@@ -84,14 +90,16 @@ std::optional<Figure::Vertex> SkinUnder(const Figure& figure, Vec3 point, Vec3 n
     return found;
 }
 
-void Draw(Figure& figure, const Figure& skin, const std::vector<Vec3>& points, const Stroke& stroke, const sdf::Distance& body) {
+void Draw(Figure& figure, const Figure& skin, const std::vector<Vec3>& points, const Stroke& stroke,
+          const sdf::Distance& body) {
     std::optional<std::uint32_t> previous;
     for (int i = 0; i <= kPieces; ++i) {
         const Vec3 normal = sdf::Normal(body, points[i], 0.02f);
         const Vec3 along = points[std::min(i + 1, kPieces)] - points[std::max(i - 1, 0)];
         const float swell = std::sqrt(std::max(std::sin(kPi * float(i) / kPieces), 0.02f));
         const Vec3 half = Normalized(glm::cross(normal, along)) * (stroke.width * swell / 2);
-        auto left = SkinUnder(skin, points[i] + half, normal), right = SkinUnder(skin, points[i] - half, normal);
+        auto left = SkinUnder(skin, points[i] + half, normal),
+             right = SkinUnder(skin, points[i] - half, normal);
         if (!left || !right) {
             previous.reset();
             continue;
@@ -99,7 +107,8 @@ void Draw(Figure& figure, const Figure& skin, const std::vector<Vec3>& points, c
         const Figure::Vertex middle = Mix(*left, *right, 0.5f);
         const auto first = std::uint32_t(figure.vertices.size());
         for (Figure::Vertex edge : {*left, *right}) {
-            edge.lanky = {Lerp(middle.lanky.position, edge.lanky.position, stroke.atFirst), middle.lanky.normal};
+            edge.lanky = {Lerp(middle.lanky.position, edge.lanky.position, stroke.atFirst),
+                          middle.lanky.normal};
             edge.huge.normal = normal;
             edge.weights = middle.weights;
             edge.tint = kPen;

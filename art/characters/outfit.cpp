@@ -60,8 +60,8 @@ void Cut(Figure& figure, const sdf::Distance& hem, const Region& region) {
         Figure::Vertex vertex = Mix(figure.vertices[a], figure.vertices[b], from / (from - to));
         if (!Holds(region, vertex.Middle(), 0.05f)) return {};
         Straighten(vertex.lanky.position, hem);
-Straighten(vertex.huge.position, hem);
-return crossings[{a, b}] = figure.Add(vertex);
+        Straighten(vertex.huge.position, hem);
+        return crossings[{a, b}] = figure.Add(vertex);
     };
     for (std::size_t i = 0; i < figure.triangles.size(); ++i) {
         for (int side = 0; side < 3; ++side) {
@@ -91,18 +91,20 @@ void Raise(Figure& figure, const std::vector<std::size_t>& cloth, const Garment&
         }
     }
     std::map<Index, Index> shadows;
-const auto shadowed = [&](Index index) {
-    Figure::Vertex vertex = figure.vertices[index];
-    vertex.tint = kUnderHem;
-    return shadows.contains(index) ? shadows[index] : shadows[index] = figure.Add(vertex);
-};
-for (const std::size_t i : cloth) { const auto [corners, slot] = figure.triangles[i];
+    const auto shadowed = [&](Index index) {
+        Figure::Vertex vertex = figure.vertices[index];
+        vertex.tint = kUnderHem;
+        return shadows.contains(index) ? shadows[index] : shadows[index] = figure.Add(vertex);
+    };
+    for (const std::size_t i : cloth) {
+        const auto [corners, slot] = figure.triangles[i];
         for (int side = 0; side < 3; ++side) {
             const Index a = corners[side], b = corners[(side + 1) % 3];
             figure.triangles[i].corners[side] = raised[a];
             if (edges.contains({b, a})) continue;
             const Index underA = shadowed(a), underB = shadowed(b);
-figure.triangles.push_back({{underA, underB, raised[b]}, slot}); figure.triangles.push_back({{underA, raised[b], raised[a]}, slot});
+            figure.triangles.push_back({{underA, underB, raised[b]}, slot});
+            figure.triangles.push_back({{underA, raised[b], raised[a]}, slot});
         }
     }
 }

@@ -33,7 +33,8 @@ float Volume(const Mesh& mesh, float muscle) {
         return mesh.positions[vertex] + mesh.blendShapes.at(0).positions[vertex] * (muscle / 100);
     };
     float volume = 0;
-    for (std::size_t i = 0; i < mesh.indices.size(); i += 3) volume += glm::dot(at(i), glm::cross(at(i + 1), at(i + 2))) / 6;
+    for (std::size_t i = 0; i < mesh.indices.size(); i += 3)
+        volume += glm::dot(at(i), glm::cross(at(i + 1), at(i + 2))) / 6;
     return volume;
 }
 
