@@ -26,8 +26,8 @@ struct Gait {
 constexpr Gait kRun{.speed = 4, .seconds = 0.5f, .stance = 8 / 30.0f, .landing = 0.17f};
 constexpr Gait kWalk{.speed = 1.2f, .seconds = 0.8f, .stance = 28 / 48.0f, .landing = 0.25f};
 
-/// The middle of a back squat's bar, as if the body stood upright: (0, 0.27, -0.16) from the Chest bone.
-constexpr Vec3 kSquatBar{0, 1.41f, -0.17f};
+/// The middle of a back squat's bar, as if the body stood upright: (0, 0.28, -0.13) from the Chest bone.
+constexpr Vec3 kSquatBar{0, 1.42f, -0.14f};
 
 /// Gives the left limbs what `side` gives the right ones half a cycle later.
 void Alternate(Pose& pose, float phase, const std::function<void(float, Arm&, Leg&)>& side) {
@@ -67,9 +67,9 @@ Clip Run() {
     const auto motion = [](float phase) {
         const float swing = Wave(phase + 0.3f);
         Pose pose{.hips = {0.015f * Wave(phase + 0.1f), -0.02f - 0.06f * Wave(2 * phase + 0.02f), 0.02f},
-                  .pelvis = {17, -11 * swing, -4 * Wave(phase + 0.1f)},
-                  .torso = {1 + 4 * Wave(2 * phase - 0.08f), 29 * swing, 5 * Wave(phase + 0.1f)},
-                  .head = {-2 + 3 * Wave(2 * phase - 0.2f)},
+                  .pelvis = {20, -11 * swing, -4 * Wave(phase + 0.1f)},
+                  .torso = {3 + 4 * Wave(2 * phase - 0.08f), 29 * swing, 5 * Wave(phase + 0.1f)},
+                  .head = {-4 + 3 * Wave(2 * phase - 0.2f)},
                   .focus = 0.8f};
         Alternate(pose, phase, [](float own, Arm& arm, Leg& leg) {
             const float lift = Curve(
@@ -80,9 +80,9 @@ Clip Run() {
             const float kick = Curve(own, {{0, 0}, {kRun.stance, 0}, {0.48f, -0.12f}, {0.85f, 0.07f}});
             leg = {.foot = {0.15f, lift, kRun.FootZ(own) + kick}, .heel = heel, .toeOut = 5};
             const Pose back{
-                .rightArm = {.hand = {0.5f, 0.9f, -0.14f}, .elbow = {0.5f, 0.4f, -1}, .curl = kFist}};
+                .rightArm = {.hand = {0.44f, 0.88f, -0.08f}, .elbow = {0.3f, 0.3f, -1}, .curl = kFist}};
             const Pose front{
-                .rightArm = {.hand = {0.3f, 1.45f, 0.4f}, .elbow = {0.6f, -1, 0}, .curl = kFist}};
+                .rightArm = {.hand = {0.27f, 1.5f, 0.38f}, .elbow = {0.4f, -1, 0}, .curl = kFist}};
             arm = Blend(back, front, 0.5f - 0.5f * Wave(own + 0.28f)).rightArm;
         });
         return pose;
@@ -144,25 +144,24 @@ Clip Squat() {
 Clip Punch() {
     Pose windUp = Guard();
     windUp.hips = {0.04f, -0.14f, -0.1f};
-    windUp.pelvis = {0, 38, 0};
+    windUp.pelvis = {0, 38, 6};
     windUp.torso = {-2, 24, 5};
     windUp.head.twist = 12;
-    windUp.rightArm = {
-        .hand = {0.52f, 1.36f, 0.16f}, .elbow = {1, -0.4f, -0.8f}, .curl = kFist, .hunch = -12};
+    windUp.rightArm = {.hand = {0.47f, 1.3f, -0.2f}, .anchor = Anchor::Stage, .elbow = {0.2f, -0.5f, -1}, .curl = kFist, .hunch = -12};
     windUp.leftArm.hand = {0.5f, 1.36f, 0.48f};
     windUp.rightLeg.heel = 0;
 
     Pose hit = Guard();
-    hit.hips = {-0.02f, -0.11f, 0.12f};
-    hit.pelvis = {10, -14, 0};
+    hit.hips = {-0.02f, -0.11f, 0.16f};
+    hit.pelvis = {14, -14, 0};
     hit.torso = {8, -26, -4};
-    hit.rightArm = {.hand = {0.04f, 1.36f, 0.98f},
+    hit.rightArm = {.hand = {0.04f, 1.36f, 1.07f},
                     .anchor = Anchor::Stage,
                     .elbow = {1, -0.7f, 0},
                     .palm = -kUp,
                     .curl = kFist,
                     .hunch = 10};
-    hit.leftArm = {.hand = {0.33f, 1.24f, 0.3f}, .elbow = {0.6f, -1, -0.5f}, .curl = kFist};
+    hit.leftArm = {.hand = {0.27f, 1.38f, 0.32f}, .elbow = {0.5f, -1, -0.2f}, .curl = kFist};
     hit.rightLeg.heel = 48;
     hit.rightLeg.toeOut = 6;
 
@@ -193,7 +192,7 @@ Clip Cheer() {
     launch.hips.y = 0.04f;
     launch.leftLeg.heel = launch.rightLeg.heel = 35;
     Pose top = Moved(Victory(), {0, 0.3f, 0});
-    top.SetLegs({.foot = {0.27f, 0.42f, -0.2f}, .heel = 60, .toeOut = 12});
+    top.SetLegs({.foot = {0.33f, 0.42f, -0.2f}, .heel = 60, .toeOut = 14, .kneeOut = 25});
     return ClipBuilder{"Cheer", dip}
         .To(launch, 0.15f, Ease::InQuad)
         .To(top, 0.22f, Ease::OutQuad)
@@ -212,7 +211,8 @@ Clip Flex() {
     Pose spread = Victory();
     spread.SetArms({.hand = {0.84f, 1.66f, 0.08f}, .elbow = {0.3f, -1, -0.2f}, .palm = kUp, .curl = kFist});
     Pose flex = DoubleBiceps();
-    flex.leftLeg.foot = flex.rightLeg.foot = rest.rightLeg.foot;
+    flex.SetLegs(rest.rightLeg);
+flex.hips.y = -0.04f;
     Pose admire = flex;
     admire.hips.x = -0.04f;
     admire.torso.lean = -5;

@@ -3,9 +3,9 @@
 namespace brawn::art {
 
 Pose Stand() {
-    Pose pose{.hips = {0, -0.015f, 0}, .pelvis = {.bend = 2}, .torso = {.bend = -5}, .head = {.bend = 2}};
-    pose.SetArms({.hand = {0.5f, 0.76f, 0.07f}, .elbow = {0.6f, 0, -1}, .curl = 0.55f});
-    pose.SetLegs({.foot = {0.21f, 0, 0}, .toeOut = 12});
+    Pose pose{.hips = {0, -0.008f, 0}, .pelvis = {.bend = 2}, .torso = {.bend = -5}, .head = {.bend = 2}};
+    pose.SetArms({.hand = {0.47f, 0.74f, 0.08f}, .elbow = {0.6f, 0, -1}, .curl = 0.55f});
+    pose.SetLegs({.foot = {0.23f, 0, 0}, .toeOut = 14, .kneeOut = 10});
     return pose;
 }
 
@@ -15,9 +15,9 @@ Pose Guard() {
               .torso = {.bend = 7, .twist = -4},
               .head = {.bend = 6},
               .focus = 1};
-    pose.leftArm = {.hand = {0.3f, 1.42f, 0.43f}, .elbow = {0.4f, -1, 0}, .curl = kFist};
-    pose.rightArm = {.hand = {0.2f, 1.38f, 0.36f}, .elbow = {0.5f, -1, 0}, .curl = kFist};
-    pose.leftLeg = {.foot = {0.17f, 0, 0.2f}, .toeOut = -8};
+    pose.leftArm = {.hand = {0.3f, 1.48f, 0.42f}, .elbow = {0.4f, -1, 0}, .curl = kFist};
+    pose.rightArm = {.hand = {0.22f, 1.45f, 0.35f}, .elbow = {0.5f, -1, 0}, .curl = kFist};
+    pose.leftLeg = {.foot = {0.17f, 0, 0.2f}, .toeOut = -4, .kneeOut = 10};
     pose.rightLeg = {.foot = {0.25f, 0, -0.3f}, .heel = 14, .toeOut = 38};
     return pose;
 }
@@ -28,7 +28,7 @@ Pose Crouch(float depth) {
     pose.pelvis.bend = Lerp(4.0f, 36.0f, depth);
     pose.torso.bend = Lerp(-2.0f, -7.0f, depth);
     pose.focus = 0.8f;
-    pose.SetLegs({.foot = {0.29f, 0, 0}, .toeOut = 24, .kneeOut = 12 * depth});
+    pose.SetLegs({.foot = {0.33f, 0, 0}, .toeOut = 26, .kneeOut = 6 + 18 * depth});
     return pose;
 }
 
@@ -54,7 +54,7 @@ Pose HandsOnHips() {
 Pose DoubleBiceps() {
     Pose pose = Crouch(0.12f);
     pose.torso.bend = -15;
-    pose.SetArms({.hand = {0.5f, 1.72f, 0.07f},
+    pose.SetArms({.hand = {0.5f, 1.66f, 0.08f},
                   .elbow = {1, -0.5f, 0.1f},
                   .palm = {-1, -0.6f, 0},
                   .fingers = {-0.7f, 0.7f, 0},

@@ -64,7 +64,7 @@ TEST_F(BasicClips, SquatKeepsBothHandsOnTheBar) {
         const Mat4 toChest = glm::inverse(BoneAt(clip, "Chest", time));
         for (const auto& [hand, side] : {std::pair{"LeftHand", -1.0f}, {"RightHand", 1.0f}}) {
             const Vec3 grip = toChest * BoneAt(clip, hand, time) * Vec4{0.046f * side, -0.11f, 0, 1};
-            ASSERT_THAT(grip, IsNear(Vec3{0.6f * side, 0.27f, -0.16f}, 0.005f)) << hand << " at " << time;
+            ASSERT_THAT(grip, IsNear(Vec3{0.6f * side, 0.28f, -0.13f}, 0.005f)) << hand << " at " << time;
         }
     }
 }
