@@ -93,7 +93,7 @@ Clip Run() {
 Clip Walk() {
     const auto motion = [](float phase) {
         const float swing = Wave(phase + 0.25f);
-        Pose pose{.hips = {0.028f * Wave(phase - 0.03f), -0.04f - 0.022f * Wave(2 * phase + 0.15f), 0},
+        Pose pose{.hips = {0.028f * Wave(phase - 0.03f), -0.024f - 0.022f * Wave(2 * phase + 0.15f), 0},
                   .pelvis = {4, -8 * swing, -4 * Wave(phase)},
                   .torso = {-5 + 1.5f * Wave(2 * phase), 18 * swing, 6.5f * Wave(phase - 0.04f)},
                   .focus = 0.75f};

@@ -1,5 +1,5 @@
-#include "engine/animation/clip_sampling.h"
 #include "engine/assets/assets.h"
+#include "support/clip_probe.h"
 #include "support/engine_test.h"
 
 namespace brawn {
@@ -12,15 +12,6 @@ class BasicClips : public EngineTest {
 protected:
     const Clip& Find(std::string_view name) const {
         return model->clips.at(std::ranges::find(model->clips, name, &Clip::name) - model->clips.begin());
-    }
-
-    Mat4 BoneAt(const Clip& clip, std::string_view bone, float time) const {
-        const auto& node =
-            model->nodes.at(std::ranges::find(model->nodes, bone, &Model::Node::name) - model->nodes.begin());
-        const auto track = std::ranges::find(clip.tracks, bone, &Clip::Track::node);
-        const Mat4 local =
-            (track == clip.tracks.end() ? node.local : Sample(*track, time, node.local)).Matrix();
-        return node.parent < 0 ? local : BoneAt(clip, model->nodes[node.parent].name, time) * local;
     }
 
     std::shared_ptr<const Model> model = Assets::Load<Model>("models/clips/basic.glb");
@@ -40,7 +31,7 @@ TEST_F(BasicClips, PlantedFeetKeepPaceWithTheGround) {
             std::optional<Vec3> footprint;
             float planted = 0, slide = 0, lowest = INFINITY;
             for (float time = 0; time < clip.duration; time += kSampleSeconds) {
-                const Vec3 onGround = Vec3{BoneAt(clip, ball, time)[3]} + kForward * groundSpeed * time;
+                const Vec3 onGround = Vec3{BoneAt(*model, clip, ball, time)[3]} + kForward * groundSpeed * time;
                 lowest = std::min(lowest, onGround.y);
                 if (onGround.y > kPlantedBallHeight + 0.002f) {
                     footprint.reset();
@@ -61,9 +52,9 @@ TEST_F(BasicClips, PlantedFeetKeepPaceWithTheGround) {
 TEST_F(BasicClips, SquatKeepsBothHandsOnTheBar) {
     const Clip& clip = Find("Squat");
     for (float time = 0; time < clip.duration; time += kSampleSeconds) {
-        const Mat4 toChest = glm::inverse(BoneAt(clip, "Chest", time));
+        const Mat4 toChest = glm::inverse(BoneAt(*model, clip, "Chest", time));
         for (const auto& [hand, side] : {std::pair{"LeftHand", -1.0f}, {"RightHand", 1.0f}}) {
-            const Vec3 grip = toChest * BoneAt(clip, hand, time) * Vec4{0.046f * side, -0.11f, 0, 1};
+            const Vec3 grip = toChest * BoneAt(*model, clip, hand, time) * Vec4{0.046f * side, -0.11f, 0, 1};
             ASSERT_THAT(grip, IsNear(Vec3{0.6f * side, 0.28f, -0.13f}, 0.005f)) << hand << " at " << time;
         }
     }
