@@ -147,7 +147,11 @@ Clip Punch() {
     windUp.pelvis = {0, 38, 6};
     windUp.torso = {-2, 24, 5};
     windUp.head.twist = 12;
-    windUp.rightArm = {.hand = {0.47f, 1.3f, -0.2f}, .anchor = Anchor::Stage, .elbow = {0.2f, -0.5f, -1}, .curl = kFist, .hunch = -12};
+    windUp.rightArm = {.hand = {0.47f, 1.3f, -0.2f},
+                       .anchor = Anchor::Stage,
+                       .elbow = {0.2f, -0.5f, -1},
+                       .curl = kFist,
+                       .hunch = -12};
     windUp.leftArm.hand = {0.5f, 1.36f, 0.48f};
     windUp.rightLeg.heel = 0;
 
@@ -212,7 +216,7 @@ Clip Flex() {
     spread.SetArms({.hand = {0.84f, 1.66f, 0.08f}, .elbow = {0.3f, -1, -0.2f}, .palm = kUp, .curl = kFist});
     Pose flex = DoubleBiceps();
     flex.SetLegs(rest.rightLeg);
-flex.hips.y = -0.04f;
+    flex.hips.y = -0.04f;
     Pose admire = flex;
     admire.hips.x = -0.04f;
     admire.torso.lean = -5;

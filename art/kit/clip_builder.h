@@ -18,9 +18,9 @@
 //
 // What looks alive: move the hips in every pose; wind up the opposite way for 0.2 s; strike in 0.1 s with
 // InQuad into a contact or OutBack into the air; hold; come home slowly. A hand travels in a straight line
-// between two `Anchor::Stage` poses (a jab) and in an arc otherwise (a slap). An arc of over 120 degrees needs a pose in the
-// middle. For a cycle use `Cycle` with `Wave`
-// and `Curve`, and let each part run a little later than the one that drives it.
+// between two `Anchor::Stage` poses (a jab) and in an arc otherwise (a slap). An arc of over 120 degrees
+// needs a pose in the middle. For a cycle use `Cycle` with `Wave` and `Curve`, and let each part run a little
+// later than the one that drives it.
 //
 // To see one:  build/modelview models/characters/fighter.glb --clips models/clips/sumo.glb --clip Shove
 //              --frames 10 --yaw 20,90 --weight 0,140

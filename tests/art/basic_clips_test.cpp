@@ -31,7 +31,8 @@ TEST_F(BasicClips, PlantedFeetKeepPaceWithTheGround) {
             std::optional<Vec3> footprint;
             float planted = 0, slide = 0, lowest = INFINITY;
             for (float time = 0; time < clip.duration; time += kSampleSeconds) {
-                const Vec3 onGround = Vec3{BoneAt(*model, clip, ball, time)[3]} + kForward * groundSpeed * time;
+                const Vec3 onGround =
+                    Vec3{BoneAt(*model, clip, ball, time)[3]} + kForward * groundSpeed * time;
                 lowest = std::min(lowest, onGround.y);
                 if (onGround.y > kPlantedBallHeight + 0.002f) {
                     footprint.reset();

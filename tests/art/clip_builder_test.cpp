@@ -13,9 +13,11 @@ Vec3 PointAt(const Clip& clip, std::string_view bone, float time, Vec3 offset = 
 }
 
 TEST(ClipBuilder, StagedHandsHoldWhileTheBodyMovesShakesAndBreathes) {
-    const Clip clip = ClipBuilder{"PushUp", Plank(0)}.To(Plank(1), 0.5f).Tremble().Loop(0.5f).Breathe().Build();
+    const Clip clip =
+        ClipBuilder{"PushUp", Plank(0)}.To(Plank(1), 0.5f).Tremble().Loop(0.5f).Breathe().Build();
     for (float time = 0; time < 1; time += 0.013f) {
-        ASSERT_THAT(PointAt(clip, "RightHand", time, kGripFromWrist), IsNear(Plank().rightArm.hand, 0.005f)) << time;
+        ASSERT_THAT(PointAt(clip, "RightHand", time, kGripFromWrist), IsNear(Plank().rightArm.hand, 0.005f))
+            << time;
     }
 }
 
@@ -37,8 +39,10 @@ TEST(ClipBuilder, MirrorSwapsTheSides) {
     ClipBuilder builder{"Turn", Guard()};
     const Clip clip = builder.To(turned, 0.5f).Build();
     const Clip mirrored = builder.Mirror().Build();
-    for (const auto& [bone, twin] : {std::pair{"LeftFingerTips", "RightFingerTips"}, {"RightToes", "LeftToes"}, {"Head", "Head"}}) {
-        EXPECT_THAT(PointAt(mirrored, twin, 0.3f), IsNear(PointAt(clip, bone, 0.3f) * Vec3{-1, 1, 1}, 0.003f)) << bone;
+    for (const auto& [bone, twin] :
+         {std::pair{"LeftFingerTips", "RightFingerTips"}, {"RightToes", "LeftToes"}, {"Head", "Head"}}) {
+        EXPECT_THAT(PointAt(mirrored, twin, 0.3f), IsNear(PointAt(clip, bone, 0.3f) * Vec3{-1, 1, 1}, 0.003f))
+            << bone;
     }
 }
 
