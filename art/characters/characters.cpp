@@ -28,7 +28,7 @@ void Attach(Model& model, int node, Mesh mesh, int material = -1) {
 }
 
 void AddHead(Model& model, BodyType type) {
-    const Vec3 cranium = kCraniumCenter - Bones()[Head].position;
+    const Vec3 cranium = CraniumCenter(type) - Bones()[Head].position;
     const int face = AddNode(model, "Face", Head, cranium);
     Attach(model, face, HeadMesh(type), kSkinSlot);
     Attach(model, AddNode(model, "Neutral", face), FaceMesh(Mood::Neutral, type), kFeatureMaterial);

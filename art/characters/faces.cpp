@@ -7,7 +7,7 @@ namespace brawn::art {
 namespace {
 
 constexpr Color kLine = Rgb(0x2B1B2E);
-constexpr Color kIris = Rgb(0x2F6FB8);
+constexpr Color kIris = Rgb(0x8A5226);
 constexpr Color kThroat = Rgb(0x6E1B33);
 constexpr Color kTongue = Rgb(0xFF6F82);
 constexpr Color kLips = Rgb(0xD93A5C);
@@ -69,11 +69,11 @@ private:
 
     void Neutral() {
         paint_.BothSides([&](float side) {
-            OpenEye(side, 0.029f, 0.06f, 0.026f);
-            Brow(0.06f, 0.08f, 0.068f);
+            // From the high town camera level brows would read as a frown, so they rise toward the nose.
+OpenEye(side, 0.033f, -0.06f, 0.026f); Brow(0.072f, 0.086f, 0.062f);
         });
         const float width = feminine_ ? 0.043f : 0.06f;
-        Mouth(Patch::Crescent({-width, -0.104f}, {width, -0.1f}, 0.011f, 0.038f), kWhite);
+        Mouth(Patch::Crescent({-width, -0.098f}, {width, -0.095f}, 0.013f, 0.044f), kWhite);
     }
 
     void Angry() {
@@ -112,7 +112,7 @@ private:
         paint_.BothSides([&](float side) {
             if (side > 0) {
                 OpenEye(side, 0.03f, 0.1f, 0.022f);
-                Brow(0.066f, 0.108f, 0.08f);
+                Brow(0.066f, 0.098f, 0.074f);
             } else {
                 OpenEye(side, 0.01f, 0.18f, 0.022f);
                 Brow(0.028f, 0.04f, 0.048f);

@@ -11,8 +11,8 @@ namespace {
 
 constexpr sdf::MeshOptions kBodyMeshing{.bounds = {{-1.08f, -0.03f, -0.36f}, {1.08f, 1.72f, 0.44f}},
                                         .cell = 0.008f,
-                                        .triangles = 5400,
-                                        .longestEdge = 0.075f};
+                                        .triangles = 4400,
+                                        .longestEdge = 0.08f};
 constexpr Color kCreaseTint = Rgb(0xD9A398);
 
 /// Lets the huge surface down onto ever leaner bodies. Neighbours move alike, so that no triangle folds over.
@@ -87,9 +87,13 @@ Figure GrowFigure(BodyType type) {
     const std::vector<Vec3> deflated = Deflate(surface, type);
     const std::vector<BoneWeights> weights = WeighToBones(surface, anatomy);
 
-    Figure figure;
-    for (std::size_t i = 0; i < deflated.size(); ++i) {
-        Figure::Vertex vertex{{deflated[i], sdf::Normal(lanky, deflated[i], 0.012f)},
+    // The lanky body has no detail to keep, and an even light suits it.
+std::vector<Vec3> lankyNormals;
+for (const Vec3 point : deflated) lankyNormals.push_back(sdf::Normal(lanky, point, 0.016f));
+sdf::Diffuse(lankyNormals, sdf::Neighbours(surface), 0.5f);
+
+Figure figure; for (std::size_t i = 0; i < deflated.size(); ++i) {
+        Figure::Vertex vertex{{deflated[i], Normalized(lankyNormals[i])},
                               {surface.positions[i], sdf::Normal(huge, surface.positions[i], 0.012f)},
                               weights[i]};
         // A tint cannot grow with the muscle, so the huge body's folds count only a little.

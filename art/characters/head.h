@@ -10,7 +10,7 @@
 namespace brawn::art {
 
 /// In the model's space.
-inline constexpr Vec3 kCraniumCenter{0, 1.705f, 0.01f};
+constexpr Vec3 CraniumCenter(BodyType type) { return {0, type == BodyType::Fighter ? 1.695f : 1.675f, 0.012f}; }
 inline constexpr Vec3 kCraniumRadii{0.165f, 0.17f, 0.17f};
 
 /// The head without nose and ears: what a face is drawn on and a beard grows from.

@@ -4,7 +4,7 @@
 
 namespace brawn::art {
 
-/// Cuts the sports kit out of the skin along clean hems and gives it thickness.
+/// Puts the sports kit of that body type on a bare figure.
 void Dress(Figure& figure, BodyType type);
 
 }  // namespace brawn::art

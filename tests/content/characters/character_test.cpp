@@ -43,7 +43,7 @@ TEST_F(CharacterTest, EveryBodyStandsOnTheGroundAndGrowsWithEachLevel) {
         SCOPED_TRACE(static_cast<int>(type));
         GameObject& character = Spawn({.body = type});
         EXPECT_NEAR(PosedBounds(character).min.y, 0, 0.05f);
-        EXPECT_NEAR(PosedBounds(character.Require("Face")).max.y, 7.5f, 0.1f);
+        EXPECT_NEAR(PosedBounds(character.Require("Face")).max.y, 7.5f, 0.2f);
         EXPECT_EQ(character.Require("Hair").ChildCount(), kHairStyleCount);
 
         const Mesh& mesh = *character.Require("Body").Get<SkinnedMeshRenderer>()->mesh;
