@@ -114,7 +114,7 @@ void FacePaint::Ladder(const std::vector<std::pair<Vec2, Vec2>>& rungs, Color co
             const auto here = std::uint32_t(mesh_.positions.size());
             mesh_.positions.push_back(point + normal * lift);
             // Lit as if turned up to the sun, so that eyes and teeth stay bright.
-mesh_.normals.push_back(glm::normalize(normal + kUp * 0.8f));
+            mesh_.normals.push_back(glm::normalize(normal + kUp * 0.8f));
             mesh_.colors.push_back(color);
             if (column == 0 || row == 0) continue;
             std::uint32_t below = here - 1, before = here - rows - 1;

@@ -70,7 +70,8 @@ private:
     void Neutral() {
         paint_.BothSides([&](float side) {
             // From the high town camera level brows would read as a frown, so they rise toward the nose.
-OpenEye(side, 0.033f, -0.06f, 0.026f); Brow(0.072f, 0.086f, 0.062f);
+            OpenEye(side, 0.033f, -0.06f, 0.026f);
+            Brow(0.072f, 0.086f, 0.062f);
         });
         const float width = feminine_ ? 0.043f : 0.06f;
         Mouth(Patch::Crescent({-width, -0.098f}, {width, -0.095f}, 0.013f, 0.044f), kWhite);

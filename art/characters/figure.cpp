@@ -88,11 +88,12 @@ Figure GrowFigure(BodyType type) {
     const std::vector<BoneWeights> weights = WeighToBones(surface, anatomy);
 
     // The lanky body has no detail to keep, and an even light suits it.
-std::vector<Vec3> lankyNormals;
-for (const Vec3 point : deflated) lankyNormals.push_back(sdf::Normal(lanky, point, 0.016f));
-sdf::Diffuse(lankyNormals, sdf::Neighbours(surface), 0.5f);
+    std::vector<Vec3> lankyNormals;
+    for (const Vec3 point : deflated) lankyNormals.push_back(sdf::Normal(lanky, point, 0.016f));
+    sdf::Diffuse(lankyNormals, sdf::Neighbours(surface), 0.5f);
 
-Figure figure; for (std::size_t i = 0; i < deflated.size(); ++i) {
+    Figure figure;
+    for (std::size_t i = 0; i < deflated.size(); ++i) {
         Figure::Vertex vertex{{deflated[i], Normalized(lankyNormals[i])},
                               {surface.positions[i], sdf::Normal(huge, surface.positions[i], 0.012f)},
                               weights[i]};

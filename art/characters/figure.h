@@ -19,8 +19,8 @@ struct Figure {
         Form huge;
         BoneWeights weights{};
         Color tint = kWhite;
-/// Part of a hem, so the next hem must not move it.
-bool onHem = false;
+        /// Part of a hem, so the next hem must not move it.
+        bool onHem = false;
 
         /// Where it is halfway through its growth, folded onto the right side.
         Vec3 Middle() const;

@@ -3,7 +3,6 @@
 #include <map>
 #include <set>
 
-
 namespace brawn::art {
 namespace {
 
@@ -34,10 +33,12 @@ void Straighten(Vec3& position, const sdf::Distance& hem) {
 
 /// A vertex where `hem` borders `region` on the way from one vertex to another, if it does within that share
 /// of the way.
-std::optional<Figure::Vertex> Crossing(const Figure::Vertex& a, const Figure::Vertex& b, float within, const sdf::Distance& hem, const Region& region) {
+std::optional<Figure::Vertex> Crossing(const Figure::Vertex& a, const Figure::Vertex& b, float within,
+                                       const sdf::Distance& hem, const Region& region) {
     constexpr float kOnHem = 8e-4f;
     const float from = hem(a.Middle()), to = hem(b.Middle());
-    if (from * to > 0 || std::min(std::abs(from), std::abs(to)) < kOnHem || from / (from - to) > within) return {};
+    if (from * to > 0 || std::min(std::abs(from), std::abs(to)) < kOnHem || from / (from - to) > within)
+        return {};
     Figure::Vertex vertex = Mix(a, b, from / (from - to));
     if (!Holds(region, vertex.Middle(), 0.04f)) return {};
     Straighten(vertex.lanky.position, hem);

@@ -34,8 +34,8 @@ Mesh HeadMesh(BodyType type) {
 
     Mesh mesh = Polygonize(head, {.bounds = {Vec3{-0.26f}, Vec3{0.26f}}, .cell = 0.006f, .triangles = 900});
     // The face is lit as if it leaned back, which keeps the mouth out of the shade.
-for (Vec3& normal : mesh.normals) normal = glm::normalize(normal + kUp * (0.45f * Clamp01(normal.z)));
-for (const Vec3 point : mesh.positions) {
+    for (Vec3& normal : mesh.normals) normal = glm::normalize(normal + kUp * (0.45f * Clamp01(normal.z)));
+    for (const Vec3 point : mesh.positions) {
         const Vec3 right{std::abs(point.x), point.y, point.z};
         const auto near = [&](Vec3 spot, float reach) {
             return 1 - glm::smoothstep(0.0f, reach, glm::distance(right, spot));

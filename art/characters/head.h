@@ -10,7 +10,9 @@
 namespace brawn::art {
 
 /// In the model's space.
-constexpr Vec3 CraniumCenter(BodyType type) { return {0, type == BodyType::Fighter ? 1.695f : 1.675f, 0.012f}; }
+constexpr Vec3 CraniumCenter(BodyType type) {
+    return {0, type == BodyType::Fighter ? 1.695f : 1.675f, 0.012f};
+}
 inline constexpr Vec3 kCraniumRadii{0.165f, 0.17f, 0.17f};
 
 /// The head without nose and ears: what a face is drawn on and a beard grows from.
