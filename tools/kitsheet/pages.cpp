@@ -11,9 +11,9 @@ using namespace palette;
 void Nothing() {}
 
 void Header(GameObject& safe) {
-    Counter(safe, TopRight(200, 80), "12.4k");
+    Counter(safe, TopRight(190, 80), "12.4k");
     IconButton(safe, TopLeft(100, 80, 130), kPlayer, "settings", {});
-    const MeterParts level = Bar(safe, Top(-45, 80, 380, 60), kGo, "star");
+    const MeterParts level = Bar(safe, Top(-70, 80, 380, 64), kGo, "star");
     level.fill->SetFillAmount(0.62f);
     level.label->text = "310/500";
 }
@@ -23,6 +23,7 @@ void Hud(GameObject& root) {
     Picture(root, Stretch(), ShapeSprite("shade"), kPath);
     GameObject& safe = SafeArea(root);
     Header(safe);
+    Label(safe, Center(0, 105, 600), "Level up!", kTitle.Colored(kCoin));
 
     GameObject& left = Column(safe, TopLeft(110, 500), 44);
     IconButton(left, {}, kOrange, "shirt", {}, "Kits");
@@ -33,18 +34,18 @@ void Hud(GameObject& root) {
     IconButton(right, {}, kDanger, "glove", {}, "Fight");
     IconButton(right, {}, kGo, "map", {}, "Modes").button->SetInteractable(false);
 
-    Bubble(safe, Top(0, 330), "Tap fast to lift <color=#FF4D5E>heavier</color>!");
-    Ring(safe, Top(-130, 640), kCoin, "income").fill->SetFillAmount(0.7f);
-    const MeterParts countdown = Ring(safe, Top(130, 640), kDanger);
+    Bubble(safe, Top(0, 280), "Tap fast to lift <color=#FF4D5E>heavier</color>!");
+    Ring(safe, Top(-130, 540), kCoin, "income").fill->SetFillAmount(0.7f);
+    const MeterParts countdown = Ring(safe, Top(130, 540), kDanger);
     countdown.fill->SetFillAmount(0.4f);
     countdown.label->text = "4";
 
-    Picture(safe, Center(-300, -110, 320), ShapeSprite("joystick_base"));
-    Picture(safe, Center(-260, -80, 160), ShapeSprite("joystick_knob"));
-    RoundButton(safe, Center(80, -130, 190), kCoin, "shield", {});
-    TutorialHand(RoundButton(safe, Center(330, -90, 250), kDanger, "kick", {}), Center(30, -50));
+    Picture(safe, Center(-300, -170, 320), ShapeSprite("joystick_base"));
+    Picture(safe, Center(-260, -140, 160), ShapeSprite("joystick_knob"));
+    RoundButton(safe, Center(40, -190, 190), kCoin, "shield", {});
+    TutorialHand(RoundButton(safe, Center(290, -140, 250), kDanger, "kick", {}), Center(30, -50));
 
-    GameObject& upgrades = Row(safe, Bottom(0, 240));
+    GameObject& upgrades = Row(safe, Bottom(0, 210));
     Card(*Pressable(upgrades, {}, {}).face, Stretch(), kOrange, "Power", "power", "120", "coin");
     Card(*Pressable(upgrades, {}, {}).face, Stretch(), kPlayer, "Stamina", "bolt", "Free", "video");
     const ButtonParts dear = Pressable(upgrades, {}, {});
@@ -82,8 +83,7 @@ void Menu(GameObject& root) {
 }
 
 void Reward(GameObject& root) {
-    Backdrop(root, kOrange);
-    Label(SafeArea(root), Top(0, 110), "Victory!", kTitle);
+    Backdrop(root);
     GameObject& content = *Dialog(root, "You win!", {920, 1280}, Call<&Nothing>()).content;
     Sunburst(content, Top(0, 230, 760));
     Icon(content, Top(0, 220, 340), "coin_pile");
@@ -100,7 +100,7 @@ void Icons(GameObject& root, const std::vector<std::string>& names) {
     for (const std::string& name : names) {
         GameObject& cell = Group(grid, Sized(146, 198));
         Icon(cell, Top(0, 72, 132), name);
-        Label(cell, Bottom(0, 34, 146), name, {.size = 27, .outlined = false});
+        Label(cell, Bottom(0, 34, 146), name, {.size = 27, .outlined = false, .capitals = false});
     }
 }
 

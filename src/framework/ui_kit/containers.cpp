@@ -10,7 +10,8 @@
 namespace brawn::kit {
 namespace {
 
-constexpr float kDimAlpha = 0.72f;
+/// Bluer than the ink, which turns warm scenery brown.
+constexpr Color kDimColor = Rgb(0x161250, 0.8f);
 
 LayoutGroup& AddLayout(GameObject& parent, const Place& place, LayoutGroup::Kind kind, float gap) {
     return Group(parent, place, "Layout").Add<LayoutGroup>(kind, gap);
@@ -47,7 +48,7 @@ GameObject& Backdrop(GameObject& parent, Color color) {
 
 GameObject& Dim(GameObject& parent) {
     GameObject& dim = Group(parent, Stretch(), "Dim");
-    dim.Add<Image>(WithAlpha(palette::kInk, kDimAlpha));
+    dim.Add<Image>(kDimColor);
     return dim;
 }
 

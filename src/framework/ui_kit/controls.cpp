@@ -107,16 +107,14 @@ ButtonParts TextButton(GameObject& parent, const Place& place, std::string text,
 
 ButtonParts IconButton(GameObject& parent, const Place& place, Color color, std::string_view icon,
                        Operation<> operation, std::string caption) {
-    ButtonParts parts = SkinnedIconButton(parent, place, 150, kSquareSkin, color, std::move(operation));
+    ButtonParts parts = SkinnedIconButton(parent, place, 160, kSquareSkin, color, std::move(operation));
     const Vec2 size = LocalRectOf(*parts.face).Size();
     const float side = std::min(size.x, size.y);
-    // With a caption the icon is larger, and rises out of the top to make room.
-    const bool captioned = !caption.empty();
-    parts.icon = Icon(*parts.face,
-                      Center(0, side * (captioned ? 0.14f : 0.08f), side * (captioned ? 0.8f : 0.64f)), icon);
-    if (captioned) {
-        parts.label = Label(*parts.face, Across(Anchor::kBottom, side * 0.14f, 0, -12), std::move(caption),
-                            kCaption.Sized(side * 0.25f));
+
+    parts.icon = Icon(*parts.face, Center(0, side * 0.08f, side * 0.66f), icon);
+    if (!caption.empty()) {
+        parts.label = Label(*parts.face, Across(Anchor::kBottom, side * 0.07f, 0, -16), std::move(caption),
+                            kCaption.Sized(side * 0.24f));
     }
     return parts;
 }
@@ -125,7 +123,7 @@ ButtonParts RoundButton(GameObject& parent, const Place& place, Color color, std
                         Operation<> operation) {
     ButtonParts parts = SkinnedIconButton(parent, place, 130, kDiscSkin, color, std::move(operation));
     const float side = LocalRectOf(*parts.face).Size().x;
-    parts.icon = Icon(*parts.face, Center(0, side * 0.02f, side * 0.58f), icon);
+    parts.icon = Icon(*parts.face, Center(0, side * 0.02f, side * 0.62f), icon);
     return parts;
 }
 

@@ -30,7 +30,7 @@ ButtonParts PricePill(GameObject& parent, const Place& place, std::string price,
 /// Words alone, for the "No thanks" under an offer; 440 wide.
 ButtonParts TextButton(GameObject& parent, const Place& place, std::string text, Operation<> operation);
 
-/// A rounded square, 150 a side, with the caption across its foot. `Badge(*parts.face)` flags it.
+/// A rounded square, 160 a side, with the caption across its foot. `Badge(*parts.face)` flags it.
 ButtonParts IconButton(GameObject& parent, const Place& place, Color color, std::string_view icon,
                        Operation<> operation, std::string caption = {});
 /// A disc, 130 across: close, back, pause, and at twice that the fight's pad.

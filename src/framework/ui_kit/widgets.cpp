@@ -43,8 +43,8 @@ Text& Label(GameObject& parent, const Place& place, std::string text, const Text
     Text& label = element.Add<Text>(std::move(text), style.size, style.color);
     label.alignment = style.alignment;
     label.wrap = style.wrap;
+    label.capitals = style.capitals;
     if (style.outlined) {
-        label.capitals = true;
         label.outline = kTextOutline;
         label.shadowOffset = {0, -kTextDrop};
         label.outlineColor = label.shadowColor = palette::kInk;
@@ -78,6 +78,7 @@ PlateParts IconLabel(GameObject& parent, const Place& place, std::string_view ic
     const float room = SizeOf(row).x - (parts.icon ? iconSide + gap : 0);
     parts.label = Label(row, Sized(room), std::move(text), style);
     parts.label->fitWidth = true;
+    if (icon == "coin") parts.label->capitals = kNumber.capitals;
     return parts;
 }
 
@@ -130,6 +131,7 @@ CardParts Card(GameObject& parent, const Place& place, Color color, std::string 
         const PlateParts line =
             IconLabel(strip, Stretch({10, 0, 10, 0}), footerIcon, std::move(footer), kCaption.Sized(44));
         parts.footer = line.label;
+
         parts.footerIcon = line.icon;
     }
     return parts;
@@ -153,7 +155,7 @@ MeterParts Bar(GameObject& parent, const Place& place, Color color, std::string_
     parts.fill = AddCapsule(Group(parts, Stretch(rim), "Fill"), "bar_fill", height - 2 * rim, color);
     parts.fill->fill = Image::Fill::FromLeft;
     AddCapsule(Group(parts, Stretch(), "Gloss"), "bar_trim", height);
-    parts.label = Label(parts, Stretch({height, 0, height, 0}), "", kCaption.Sized(height * 0.62f));
+    parts.label = Label(parts, Stretch({height, 0, height, 0}), "", kCaption.Sized(height * 0.66f));
     if (!icon.empty()) parts.icon = Icon(parts, Left(height * 0.2f, 0, height * 1.6f), icon);
     return parts;
 }
@@ -162,7 +164,7 @@ MeterParts Ring(GameObject& parent, const Place& place, Color color, std::string
     MeterParts parts;
     parts.root = Group(parent, Square(place, 220), "Ring");
     const float side = SizeOf(parts).x;
-    Picture(parts, Stretch(side * 0.1f), ShapeSprite("circle"), palette::kShade);
+    Picture(parts, Stretch(side * 0.1f), ShapeSprite("circle"), palette::kPanel);
     Picture(parts, Stretch(), ShapeSprite("ring_track"));
     parts.fill = Picture(parts, Stretch(), ShapeSprite("ring"), color);
     parts.fill->fill = Image::Fill::Clockwise;
@@ -178,6 +180,7 @@ PlateParts Counter(GameObject& parent, const Place& place, std::string text, std
     parts.base = AddCapsule(parts, "bar_track", height);
     parts.label =
         Label(parts, Stretch({height, 0, height * 0.3f, 0}), std::move(text), kLabel.Sized(height * 0.64f));
+    parts.label->capitals = kNumber.capitals;
     parts.icon = Icon(parts, Left(height * 0.35f, 0, height * 1.35f), icon);
     return parts;
 }
@@ -197,7 +200,7 @@ GameObject& TutorialHand(GameObject& parent, const Place& place) {
     RectTransform& rect = *glove.Get<RectTransform>();
     rect.Place(Anchor::kCenter, {0, 0}, SizeOf(hand)).pivot = kFingertip;
     glove.SetLocalRotation(Euler(0, 0, 25));
-    glove.Add<Bob>(Vec3{22, -44, 0}, Ripple::kPeriod);
+    glove.Add<Bob>(Vec3{16, -32, 0}, Ripple::kPeriod);
     return hand;
 }
 
