@@ -36,8 +36,8 @@ uniform float uOutlineWidth;
 void main() {
 #ifdef OUTLINE
     // Pushed back as well as out, so that shallow creases get no line and only real overlaps do.
-    vec3 hull = aPosition + (aNormal + normalize(aPosition - uEye) * 1.5) * uOutlineWidth;
-    gl_Position = uToClip * vec4(hull, 1.0);
+    vec3 edge = aPosition + (aNormal + normalize(aPosition - uEye) * 1.5) * uOutlineWidth;
+    gl_Position = uToClip * vec4(edge, 1.0);
 #else
     gl_Position = uToClip * vec4(aPosition, 1.0);
     vColor = aColor * uColor;

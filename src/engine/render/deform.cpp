@@ -26,8 +26,8 @@ struct Matrix {
     }
 };
 
-void AddBlendShapes(const SkinnedMeshRenderer& renderer, std::span<Vertex> vertices) {
-    for (int i = 0; const Mesh::BlendShape& shape : renderer.mesh->blendShapes) {
+void AddBlendShapes(const SkinnedMeshRenderer& renderer, const Mesh& mesh, std::span<Vertex> vertices) {
+    for (int i = 0; const Mesh::BlendShape& shape : mesh.blendShapes) {
         const float amount = renderer.GetBlendShapeWeight(i++) / 100;
         if (amount == 0) continue;
         for (std::size_t v = 0; v < shape.positions.size(); ++v)
@@ -37,7 +37,7 @@ void AddBlendShapes(const SkinnedMeshRenderer& renderer, std::span<Vertex> verti
     }
 }
 
-void Skin(const SkinnedMeshRenderer& renderer, std::span<Vertex> vertices) {
+void Skin(const SkinnedMeshRenderer& renderer, const Mesh& mesh, std::span<Vertex> vertices) {
     std::vector<Matrix> palette;
     palette.reserve(renderer.bones.size());
     for (const auto& [bone, inverseBind] : renderer.bones) {
@@ -47,8 +47,8 @@ void Skin(const SkinnedMeshRenderer& renderer, std::span<Vertex> vertices) {
     for (std::size_t v = 0; v < vertices.size(); ++v) {
         Matrix blended{Mat4{0}};
         for (int i = 0; i < 4; ++i) {
-            const Lanes* bone = palette[std::min<std::size_t>(renderer.mesh->joints[v][i], last)].columns;
-            const float weight = renderer.mesh->weights[v][i];
+            const Lanes* bone = palette[std::min<std::size_t>(mesh.joints[v][i], last)].columns;
+            const float weight = mesh.weights[v][i];
 #pragma GCC unroll 4
             for (int column = 0; column < 4; ++column) blended.columns[column] += bone[column] * weight;
         }
@@ -58,11 +58,11 @@ void Skin(const SkinnedMeshRenderer& renderer, std::span<Vertex> vertices) {
 
 }  // namespace
 
-void Deform(const MeshRenderer& renderer, std::span<Vertex> vertices) {
+void Deform(const MeshRenderer& renderer, const Mesh& mesh, std::span<Vertex> vertices) {
     const auto* skinned = dynamic_cast<const SkinnedMeshRenderer*>(&renderer);
-    if (skinned) AddBlendShapes(*skinned, vertices);
-    if (skinned && !skinned->bones.empty() && !renderer.mesh->joints.empty()) {
-        Skin(*skinned, vertices);
+    if (skinned) AddBlendShapes(*skinned, mesh, vertices);
+    if (skinned && !skinned->bones.empty() && !mesh.joints.empty()) {
+        Skin(*skinned, mesh, vertices);
     } else {
         const Matrix toWorld = renderer.Owner().WorldMatrix();
         for (Vertex& vertex : vertices) toWorld.Move(vertex);
@@ -73,7 +73,7 @@ Bounds PosedBounds(GameObject& root) {
     Bounds box;
     if (const auto* renderer = root.Get<MeshRenderer>(); renderer && renderer->mesh) {
         std::vector<Vertex> vertices = VerticesOf(*renderer->mesh);
-        Deform(*renderer, vertices);
+        Deform(*renderer, *renderer->mesh, vertices);
         for (const Vertex& vertex : vertices) box.Include(vertex.position);
     }
     for (GameObject* child : root.Children()) {

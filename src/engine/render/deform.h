@@ -11,10 +11,12 @@ namespace brawn {
 
 class GameObject;
 class MeshRenderer;
+struct Mesh;
 struct Vertex;
 
-/// Takes the vertices of the renderer's mesh at rest and leaves them as they stand in the world.
-void Deform(const MeshRenderer& renderer, std::span<Vertex> vertices);
+/// Takes the vertices at rest of the renderer's mesh, or of a simpler copy of it, and leaves them as they stand
+/// in the world.
+void Deform(const MeshRenderer& renderer, const Mesh& mesh, std::span<Vertex> vertices);
 
 /// The tight box round the active meshes on and below `root`, as posed. Slow: for framing, not for every
 /// tick.

@@ -18,14 +18,12 @@ constexpr float kThinnestOutlinePixels = 0.6f;
 constexpr float kThickestOutline = 0.0032f;
 constexpr float kThickestOutlinePixels = 2.2f;
 
-// Bits that say how a vertex is turned. A triangle can show as ink if its corners have both between them.
-constexpr std::uint8_t kNotFacing = 1;
-constexpr std::uint8_t kNotFarSide = 2;
+/// How far a simplified figure may stray from the real one.
+constexpr float kErrorPixels = 0.3f;
 
 /// In the world's units; 0 for none.
-float OutlineWidth(const View& view, const MeshRenderer& renderer) {
-    const float pixelsPerUnit = view.PixelsPerUnit(renderer.WorldBounds().Center());
-    const float pixels = kOutlineWidth * std::abs(renderer.Owner().WorldScale().y) * pixelsPerUnit;
+float OutlineWidth(const View& view, float scale, float pixelsPerUnit) {
+    const float pixels = kOutlineWidth * scale * pixelsPerUnit;
     if (pixels < kThinnestOutlinePixels) return 0;
     const float thickest = std::max(kThickestOutline * view.camera.PixelSize().y, kThickestOutlinePixels);
     return std::clamp(pixels, 1.0f, thickest) / pixelsPerUnit;
@@ -47,29 +45,43 @@ void FigurePainter::AddFacing(std::span<const std::uint32_t> triangles, Vec3 eye
     indices_.resize(end);
 }
 
-void FigurePainter::FindSilhouette(Vec3 eye) {
-    sides_.resize(vertices_.size());
+void FigurePainter::MeasureFacing(Vec3 eye) {
+    facing_.resize(vertices_.size());
     for (std::size_t v = 0; v < vertices_.size(); ++v) {
-        const Vec3 toEye = eye - vertices_[v].position;
-        const float facing = glm::dot(vertices_[v].normal, toEye) / glm::length(toEye);
-        sides_[v] = (facing < 0.05f ? kNotFacing : 0) | (facing > -0.55f ? kNotFarSide : 0);
+        facing_[v] = glm::dot(vertices_[v].normal, eye - vertices_[v].position);
     }
 }
 
 void FigurePainter::AddSilhouette(std::span<const std::uint32_t> triangles) {
+    const auto away = [this](std::uint32_t vertex) { return facing_[vertex] < 0; };
+    const auto addCrossing = [this](std::uint32_t from, std::uint32_t to) {
+        const float t = facing_[from] / (facing_[from] - facing_[to]);
+        const Vec3 position = Lerp(vertices_[from].position, vertices_[to].position, t);
+        const Vec3 normal = Normalized(Lerp(vertices_[from].normal, vertices_[to].normal, t));
+        // The shader moves each along its normal: one edge of the ribbon into the figure, one out of it.
+        vertices_.push_back({position, -normal});
+        vertices_.push_back({position, normal});
+    };
     for (std::size_t i = 0; i + 3 <= triangles.size(); i += 3) {
-        const int sides = sides_[triangles[i]] | sides_[triangles[i + 1]] | sides_[triangles[i + 2]];
-        if (sides == (kNotFacing | kNotFarSide))
-            indices_.insert(indices_.end(), &triangles[i], &triangles[i] + 3);
+        const std::uint32_t* corners = &triangles[i];
+        if ((away(corners[0]) + away(corners[1]) + away(corners[2])) % 3 == 0) continue;
+        const auto first = std::uint32_t(vertices_.size());
+        for (int edge = 0; edge < 3; ++edge) {
+            const std::uint32_t from = corners[edge];
+            const std::uint32_t to = corners[(edge + 1) % 3];
+            if (away(from) != away(to)) addCrossing(from, to);
+        }
+        for (const std::uint32_t corner : {0, 1, 2, 2, 1, 3}) indices_.push_back(first + corner);
     }
 }
 
 void FigurePainter::Draw(const View& view, const MeshRenderer& renderer, bool opaque) {
-    const Mesh& mesh = *renderer.mesh;
-    std::vector<Vertex>& rest = GpuMesh::Of(mesh).restVertices;
-    if (rest.empty()) rest = VerticesOf(mesh);
-    vertices_ = rest;
-    Deform(renderer, vertices_);
+    const float scale = std::abs(renderer.Owner().WorldScale().y);
+    const float pixelsPerUnit = view.PixelsPerUnit(renderer.WorldBounds().Center());
+    const DetailLevel& level = DetailLevel::Of(*renderer.mesh, kErrorPixels / (scale * pixelsPerUnit));
+    const Mesh& mesh = level.mesh;
+    vertices_ = level.vertices;
+    Deform(renderer, mesh, vertices_);
     Bounds posed;
     for (const Vertex& vertex : vertices_) posed.Include(vertex.position);
     if (!view.Sees(posed)) return;
@@ -95,9 +107,9 @@ void FigurePainter::Draw(const View& view, const MeshRenderer& renderer, bool op
     }
 
     const auto firstInk = std::uint32_t(indices_.size());
-    const float outline = opaque ? OutlineWidth(view, renderer) : 0;
+    const float outline = opaque ? OutlineWidth(view, scale, pixelsPerUnit) : 0;
     if (outline > 0) {
-        FindSilhouette(view.eye);
+        MeasureFacing(view.eye);
         for (std::size_t slot = 0; slot < mesh.submeshes.size(); ++slot) {
             const Material& material = renderer.MaterialAt(slot);
             if (material.outline && material.IsOpaque()) AddSilhouette(trianglesOf(slot));
@@ -111,7 +123,7 @@ void FigurePainter::Draw(const View& view, const MeshRenderer& renderer, bool op
         gl::DrawTriangles(run.firstIndex, run.indexCount);
     }
     if (indices_.size() > firstInk) {
-        shader_.UseOutline(view, outline, mirrored);
+        shader_.UseOutline(view, outline);
         gl::DrawTriangles(firstInk, std::uint32_t(indices_.size()) - firstInk);
     }
 }

@@ -7,8 +7,8 @@ namespace brawn {
 
 class MeshRenderer;
 
-/// Draws the meshes that bend or carry an outline. It bends each once, and hands the driver only the
-/// triangles that face the camera and the thin band of others that can show as ink.
+/// Draws the meshes that bend or carry an outline. It bends each once, in no more detail than its size on the
+/// screen can show, and hands the driver only the triangles that face the camera and a ribbon of ink.
 class FigurePainter {
 public:
     explicit FigurePainter(SurfaceShader& shader) : shader_(shader) {}
@@ -24,15 +24,17 @@ private:
     };
 
     void AddFacing(std::span<const std::uint32_t> triangles, Vec3 eye, bool mirrored);
+    /// Adds a ribbon that stands out from the surface wherever it turns away from the eye.
     void AddSilhouette(std::span<const std::uint32_t> triangles);
-    void FindSilhouette(Vec3 eye);
+    void MeasureFacing(Vec3 eye);
 
     SurfaceShader& shader_;
     VertexBuffer buffer_;
     // Scratch, kept between draws for its memory.
     std::vector<Vertex> vertices_;
     std::vector<std::uint32_t> indices_;
-    std::vector<std::uint8_t> sides_;
+    /// For each vertex; negative when it is turned away.
+    std::vector<float> facing_;
     std::vector<Run> runs_;
 };
 

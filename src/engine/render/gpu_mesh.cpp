@@ -2,6 +2,8 @@
 
 #include <glm/gtc/packing.hpp>
 
+#include "engine/render/simplify.h"
+
 namespace brawn {
 namespace {
 
@@ -14,7 +16,7 @@ struct Triangle {
 
 // Halves the triangles along their longest side until the groups are small enough.
 void AddClusters(const Mesh& mesh, std::span<Triangle> triangles, std::vector<std::uint32_t>& indices,
-                 std::vector<GpuMesh::Cluster>& clusters) {
+                 std::vector<ClusteredMesh::Cluster>& clusters) {
     if (triangles.size() > kClusterTriangles) {
         Bounds spread;
         for (const Triangle& triangle : triangles) spread.Include(triangle.center);
@@ -29,7 +31,7 @@ void AddClusters(const Mesh& mesh, std::span<Triangle> triangles, std::vector<st
     }
     // The mesh's own order keeps neighbours together, which the vertex cache likes.
     std::ranges::sort(triangles, {}, &Triangle::firstIndex);
-    GpuMesh::Cluster cluster{std::uint32_t(indices.size()), std::uint32_t(triangles.size() * 3)};
+    ClusteredMesh::Cluster cluster{std::uint32_t(indices.size()), std::uint32_t(triangles.size() * 3)};
     for (const Triangle& triangle : triangles) {
         for (std::uint32_t corner = 0; corner < 3; ++corner) {
             indices.push_back(mesh.indices[triangle.firstIndex + corner]);
@@ -37,6 +39,11 @@ void AddClusters(const Mesh& mesh, std::span<Triangle> triangles, std::vector<st
         }
     }
     if (!triangles.empty()) clusters.push_back(cluster);
+}
+
+GpuMesh& KeptWith(const Mesh& mesh) {
+    if (!mesh.gpu) mesh.gpu = std::make_shared<GpuMesh>();
+    return *mesh.gpu;
 }
 
 }  // namespace
@@ -79,9 +86,22 @@ std::vector<Vertex> VerticesOf(const Mesh& mesh) {
     return vertices;
 }
 
-const GpuMesh& GpuMesh::Of(const Mesh& mesh) {
-    if (mesh.gpu) return *mesh.gpu;
-    mesh.gpu = std::make_shared<GpuMesh>();
+const DetailLevel& DetailLevel::Of(const Mesh& mesh, float error) {
+    std::size_t index = GpuMesh::kErrors.size() - 1;
+    while (index > 0 && GpuMesh::kErrors[index] > error) --index;
+    std::optional<DetailLevel>& level = KeptWith(mesh).levels[index];
+    if (level) return *level;
+    level = {index == 0 ? mesh : Simplified(mesh, GpuMesh::kErrors[index])};
+    // The copy must not keep its own owner alive.
+    level->mesh.gpu = nullptr;
+    level->vertices = VerticesOf(level->mesh);
+    return *level;
+}
+
+const ClusteredMesh& ClusteredMesh::Of(const Mesh& mesh) {
+    std::optional<ClusteredMesh>& made = KeptWith(mesh).clustered;
+    if (made) return *made;
+    made.emplace();
     std::vector<std::uint32_t> indices;
     for (const Mesh::Submesh& submesh : mesh.submeshes) {
         std::vector<Triangle> triangles;
@@ -89,10 +109,10 @@ const GpuMesh& GpuMesh::Of(const Mesh& mesh) {
             const auto corner = [&](std::uint32_t n) { return mesh.positions[mesh.indices[i + n]]; };
             triangles.push_back({i, (corner(0) + corner(1) + corner(2)) / 3.0f});
         }
-        AddClusters(mesh, triangles, indices, mesh.gpu->clusters.emplace_back());
+        AddClusters(mesh, triangles, indices, made->clusters.emplace_back());
     }
-    mesh.gpu->buffer.Upload(VerticesOf(mesh), indices, GL_STATIC_DRAW);
-    return *mesh.gpu;
+    made->buffer.Upload(VerticesOf(mesh), indices, GL_STATIC_DRAW);
+    return *made;
 }
 
 }  // namespace brawn

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -33,9 +34,9 @@ private:
     GLuint buffers_[2] = {};
 };
 
-/// A mesh made ready for drawing. Its triangles are regrouped into compact clusters, so that a whole town
+/// A rigid mesh in the driver's memory. Its triangles are regrouped into compact clusters, so that a whole town
 /// can be one mesh and still only the part in sight is drawn.
-struct GpuMesh {
+struct ClusteredMesh {
     struct Cluster {
         std::uint32_t firstIndex = 0;
         std::uint32_t indexCount = 0;
@@ -43,13 +44,28 @@ struct GpuMesh {
     };
 
     /// Made on first use and kept with the mesh.
-    static const GpuMesh& Of(const Mesh& mesh);
+    static const ClusteredMesh& Of(const Mesh& mesh);
 
     VertexBuffer buffer;
     /// For each submesh.
     std::vector<std::vector<Cluster>> clusters;
-    /// Kept only for a mesh that has been bent on the processor, which starts from these each time.
-    mutable std::vector<Vertex> restVertices;
+};
+
+/// A figure's mesh at one level of detail, ready to be bent.
+struct DetailLevel {
+    /// The coarsest level that strays no more than `error` units. Made on first use and kept with the mesh.
+    static const DetailLevel& Of(const Mesh& mesh, float error);
+
+    Mesh mesh;
+    std::vector<Vertex> vertices;
+};
+
+struct GpuMesh {
+    /// What each level of detail may stray, in the mesh's units.
+    static constexpr std::array kErrors{0.0f, 0.0015f, 0.003f, 0.006f, 0.012f};
+
+    std::optional<ClusteredMesh> clustered;
+    std::array<std::optional<DetailLevel>, kErrors.size()> levels;
 };
 
 std::vector<Vertex> VerticesOf(const Mesh& mesh);

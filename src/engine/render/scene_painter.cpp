@@ -91,13 +91,13 @@ void ScenePainter::DrawItem(const View& view, const Item& item, bool opaque) {
 }
 
 void ScenePainter::DrawScenery(const View& view, const MeshRenderer& renderer, bool opaque) {
-    const GpuMesh& mesh = GpuMesh::Of(*renderer.mesh);
+    const ClusteredMesh& mesh = ClusteredMesh::Of(*renderer.mesh);
     const Mat4& toWorld = renderer.Owner().WorldMatrix();
     for (std::size_t slot = 0; slot < mesh.clusters.size(); ++slot) {
         const Material& material = renderer.MaterialAt(slot);
         if (material.IsOpaque() != opaque) continue;
         clusters_.clear();
-        for (const GpuMesh::Cluster& cluster : mesh.clusters[slot]) {
+        for (const ClusteredMesh::Cluster& cluster : mesh.clusters[slot]) {
             const Bounds box = cluster.bounds.Transformed(toWorld);
             if (view.Sees(box))
                 clusters_.emplace_back(SortingDistance(view, box) * (opaque ? 1 : -1), &cluster);

@@ -30,7 +30,7 @@ private:
     gl::Program shadow_{"blob_shadow"};
     /// In sight, nearest first.
     std::vector<Item> items_;
-    std::vector<std::pair<float, const GpuMesh::Cluster*>> clusters_;
+    std::vector<std::pair<float, const ClusteredMesh::Cluster*>> clusters_;
 };
 
 }  // namespace brawn

@@ -53,9 +53,8 @@ void SurfaceShader::UseFigure(const View& view, const Material& material, bool m
     program.Set("uToSun", Normalized(Lerp(kPortraitLight, toSun, kSunShare)));
 }
 
-void SurfaceShader::UseOutline(const View& view, float width, bool mirrored) {
-    // Inside out: only the far side of the shell is drawn, and the figure hides all but its edge.
-    const auto& program = Use(Kind::Outline, view, {}, !mirrored);
+void SurfaceShader::UseOutline(const View& view, float width) {
+    const auto& program = Use(Kind::Outline, view, {.doubleSided = true}, false);
     program.Set("uToClip", view.worldToClip);
     program.Set("uEye", view.eye);
     program.Set("uOutlineWidth", width);

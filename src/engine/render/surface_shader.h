@@ -16,8 +16,8 @@ public:
     void UseScenery(const View& view, const Material& material, const Mat4& toWorld);
     /// For a character, given in the world's space: finer light, with a rim and a gloss.
     void UseFigure(const View& view, const Material& material, bool mirrored);
-    /// For the ink shell round a figure, `width` units thick.
-    void UseOutline(const View& view, float width, bool mirrored);
+    /// For the ribbon of ink round a figure, `width` units thick.
+    void UseOutline(const View& view, float width);
 
 private:
     enum class Kind { Unlit, Scenery, Figure, Outline };
