@@ -9,7 +9,7 @@
 namespace brawn {
 namespace {
 
-Material MaterialOf(const Model& model, const Mesh::Submesh& submesh) {
+Material MaterialOf(const Model& model, const Mesh& mesh, const Mesh::Submesh& submesh) {
     const Model::Material source =
         submesh.material < 0 ? Model::Material{} : model.materials[submesh.material];
     return {.name = source.name,
@@ -17,7 +17,7 @@ Material MaterialOf(const Model& model, const Mesh::Submesh& submesh) {
             .unlit = source.unlit,
             .blend = source.transparent ? Material::Blend::Transparent : Material::Blend::Opaque,
             .doubleSided = source.doubleSided,
-            .outline = !model.joints.empty() && !source.unlit};
+            .outline = !mesh.joints.empty() && !source.unlit};
 }
 
 void AddRenderer(GameObject& object, const std::shared_ptr<const Model>& model, const Mesh& mesh,
@@ -32,7 +32,7 @@ void AddRenderer(GameObject& object, const std::shared_ptr<const Model>& model, 
     }
     renderer->mesh = {model, &mesh};
     for (const Mesh::Submesh& submesh : mesh.submeshes) {
-        renderer->materials.push_back(MaterialOf(*model, submesh));
+        renderer->materials.push_back(MaterialOf(*model, mesh, submesh));
     }
 }
 

@@ -10,8 +10,8 @@
 namespace brawn {
 
 /// Gives `into` a child for each node of the model file, named and nested as there, with a `MeshRenderer`
-/// wherever there is a mesh: a `SkinnedMeshRenderer` if it has bones or blend shapes. In a model with a
-/// skeleton every lit mesh is outlined.
+/// wherever there is a mesh: a `SkinnedMeshRenderer` if it has bones or blend shapes. Lit meshes with bones
+/// are outlined.
 ///
 /// With `node`, only that node and what is below it are built, so one file can hold many props: `into` itself
 /// takes the node's mesh and children and keeps its own name and place. Bones outside that subtree are looked

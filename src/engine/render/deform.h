@@ -14,8 +14,8 @@ class MeshRenderer;
 struct Mesh;
 struct Vertex;
 
-/// Takes the vertices at rest of the renderer's mesh, or of a simpler copy of it, and leaves them as they stand
-/// in the world.
+/// Takes the vertices at rest of the renderer's mesh, or of a simpler copy of it, and leaves them as they
+/// stand in the world.
 void Deform(const MeshRenderer& renderer, const Mesh& mesh, std::span<Vertex> vertices);
 
 /// The tight box round the active meshes on and below `root`, as posed. Slow: for framing, not for every

@@ -18,8 +18,10 @@ constexpr float kThinnestOutlinePixels = 0.6f;
 constexpr float kThickestOutline = 0.0032f;
 constexpr float kThickestOutlinePixels = 2.2f;
 
-/// How far a simplified figure may stray from the real one.
-constexpr float kErrorPixels = 0.3f;
+/// How far a simplified figure may stray from the real one. A rigid part is held closer: a head has its
+/// features lying just above it.
+constexpr float kBodyErrorPixels = 0.65f;
+constexpr float kRigidErrorPixels = 0.3f;
 
 /// In the world's units; 0 for none.
 float OutlineWidth(const View& view, float scale, float pixelsPerUnit) {
@@ -78,7 +80,8 @@ void FigurePainter::AddSilhouette(std::span<const std::uint32_t> triangles) {
 void FigurePainter::Draw(const View& view, const MeshRenderer& renderer, bool opaque) {
     const float scale = std::abs(renderer.Owner().WorldScale().y);
     const float pixelsPerUnit = view.PixelsPerUnit(renderer.WorldBounds().Center());
-    const DetailLevel& level = DetailLevel::Of(*renderer.mesh, kErrorPixels / (scale * pixelsPerUnit));
+    const float error = renderer.mesh->joints.empty() ? kRigidErrorPixels : kBodyErrorPixels;
+    const DetailLevel& level = DetailLevel::Of(*renderer.mesh, error / (scale * pixelsPerUnit));
     const Mesh& mesh = level.mesh;
     vertices_ = level.vertices;
     Deform(renderer, mesh, vertices_);

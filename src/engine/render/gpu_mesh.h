@@ -34,8 +34,8 @@ private:
     GLuint buffers_[2] = {};
 };
 
-/// A rigid mesh in the driver's memory. Its triangles are regrouped into compact clusters, so that a whole town
-/// can be one mesh and still only the part in sight is drawn.
+/// A rigid mesh in the driver's memory. Its triangles are regrouped into compact clusters, so that a whole
+/// town can be one mesh and still only the part in sight is drawn.
 struct ClusteredMesh {
     struct Cluster {
         std::uint32_t firstIndex = 0;
@@ -62,7 +62,7 @@ struct DetailLevel {
 
 struct GpuMesh {
     /// What each level of detail may stray, in the mesh's units.
-    static constexpr std::array kErrors{0.0f, 0.0015f, 0.003f, 0.006f, 0.012f};
+    static constexpr std::array kErrors{0.0f, 0.002f, 0.004f, 0.007f, 0.012f, 0.024f};
 
     std::optional<ClusteredMesh> clustered;
     std::array<std::optional<DetailLevel>, kErrors.size()> levels;

@@ -85,7 +85,7 @@ struct Renderer::Impl {
     }
 
     const bool affordsSmoothing = !IsSoftwareRasteriser();
-    ScenePainter scene;
+    ScenePainter scene{IsSoftwareRasteriser()};
     UiRenderer ui;
     std::shared_ptr<gl::Framebuffer> picture;
     std::shared_ptr<gl::Framebuffer> pictureSamples;

@@ -53,6 +53,7 @@ void ScenePainter::Draw(const View& view) {
     // Between scenery and figures, so that a shadow never lies on the feet that cast it.
     SetBlending(true);
     DrawShadows(view);
+    if (drawsInBackground_) glFlush();
     SetBlending(false);
     for (const Item& item : items_) {
         if (item.isFigure) DrawItem(view, item, true);

@@ -7,6 +7,10 @@ namespace brawn {
 /// Draws what a camera sees of the meshes, their shadows and the sky.
 class ScenePainter {
 public:
+    /// A software rasteriser `drawsInBackground`: it can fill in the scenery while the figures are being
+    /// bent.
+    explicit ScenePainter(bool drawsInBackground) : drawsInBackground_(drawsInBackground) {}
+
     /// Into the bound framebuffer, which it clears as the camera asks. It leaves the state that see-through
     /// things want: depth tested but not written, premultiplied blending, no face culling.
     void Draw(const View& view);
@@ -24,6 +28,7 @@ private:
     void DrawShadows(const View& view);
     void DrawSky(const View& view);
 
+    bool drawsInBackground_;
     SurfaceShader surface_;
     FigurePainter figures_{surface_};
     gl::Program sky_{"sky"};

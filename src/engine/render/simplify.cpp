@@ -29,9 +29,10 @@ Mesh Simplified(const Mesh& mesh, float error) {
     std::uint32_t end = 0;
     for (Mesh::Submesh& submesh : result.submeshes) {
         result.indices.resize(end + submesh.indexCount);
-        const std::size_t count = meshopt_simplify(
-            result.indices.data() + end, mesh.indices.data() + submesh.firstIndex, submesh.indexCount,
-            &shaped[0].x, shaped.size(), sizeof(Vec3), 0, error / extent, meshopt_SimplifyLockBorder, nullptr);
+        const std::size_t count =
+            meshopt_simplify(result.indices.data() + end, mesh.indices.data() + submesh.firstIndex,
+                             submesh.indexCount, &shaped[0].x, shaped.size(), sizeof(Vec3), 0, error / extent,
+                             meshopt_SimplifyLockBorder, nullptr);
         submesh = {end, std::uint32_t(count), submesh.material};
         std::uint32_t* indices = result.indices.data() + end;
         meshopt_optimizeVertexCache(indices, indices, count, shaped.size());
@@ -40,7 +41,8 @@ Mesh Simplified(const Mesh& mesh, float error) {
     result.indices.resize(end);
 
     std::vector<std::uint32_t> remap(shaped.size());
-    const std::size_t kept = meshopt_optimizeVertexFetchRemap(remap.data(), result.indices.data(), end, remap.size());
+    const std::size_t kept =
+        meshopt_optimizeVertexFetchRemap(remap.data(), result.indices.data(), end, remap.size());
     meshopt_remapIndexBuffer(result.indices.data(), result.indices.data(), end, remap.data());
     const auto keep = [&](auto&... arrays) { (Keep(arrays, remap, kept), ...); };
     keep(result.positions, result.normals, result.colors, result.uvs, result.joints, result.weights);
