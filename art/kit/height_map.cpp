@@ -8,11 +8,11 @@
 namespace brawn::art {
 namespace {
 
-constexpr float kTexel = 0.1f;
+constexpr float kTexel = 0.08f;
 /// Outlines are traced on a grid of this many texels.
 constexpr int kCell = 3;
 /// How far a simplified outline may stray from the traced one.
-constexpr float kTolerance = 0.07f;
+constexpr float kTolerance = 0.06f;
 
 float Cross(Vec2 a, Vec2 b) {
     return a.x * b.y - a.y * b.x;

@@ -16,18 +16,17 @@ constexpr float kChunkSize = 24;
 /// Beyond the floor the scenery is sparse, and fewer draws matter more than culling.
 constexpr float kFarChunkSize = 96;
 /// Shadows lie this far over a floor, clear of its decals.
-constexpr float kShadowLift = 6 * kLayer;
+constexpr float kShadowLift = 8 * kLayer;
 /// Anything lower than this over a floor is part of it, and casts nothing.
 constexpr float kLowestCaster = 0.2f;
-constexpr float kShadowSoftness = 0.22f;
+constexpr float kShadowSoftness = 0.18f;
 /// An underside this close to a floor darkens it, this far around.
 constexpr float kContactHeight = 0.7f;
 constexpr float kContactSoftness = 0.7f;
 constexpr float kContactStrength = 0.55f;
 /// Walls darken toward the ground over this height.
 constexpr float kFootHeight = 2.5f;
-/// No camera goes low enough to see an underside below this.
-constexpr float kLowestEye = 1.5f;
+
 
 template <class Visit>
 void EachTriangle(const Shape& shape, Visit visit) {
@@ -45,6 +44,12 @@ float Top(const Triangle& t) {
     return std::max({t[0].position.y, t[1].position.y, t[2].position.y});
 }
 
+bool CanBeSeen(const Triangle& t, const Bounds& eyes) {
+const Vec3 facing = Facing(t);
+const Vec3 bestEye = glm::mix(eyes.min, eyes.max, glm::greaterThan(facing, Vec3{1e-4f}));
+return Top(t) > -kLayer && glm::dot(facing, bestEye - t[0].position) > 0;
+}
+
 template <class Filter>
 HeightMap Drawn(HeightMap map, const Shape& shape, Filter filter) {
     EachTriangle(shape, [&](const Triangle& t) {
@@ -56,7 +61,7 @@ HeightMap Drawn(HeightMap map, const Shape& shape, Filter filter) {
 float Sunlight(const Vertex& vertex, const HeightMap& casters, Vec3 toSun) {
     const float facing = glm::dot(vertex.normal, toSun);
     const float sun =
-        0.6f * glm::smoothstep(-0.15f, 0.35f, facing) + 0.4f * glm::smoothstep(0.3f, 0.8f, facing);
+        0.75f * glm::smoothstep(-0.2f, 0.4f, facing) + 0.25f * glm::smoothstep(0.3f, 0.8f, facing);
     if (!vertex.castsShadow) return sun;
     // A wide, partial shadow: a sharp one would smear across large triangles.
     constexpr int kTaps = 8;
@@ -66,13 +71,16 @@ float Sunlight(const Vertex& vertex, const HeightMap& casters, Vec3 toSun) {
         const float angle = 2 * kPi * i / kTaps;
         covered += casters.Covers(center + 0.5f * Vec3{std::cos(angle), 0, std::sin(angle)});
     }
-    return sun * (1 - 0.6f * covered / kTaps);
+    return sun * (1 - 0.5f * covered / kTaps);
 }
 
 Color Lit(const Vertex& vertex, float sunlight, const Daylight& light) {
-    const float sky = 1 + 0.14f * std::min(vertex.normal.y, 0.0f) + 0.04f * (1 - sunlight) * vertex.normal.z;
+    const float sky = 1 + 0.1f * std::min(vertex.normal.y, 0.0f) + 0.04f * (1 - sunlight) * vertex.normal.z;
     const float foot = (1 - InverseLerp(0, kFootHeight, vertex.position.y)) * (1 - Clamp01(vertex.normal.y));
-    const Color color = Darker(vertex.color, 0.16f * foot) * Lerp(light.shade, light.lit, sunlight) * sky;
+    // Shade deepens a colour as well as dimming it; dimming alone turns pastels to mud.
+const float peak = std::max({vertex.color.r, vertex.color.g, vertex.color.b, 0.01f});
+const Color deepened = Lerp(vertex.color, vertex.color * vertex.color / peak, 0.45f * (1 - sunlight));
+const Color color = Darker(deepened, 0.12f * foot) * Lerp(light.shade, light.lit, sunlight) * sky;
     return WithAlpha(glm::min(color, 1.0f), 1);
 }
 
@@ -151,11 +159,8 @@ Model Scenery::Bake() const {
     }
     std::vector<Triangle> visible;
     EachTriangle(lit, [&](const Triangle& t) {
-        if (Facing(t).y > -0.9f || Top(t) > kLowestEye) visible.push_back(t);
+        if (CanBeSeen(t, eyes_)) visible.push_back(t);
     });
-    // Highest first, so that the depth test spares shading the layers of ground that lie beneath.
-    std::ranges::stable_sort(visible, std::greater{},
-                             [](const Triangle& t) { return std::min(Top(t), kLowestCaster); });
 
     Model model;
     AddChunks(model, {.name = "Scenery", .unlit = true}, visible, floors_[0].from, floors_[0].to);

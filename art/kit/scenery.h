@@ -10,10 +10,10 @@ struct Daylight {
     /// The way the light travels; it must point down.
     Vec3 sunDirection = RenderSettings{}.sunDirection;
     /// What a colour is multiplied by in full sun, and in full shade.
-    Color lit{1.03f, 1.01f, 0.96f, 1};
-    Color shade{0.66f, 0.68f, 0.84f, 1};
+    Color lit{1.03f, 1.02f, 0.99f, 1};
+    Color shade{0.74f, 0.74f, 0.9f, 1};
     /// Laid over the floor where the sun does not reach.
-    Color shadow = Rgb(0x1B2A6B, 0.3f);
+    Color shadow = Rgb(0x2A2290, 0.29f);
 };
 
 /// A place that never moves. Add everything where it stands, then bake it into chunks that are cheap to
@@ -26,6 +26,8 @@ public:
     Scenery& operator+=(const Shape& shape);
     /// Lets a raised rectangle, such as a stage, take shadows too.
     void AddFloor(Vec2 from, Vec2 to, float height);
+    /// Promises that every camera stays in this box, so that faces turned away from all of it are left out.
+    void SetViewpoints(const Bounds& eyes) { eyes_ = eyes; }
     /// Every solid becomes an empty node named "Solid": a unit cube under the node's transform.
     /// `AddNode` can then add the parts that move.
     Model Bake() const;
@@ -37,6 +39,7 @@ private:
     };
 
     Daylight light_;
+    Bounds eyes_{{-1000, 1, -1000}, {1000, 1000, 1000}};
     std::vector<Floor> floors_;
     Shape all_;
 };

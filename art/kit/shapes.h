@@ -62,7 +62,7 @@ Outline Star(float radius, float innerRadius, int points = 5);
 
 // Decals lie at y 0 and face up; `Upright()` puts one on a wall.
 
-/// How far apart to stack decals so that they never flicker. On the ground, layers 0 to 5 take shadows.
+/// How far apart to stack decals so that they never flicker. On the ground, layers 0 to 7 take shadows.
 inline constexpr float kLayer = 0.008f;
 
 Shape Decal(const Outline& outline, Color color);

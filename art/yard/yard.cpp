@@ -25,16 +25,16 @@ constexpr Vec2 kCornerSize{18, 17};
 constexpr Vec2 kCornerCenters[]{{18, 14}, {18, -14}, {-19, 14}, {-19, -14}};
 
 Shape SquatCorner() {
-    return Decking(kCornerSize) + Mat({11, 9}, kPlayer).At(2.6f, 0, -2.5f) +
-           (SquatRack() + Barbell(3).At(kSquatRackHook)).At(4, 0, -0.5f) + PlateStack(3).At(-5.5f, 0, -5.5f) +
+    return Decking(kCornerSize) + Mat({10.5f, 9}, kPlayer).At(2.8f, 0, -1.6f) +
+           (SquatRack() + Barbell(3).At(kSquatRackHook)).At(2.8f, 0, -0.5f) + PlateStack(3).At(-5.5f, 0, -5.5f) +
            DumbbellRack().At(-4, 0, 5.8f) + Kettlebell(kVideo).At(-6.8f, 0, -1.5f) +
-           Kettlebell(kTeal).Scaled(0.8f).Turned(40).At(-4.8f, 0, -0.5f) + WaterBottle().At(7.4f, 0, -7.4f) +
+           Kettlebell(kTeal).Scaled(0.8f).Turned(40).At(-4.8f, 0, -0.5f) + WaterBottle(kGo).At(-1.2f, 0, -5) +
            GymBall(kOrange).At(6, 0, 6);
 }
 
 Shape BagCorner() {
     return Paving(kCornerSize, Rgb(0x8F9BE8), 3) + RoundMat(5, kCoin).At(-3.2f, 0, -2.6f) +
-           (BagStand() + PunchingBag().At(kBagHook)).Turned(50).At(-3.6f, 0, -2) +
+           (BagStand() + PunchingBag().At(kBagHook).Solid()).Turned(50).At(-3.6f, 0, -2) +
            PullUpBar(kTeal).At(-2.5f, 0, 6.5f) + TyreStack(3).At(6, 0, 5.5f) +
            Boombox().Turned(20).At(5, 0, -5.5f) + Crate().Turned(15).At(6.2f, 0, 0.5f);
 }
@@ -53,28 +53,27 @@ Shape AgilityCorner() {
 }
 
 Shape Plaza() {
-    const Shape badge =
-        RoundMat(5.6f, kPlayer) + Decal(Star(3.8f, 1.8f), kCoin).Turned(kToCamera).Up(kLayer / 2);
-    return RoundPaving(kPlazaRadius) + badge.Up(kLayer * 0.75f);
+const Shape rays = Decal({{0, 0}, {-0.62f, 4.62f}, {0.62f, 4.62f}}, Lighter(kPlayer, 0.25f)).Ring(12);
+const Shape star = Decal(Star(3.9f, 2.05f), kWhite).Up(kLayer / 4) + Decal(Star(3.2f, 1.65f), kCoin).Up(kLayer / 2);
+return RoundPaving(kPlazaRadius) + RoundMat(5.8f, kPlayer) + (rays + star).Turned(kToCamera).Up(kOnMat);
 }
 
 void AddTrainingGround(Scenery& scenery) {
     scenery += Paving({2 * kHalf + 6, kPathWidth}) + Plaza();
-    scenery += Paving({kPathWidth, 22}).At(0, 0, kPathWidth / 2 + 11.2f).MirroredZ();
+    scenery += Paving({22, kPathWidth}).Turned(90).At(0, 0, kPathWidth / 2 + 11.2f).MirroredZ();
     const Shape corners[]{SquatCorner(), BagCorner(), BenchCorner(), AgilityCorner()};
     for (int i = 0; i < 4; ++i)
         scenery += corners[i].Turned(kToCamera).At(kCornerCenters[i].x, 0, kCornerCenters[i].y);
 
-    scenery += Barbell(2).Up(kBarbellRadius).Solid().Turned(12).At(6.8f, 0, 14);
-    scenery += Dumbbell().Up(kDumbbellRadius).Turned(60).At(5, 0, -6) +
-               Kettlebell(kCoin).Turned(70).At(3.4f, 0, 6.6f);
+    scenery += Barbell(2).Up(kBarbellRadius).Solid().Turned(82).At(6.6f, 0, 16);
+    scenery += Dumbbell().Up(kDumbbellRadius).Turned(60).At(11, 0, -8.5f) + Kettlebell(kCoin).Turned(70).At(11, 0, 7.4f);
     scenery += (ParkBench().At(0, 0, 29) + Bin().At(5.6f, 0, 29.4f)).MirroredZ();
     scenery += FlowerBed({3.6f, 12}, 0).At(30.6f, 0, 14).MirroredZ() +
                FlowerBed({12, 3.6f}, 4).At(-19, 0, 27).MirroredZ();
     scenery += FlowerBed({3.4f, 8}, 1).At(7, 0, -16);
     scenery += (StreetLamp().At(10, 0, 25) + StreetLamp().At(31, 0, 24)).MirroredZ();
     scenery += (Bunting({10, kLampHook, 25}, {31, kLampHook, 24}) +
-                Bunting({31, kLampHook, 24}, {kHalf, kLampHook, 6}))
+                Bunting({31, kLampHook, 24}, {kHalf, 8.6f, 5.6f}))
                    .MirroredZ();
     scenery += FruitTree(1).At(21, 0, 30) + RoundTree(2, kBlossom).At(21, 0, -30);
     scenery += Barrel().At(31, 0, -31) + Barrel(kPlayer).At(28, 0, -32) + Crate().Turned(20).At(31, 0, 31);
@@ -83,20 +82,24 @@ void AddTrainingGround(Scenery& scenery) {
 }
 
 Shape Gate() {
-    const Shape pillar = Box({1.9f, 10.4f, 1.9f}, kDanger, 0.3f) + Box({2.6f, 1.4f, 2.6f}, kPanel, 0.25f) +
-                         Box({2.4f, 0.6f, 2.4f}, kPanel).Up(10.2f) + Sphere(0.9f, kCoin).Up(11.5f);
-    return pillar.Solid().At(6, 0, 0).MirroredX() +
-           Signboard("BRAWN", 2.1f, kNavy, kCoin).At(0, 9.4f, -1.3f) + RailFence(9.4f);
+const Shape pillar = Box({1.7f, 11, 1.7f}, kDanger, 0.3f) + Box({2.4f, 1.4f, 2.4f}, kPanel, 0.25f) + Box({2.1f, 0.6f, 2.1f}, kPanel).Up(10.8f);
+Shape leaf = Block({4.2f, 0.35f, 0.35f}, kNavy).Repeated(2, {0, 2, 0}).At(2.2f, 1.8f, 0);
+for (int i = 0; i < 5; ++i) {
+const float height = 4.4f - 0.07f * i * i;
+leaf += (Cylinder(0.15f, height, kNavy, 5) + Sphere(0.3f, kCoin, 6).Up(height)).At(0.4f + 0.85f * i, 0, 0);
+}
+const Shape sign = Signboard("BRAWN", 1.8f, kNavy, kCoin).At(0, 10.6f, -1.3f);
+return ((pillar.At(5, 0, 0) + leaf).MirroredX() + sign + Barbell(3).Scaled(2.35f, 1.9f, 1.9f).Up(11.6f)).Solid({12.4f, 11, 2.4f});
 }
 
 void AddBoundary(Scenery& scenery) {
     scenery += Gate().Turned(kToCamera).At(kHalf, 0, 0);
-    scenery += (Between({kHalf, 0, kHalf}, {kHalf, 0, 7.4f}, PicketFence) +
+    scenery += (Between({kHalf, 0, kHalf}, {kHalf, 0, 6.6f}, PicketFence) +
                 Between({-kHalf, 0, kHalf}, {kHalf - 0.9f, 0, kHalf}, PicketFence))
                    .MirroredZ();
     scenery += Between({-kHalf, 0, kHalf - 0.9f}, {-kHalf, 0, 0.9f - kHalf}, RailFence);
-    for (int i = 0; i < 9; ++i) {
-        const float along = -32 + 8.0f * i;
+    scenery += Hedge(27, 3.9f).Passable().Turned(90).At(kHalf + 2.2f, 0, 21).MirroredZ();
+for (int i = 0; i < 9; ++i) { const float along = -32 + 8.0f * i;
         scenery +=
             (i % 2 ? FloweringBush(i, Cycle(kBrights, i)) : Bush(i)).At(along, 0, kHalf + 3).MirroredZ();
         scenery += (i % 2 ? FlowerPatch(i) : Bush(i).Scaled(0.8f)).At(-kHalf - 3.5f, 0, along);
@@ -116,21 +119,18 @@ void AddStreet(Scenery& scenery) {
     scenery += Paving({3.4f, kLength}, kPanel, 3.4f).At(39.8f, 0, 0) +
                Paving({6.6f, kLength}, kPanel, 3.4f).At(56.8f, 0, 0);
     const Shape fronts[]{House(3),
-                         House(1),
+                         House(7, 20, 2),
                          House(4),
-                         Shop("JUICE", kOrange),
-                         Shop("GYM", kVideo, 22, 1),
-                         House(0),
-                         Shop("PIZZA", kDanger),
+                         Shop("JUICE", kOrange), House(6), Shop("PIZZA", kDanger), House(0),
                          House(2),
-                         House(5)};
+                         Shop("SHOES", kVideo, 22, 2)};
     for (int i = 0; i < 9; ++i) {
         const float z = 25.0f * (4 - i);
         scenery +=
             fronts[i].Passable().Turned(kToCamera).At(kFronts, 0, z) + Bush(i).At(kFronts + 1, 0, z + 12.5f);
     }
     scenery += (Car(kDanger).Turned(90).At(44.8f, 0, 19) + Car(kCoin).Turned(-90).At(50.4f, 0, -27) +
-                Hydrant().Turned(kToCamera).At(39.5f, 0, -9))
+                Hydrant().Turned(kToCamera).At(40, 0, -9))
                    .Passable();
 }
 
@@ -166,7 +166,8 @@ void AddMeadow(Scenery& scenery) {
 Model BuildYard() {
     constexpr Vec2 kLawnSize{110, 110};
     Scenery scenery{{-55, -115}, {100, 115}};
-    scenery += Lawn(kLawnSize) + Surroundings(kLawnSize, 300);
+    scenery.SetViewpoints({{-kHalf - 25, 1, -kHalf - 5}, {kHalf, 60, kHalf + 5}});
+scenery += Lawn(kLawnSize) + Surroundings(kLawnSize, 300);
     AddTrainingGround(scenery);
     AddBoundary(scenery);
     AddStreet(scenery);

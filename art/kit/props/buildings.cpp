@@ -135,7 +135,7 @@ Shape Shop(std::string_view name, Color color, float width, int storeys) {
     const Shape roof = Box({width + 1.2f, 0.9f, kBuildingDepth + 1.2f}, color, 0.25f) +
                        Rect({width - 1, kBuildingDepth - 1}, kStone).Up(0.93f);
     const float letterHeight = std::min(2.4f, (width - 4) / (name.size() * 0.95f + 1));
-    return Walls(width, height, Lighter(color, 0.62f)) + Door(color) +
+    return Walls(width, height, Lighter(color, 0.68f)) + Door(color) +
            Window({pane, 4}).At(3.6f + pane / 2, 2.2f, 0).MirroredX() + Awning(width - 2, color).Up(9.4f) +
            Signboard(name, letterHeight, color).At(0, 11.6f, -0.9f) + SideWindows(width) +
            UpperStoreys(width, storeys, Window({3.2f, 3.8f})).Up(3) + roof.At(0, height, kBuildingDepth / 2);

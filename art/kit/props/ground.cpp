@@ -21,7 +21,7 @@ glm::ivec2 Tiles(Vec2 size, float tile) {
 Shape MatOf(const std::function<Outline(float)>& inset, Color color) {
     const Shape rings = Border(inset(0), 0.4f, Darker(color, 0.25f)) + Border(inset(0.4f), 0.45f, color) +
                         Border(inset(0.85f), 0.22f, Lighter(color, 0.85f));
-    return (rings + Decal(inset(1.07f), color)).Up(4 * kLayer);
+    return (rings + Decal(inset(1.07f), color)).Up(6 * kLayer);
 }
 
 }  // namespace
@@ -70,7 +70,7 @@ Shape RoundPaving(float radius, Color color, Color accent) {
                           .Turned(360.0f * i / count);
         }
     }
-    return Disc(radius + kJoint, Grout(color), 40).Up(3 * kLayer) + stones.Up(4 * kLayer);
+    return Disc(radius + kJoint, Grout(color), 40).Up(4 * kLayer) + stones.Up(5 * kLayer);
 }
 
 Shape Footpath(const Path& points, float width, Color color) {
@@ -121,7 +121,7 @@ Shape Mat(Vec2 size, Color color) {
 }
 
 Shape RoundMat(float radius, Color color) {
-    return MatOf([&](float inset) { return Circle(radius - inset, 28); }, color);
+    return MatOf([&](float inset) { return Circle(radius - inset, 32); }, color);
 }
 
 }  // namespace brawn::art

@@ -1,11 +1,15 @@
 #pragma once
 
-// What is walked on. Lawn lies at y 0, paths and paving on decal layers 1 and 2, and mats on 3 to 5.
+// What is walked on. Lawn lies at y 0; paths, paving and decking on decal layers 1 to 3; round paving on 4
+// and 5; mats on 6. Two things of one kind flicker where they overlap.
 
 #include "art/kit/props/paints.h"
 #include "art/kit/shapes.h"
 
 namespace brawn::art {
+
+/// The height for something painted on a mat.
+inline constexpr float kOnMat = 7 * kLayer;
 
 /// Mown in squares of about `tile`.
 Shape Lawn(Vec2 size, Color color = kGrass, float tile = 5);

@@ -24,7 +24,7 @@ Shape Hook() {
 
 Shape WeightPlate(float radius, Color color) {
     constexpr float kHalf = kPlateThickness / 2;
-    constexpr int kSides = 14;
+    constexpr int kSides = 16;
     const float rim = radius * 0.74f;
     const Shape face = Disc(rim, Darker(color, 0.2f), kSides).Turned(90).Up(kHalf - 0.02f) +
                        Disc(radius * 0.26f, kSteel, 8).Up(kHalf);
@@ -61,7 +61,7 @@ Shape PunchingBag(Color color) {
 }
 
 Shape Kettlebell(Color color) {
-    return Sphere(0.85f, color).Up(0.72f) + Tube({{-0.5f, 1.2f, 0},
+    return Sphere(0.85f, color, 12).Up(0.72f) + Tube({{-0.5f, 1.2f, 0},
                                                   {-0.62f, 1.85f, 0},
                                                   {-0.35f, 2.2f, 0},
                                                   {0.35f, 2.2f, 0},
@@ -76,7 +76,7 @@ Shape PlateStack(int count) {
         stack += WeightPlate(1.45f - 0.17f * i, Cycle(kPlateColors, i))
                      .At(0.14f * Noise({i, 0, 0}), kPlateThickness * (i + 0.5f), 0.14f * Noise({i, 1, 0}));
     }
-    return stack;
+    return stack.Solid();
 }
 
 Shape DumbbellRack() {
@@ -153,7 +153,7 @@ Shape GymBall(Color color, float radius) {
     return Sphere(radius, color, 12)
         .Gored(6, {color, Lighter(color, 0.8f)})
         .Turned(30, 0, 25)
-        .Up(radius * 0.97f);
+        .Up(radius * 0.97f).Solid();
 }
 
 Shape WaterBottle(Color color) {

@@ -11,7 +11,8 @@ float Vary(int seed, int which) {
 
 // Cool underneath and sunny on top.
 Shape Foliage(const Shape& shape, Color leaves) {
-    return shape.Gradient(Lerp(leaves, leaves * Rgb(0x5AB4C8), 0.55f), Lerp(leaves, Rgb(0xFFFF9A), 0.32f));
+    if (leaves.r >= leaves.g) return shape.Gradient(Lerp(leaves, leaves * leaves, 0.7f), Lighter(leaves, 0.35f));
+return shape.Gradient(Lerp(leaves, leaves * Rgb(0x46D2E6), 0.55f), Lerp(leaves, Rgb(0xE6FF78), 0.36f));
 }
 
 Shape Puff(float radius, Color leaves, int seed, int sides = 8) {
@@ -91,7 +92,7 @@ Shape PalmTree(int seed) {
 Shape FarTree(int seed) {
     const bool isPine = seed % 3 == 0;
     const Shape crown =
-        isPine ? Foliage(Cone(4, 12, kLeaf, 7), kDeepLeaf).Up(2.5f) : Puff(4.8f, kLeaf, seed, 8).Up(7.5f);
+        isPine ? Foliage(Lathe({{0, 0}, {4.2f, 0}, {0, 7}}, kLeaf, 7), kDeepLeaf).Up(2.5f) + Foliage(Lathe({{0, 0}, {3, 0}, {0, 6}}, kLeaf, 7), kDeepLeaf).Up(6.5f) : Puff(4.8f, kLeaf, seed, 8).Up(7.5f);
     return (Lathe({{0.9f, 0}, {0.6f, 4}}, kBark, 4) + crown).Scaled(1 + 0.2f * Vary(seed, 0));
 }
 
