@@ -121,7 +121,7 @@ private:
         tinygltf::Primitive shared;
         shared.mode = TINYGLTF_MODE_TRIANGLES;
         shared.attributes["POSITION"] = StoreVectors(source.positions);
-        shared.attributes["NORMAL"] = StoreVectors(source.normals);
+        if (!source.normals.empty()) shared.attributes["NORMAL"] = StoreVectors(source.normals);
         if (!source.colors.empty()) {
             shared.attributes["COLOR_0"] = StoreFractions(Map(source.colors, gltf::ToLinear));
         }

@@ -11,17 +11,17 @@ namespace {
 constexpr float kTexel = 0.08f;
 /// Outlines are traced on a grid of this many texels.
 constexpr int kCell = 3;
-/// How far a simplified outline may stray from the traced one.
-constexpr float kTolerance = 0.06f;
+/// How far a simplified outline may stray from the traced one, as a share of the softness of its edge.
+constexpr float kTolerance = 0.33f;
 
 float Cross(Vec2 a, Vec2 b) {
     return a.x * b.y - a.y * b.x;
 }
 
-void Simplify(Shape& shape) {
+void Simplify(Shape& shape, float tolerance) {
     const float* positions = &shape.vertices[0].position.x;
     const std::size_t count = shape.vertices.size(), stride = sizeof(Shape::Vertex);
-    const float error = kTolerance / meshopt_simplifyScale(positions, count, stride);
+    const float error = tolerance / meshopt_simplifyScale(positions, count, stride);
     std::vector<std::uint32_t> kept(shape.indices.size());
     kept.resize(meshopt_simplify(kept.data(), shape.indices.data(), shape.indices.size(), positions, count,
                                  stride, 0, error, 0, nullptr));
@@ -146,7 +146,7 @@ Shape HeightMap::CoveredCells(float height) const {
 Shape HeightMap::Silhouette(float height, float softness, Color color) const {
     Shape shape = CoveredCells(height).Painted(color);
     if (shape.indices.empty()) return {};
-    Simplify(shape);
+    Simplify(shape, softness * kTolerance);
     Feather(shape, softness);
     return shape;
 }

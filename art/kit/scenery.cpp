@@ -27,7 +27,6 @@ constexpr float kContactStrength = 0.55f;
 /// Walls darken toward the ground over this height.
 constexpr float kFootHeight = 2.5f;
 
-
 template <class Visit>
 void EachTriangle(const Shape& shape, Visit visit) {
     const auto& v = shape.vertices;
@@ -45,9 +44,9 @@ float Top(const Triangle& t) {
 }
 
 bool CanBeSeen(const Triangle& t, const Bounds& eyes) {
-const Vec3 facing = Facing(t);
-const Vec3 bestEye = glm::mix(eyes.min, eyes.max, glm::greaterThan(facing, Vec3{1e-4f}));
-return Top(t) > -kLayer && glm::dot(facing, bestEye - t[0].position) > 0;
+    const Vec3 facing = Facing(t);
+    const Vec3 bestEye = glm::mix(eyes.min, eyes.max, glm::greaterThan(facing, Vec3{1e-4f}));
+    return Top(t) > -kLayer && glm::dot(facing, bestEye - t[0].position) > 0;
 }
 
 template <class Filter>
@@ -78,9 +77,9 @@ Color Lit(const Vertex& vertex, float sunlight, const Daylight& light) {
     const float sky = 1 + 0.1f * std::min(vertex.normal.y, 0.0f) + 0.04f * (1 - sunlight) * vertex.normal.z;
     const float foot = (1 - InverseLerp(0, kFootHeight, vertex.position.y)) * (1 - Clamp01(vertex.normal.y));
     // Shade deepens a colour as well as dimming it; dimming alone turns pastels to mud.
-const float peak = std::max({vertex.color.r, vertex.color.g, vertex.color.b, 0.01f});
-const Color deepened = Lerp(vertex.color, vertex.color * vertex.color / peak, 0.45f * (1 - sunlight));
-const Color color = Darker(deepened, 0.12f * foot) * Lerp(light.shade, light.lit, sunlight) * sky;
+    const float peak = std::max({vertex.color.r, vertex.color.g, vertex.color.b, 0.01f});
+    const Color deepened = Lerp(vertex.color, vertex.color * vertex.color / peak, 0.45f * (1 - sunlight));
+    const Color color = Darker(deepened, 0.12f * foot) * Lerp(light.shade, light.lit, sunlight) * sky;
     return WithAlpha(glm::min(color, 1.0f), 1);
 }
 
@@ -99,7 +98,7 @@ void AddChunks(Model& model, const Model::Material& material, const std::vector<
             glm::floor(center / (isFar ? kFarChunkSize : kChunkSize * (material.transparent ? 2 : 1)))};
         Shape& chunk = chunks[{isFar, cell.x, cell.y}];
         for (Vertex vertex : t) {
-            // The light is baked, so normals need not keep vertices from welding.
+            // The light is baked, so normals are left out and must not keep vertices from welding.
             vertex.normal = kUp;
             chunk.indices.push_back(std::uint32_t(chunk.vertices.size()));
             chunk.vertices.push_back(vertex);
@@ -108,6 +107,7 @@ void AddChunks(Model& model, const Model::Material& material, const std::vector<
     for (const auto& [cell, chunk] : chunks) {
         AddNode(model, fmt::format("{}{} {} {}", cell[0] ? "Far" : "", material.name, cell[1], cell[2]),
                 chunk);
+        model.meshes.back().normals.clear();
         model.meshes.back().submeshes = {
             {0, std::uint32_t(chunk.indices.size()), int(model.materials.size())}};
     }

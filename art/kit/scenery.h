@@ -7,13 +7,14 @@ namespace brawn::art {
 
 /// The light that is baked into scenery. The default is the town's afternoon.
 struct Daylight {
-    /// The way the light travels; it must point down.
+    /// The way the light travels; it must point down. The default suits a camera that looks along +x; a
+    /// stage seen along +z wants z positive, here and in its `RenderSettings`.
     Vec3 sunDirection = RenderSettings{}.sunDirection;
     /// What a colour is multiplied by in full sun, and in full shade.
     Color lit{1.03f, 1.02f, 0.99f, 1};
     Color shade{0.74f, 0.74f, 0.9f, 1};
     /// Laid over the floor where the sun does not reach.
-    Color shadow = Rgb(0x2A2290, 0.29f);
+    Color shadow = Rgb(0x122C8C, 0.3f);
 };
 
 /// A place that never moves. Add everything where it stands, then bake it into chunks that are cheap to

@@ -26,8 +26,9 @@ constexpr Vec2 kCornerCenters[]{{18, 14}, {18, -14}, {-19, 14}, {-19, -14}};
 
 Shape SquatCorner() {
     return Decking(kCornerSize) + Mat({10.5f, 9}, kPlayer).At(2.8f, 0, -1.6f) +
-           (SquatRack() + Barbell(3).At(kSquatRackHook)).At(2.8f, 0, -0.5f) + PlateStack(3).At(-5.5f, 0, -5.5f) +
-           DumbbellRack().At(-4, 0, 5.8f) + Kettlebell(kVideo).At(-6.8f, 0, -1.5f) +
+           (SquatRack() + Barbell(3).At(kSquatRackHook)).At(2.8f, 0, -0.5f) +
+           PlateStack(3).At(-5.5f, 0, -5.5f) + DumbbellRack().At(-4, 0, 5.8f) +
+           Kettlebell(kVideo).At(-6.8f, 0, -1.5f) +
            Kettlebell(kTeal).Scaled(0.8f).Turned(40).At(-4.8f, 0, -0.5f) + WaterBottle(kGo).At(-1.2f, 0, -5) +
            GymBall(kOrange).At(6, 0, 6);
 }
@@ -46,16 +47,18 @@ Shape BenchCorner() {
 }
 
 Shape AgilityCorner() {
-    return Decking(kCornerSize, kSand) + Mat({5, 10}, kBlossom).At(-5, 0, 1) +
+    return Decking(kCornerSize, kSand) + Mat({5, 9}, kBlossom).At(-5, 0, 0) +
+           Dumbbell(kTeal).Up(kDumbbellRadius).Scaled(0.8f).Turned(30).At(-5, 0, 2) +
            Tyre(1.6f).Repeated(3, {0, 0, 3.5f}).At(1, 0, 0) +
            Tyre(1.6f, kPlayer).Repeated(3, {0, 0, 3.5f}).At(4.2f, 0, 1.6f) +
            TrafficCone().Repeated(4, {4, 0, 0}).At(0, 0, -6.8f) + GymBall(kDanger).At(-5.5f, 0, 6.5f);
 }
 
 Shape Plaza() {
-const Shape rays = Decal({{0, 0}, {-0.62f, 4.62f}, {0.62f, 4.62f}}, Lighter(kPlayer, 0.25f)).Ring(12);
-const Shape star = Decal(Star(3.9f, 2.05f), kWhite).Up(kLayer / 4) + Decal(Star(3.2f, 1.65f), kCoin).Up(kLayer / 2);
-return RoundPaving(kPlazaRadius) + RoundMat(5.8f, kPlayer) + (rays + star).Turned(kToCamera).Up(kOnMat);
+    const Shape rays = Decal({{0, 0}, {-0.62f, 4.62f}, {0.62f, 4.62f}}, Lighter(kPlayer, 0.25f)).Ring(12);
+    const Shape star =
+        Decal(Star(3.9f, 2.05f), kWhite).Up(kLayer / 4) + Decal(Star(3.2f, 1.65f), kCoin).Up(kLayer / 2);
+    return RoundPaving(kPlazaRadius) + RoundMat(5.8f, kPlayer) + (rays + star).Turned(kToCamera).Up(kOnMat);
 }
 
 void AddTrainingGround(Scenery& scenery) {
@@ -65,31 +68,35 @@ void AddTrainingGround(Scenery& scenery) {
     for (int i = 0; i < 4; ++i)
         scenery += corners[i].Turned(kToCamera).At(kCornerCenters[i].x, 0, kCornerCenters[i].y);
 
-    scenery += Barbell(2).Up(kBarbellRadius).Solid().Turned(82).At(6.6f, 0, 16);
-    scenery += Dumbbell().Up(kDumbbellRadius).Turned(60).At(11, 0, -8.5f) + Kettlebell(kCoin).Turned(70).At(11, 0, 7.4f);
+    scenery += Barbell(2).Up(kBarbellRadius).Solid().Turned(86).At(6.6f, 0, 15);
+    scenery += Dumbbell().Up(kDumbbellRadius).Turned(60).At(11, 0, -8.5f) +
+               Kettlebell(kCoin).Turned(70).At(11, 0, 7.4f);
     scenery += (ParkBench().At(0, 0, 29) + Bin().At(5.6f, 0, 29.4f)).MirroredZ();
     scenery += FlowerBed({3.6f, 12}, 0).At(30.6f, 0, 14).MirroredZ() +
                FlowerBed({12, 3.6f}, 4).At(-19, 0, 27).MirroredZ();
     scenery += FlowerBed({3.4f, 8}, 1).At(7, 0, -16);
-    scenery += (StreetLamp().At(10, 0, 25) + StreetLamp().At(31, 0, 24)).MirroredZ();
-    scenery += (Bunting({10, kLampHook, 25}, {31, kLampHook, 24}) +
-                Bunting({31, kLampHook, 24}, {kHalf, 8.6f, 5.6f}))
-                   .MirroredZ();
-    scenery += FruitTree(1).At(21, 0, 30) + RoundTree(2, kBlossom).At(21, 0, -30);
-    scenery += Barrel().At(31, 0, -31) + Barrel(kPlayer).At(28, 0, -32) + Crate().Turned(20).At(31, 0, 31);
+    scenery += (StreetLamp().At(10, 0, 33.6f) + StreetLamp().At(33.4f, 0, 23)).MirroredZ();
+    scenery += (Bunting({33.4f, kLampHook, 23}, {kHalf, 8.6f, 5.6f})).MirroredZ();
+    scenery +=
+        FruitTree(1).Scaled(0.85f).At(32.6f, 0, 31) + RoundTree(2, kBlossom).Scaled(0.8f).At(32.6f, 0, -31);
+    scenery +=
+        Barrel().At(20, 0, -32) + Barrel(kPlayer).At(23, 0, -31.4f) + Crate().Turned(20).At(21, 0, 31.6f);
     scenery += Rock(1).Solid().At(-30, 0, 30) + Rock(2).Solid().At(-31, 0, -29) +
                FloweringBush(3).Solid().At(-9, 0, 31).MirroredZ();
 }
 
 Shape Gate() {
-const Shape pillar = Box({1.7f, 11, 1.7f}, kDanger, 0.3f) + Box({2.4f, 1.4f, 2.4f}, kPanel, 0.25f) + Box({2.1f, 0.6f, 2.1f}, kPanel).Up(10.8f);
-Shape leaf = Block({4.2f, 0.35f, 0.35f}, kNavy).Repeated(2, {0, 2, 0}).At(2.2f, 1.8f, 0);
-for (int i = 0; i < 5; ++i) {
-const float height = 4.4f - 0.07f * i * i;
-leaf += (Cylinder(0.15f, height, kNavy, 5) + Sphere(0.3f, kCoin, 6).Up(height)).At(0.4f + 0.85f * i, 0, 0);
-}
-const Shape sign = Signboard("BRAWN", 1.8f, kNavy, kCoin).At(0, 10.6f, -1.3f);
-return ((pillar.At(5, 0, 0) + leaf).MirroredX() + sign + Barbell(3).Scaled(2.35f, 1.9f, 1.9f).Up(11.6f)).Solid({12.4f, 11, 2.4f});
+    const Shape pillar = Box({1.7f, 11, 1.7f}, kDanger, 0.3f) + Box({2.4f, 1.4f, 2.4f}, kPanel, 0.25f) +
+                         Box({2.1f, 0.6f, 2.1f}, kPanel).Up(10.8f);
+    Shape leaf = Block({4.2f, 0.35f, 0.35f}, kNavy).Repeated(2, {0, 2, 0}).At(2.2f, 1.8f, 0);
+    for (int i = 0; i < 5; ++i) {
+        const float height = 4.4f - 0.07f * i * i;
+        leaf += (Cylinder(0.15f, height, kNavy, 5) + Sphere(0.3f, kCoin, 6).Up(height))
+                    .At(0.4f + 0.85f * i, 0, 0);
+    }
+    const Shape sign = Signboard("BRAWN", 1.8f, kNavy, kCoin).At(0, 10.6f, -1.3f);
+    return ((pillar.At(5, 0, 0) + leaf).MirroredX() + sign + Barbell(3).Scaled(2.2f, 1.7f, 1.7f).Up(11.6f))
+        .Solid({12.4f, 11, 2.4f});
 }
 
 void AddBoundary(Scenery& scenery) {
@@ -99,10 +106,11 @@ void AddBoundary(Scenery& scenery) {
                    .MirroredZ();
     scenery += Between({-kHalf, 0, kHalf - 0.9f}, {-kHalf, 0, 0.9f - kHalf}, RailFence);
     scenery += Hedge(27, 3.9f).Passable().Turned(90).At(kHalf + 2.2f, 0, 21).MirroredZ();
-for (int i = 0; i < 9; ++i) { const float along = -32 + 8.0f * i;
+    for (int i = 0; i < 9; ++i) {
+        const float along = -32 + 8.0f * i;
         scenery +=
             (i % 2 ? FloweringBush(i, Cycle(kBrights, i)) : Bush(i)).At(along, 0, kHalf + 3).MirroredZ();
-        scenery += (i % 2 ? FlowerPatch(i) : Bush(i).Scaled(0.8f)).At(-kHalf - 3.5f, 0, along);
+        scenery += (i % 2 ? FlowerPatch(i) : Bush(i + 1, kDeepLeaf).Scaled(0.8f)).At(-kHalf - 3.5f, 0, along);
     }
     for (int i = 0; i < 10; ++i) {
         const Shape trees[]{RoundTree(i), PineTree(i), RoundTree(i, kBlossom), PoplarTree(i, kCoin),
@@ -121,7 +129,10 @@ void AddStreet(Scenery& scenery) {
     const Shape fronts[]{House(3),
                          House(7, 20, 2),
                          House(4),
-                         Shop("JUICE", kOrange), House(6), Shop("PIZZA", kDanger), House(0),
+                         Shop("JUICE", kOrange),
+                         House(0),
+                         Shop("PIZZA", kTeal),
+                         House(6),
                          House(2),
                          Shop("SHOES", kVideo, 22, 2)};
     for (int i = 0; i < 9; ++i) {
@@ -167,7 +178,7 @@ Model BuildYard() {
     constexpr Vec2 kLawnSize{110, 110};
     Scenery scenery{{-55, -115}, {100, 115}};
     scenery.SetViewpoints({{-kHalf - 25, 1, -kHalf - 5}, {kHalf, 60, kHalf + 5}});
-scenery += Lawn(kLawnSize) + Surroundings(kLawnSize, 300);
+    scenery += Lawn(kLawnSize) + Surroundings(kLawnSize, 300);
     AddTrainingGround(scenery);
     AddBoundary(scenery);
     AddStreet(scenery);

@@ -77,7 +77,8 @@ Shape Footpath(const Path& points, float width, Color color) {
     const Path path = Spline(points, 6);
     Shape shape =
         Ribbon(path, width + 0.8f, Grout(color)).Up(kLayer) + Ribbon(path, width, color).Up(2 * kLayer);
-    for (Vec3 point : path) {
+    for (std::size_t i = 1; i + 1 < path.size(); i += 2) {
+        const Vec3 point = path[i];
         const Vec3 offset = Vec3{Noise(point, 1), 0, Noise(point, 2)} * (width * 0.27f);
         shape +=
             Disc(0.4f + 0.15f * Noise(point), Lighter(color, 0.45f), 6).At(point + offset).Up(3 * kLayer);

@@ -62,12 +62,12 @@ Shape PunchingBag(Color color) {
 
 Shape Kettlebell(Color color) {
     return Sphere(0.85f, color, 12).Up(0.72f) + Tube({{-0.5f, 1.2f, 0},
-                                                  {-0.62f, 1.85f, 0},
-                                                  {-0.35f, 2.2f, 0},
-                                                  {0.35f, 2.2f, 0},
-                                                  {0.62f, 1.85f, 0},
-                                                  {0.5f, 1.2f, 0}},
-                                                 0.16f, kIron, 5);
+                                                      {-0.62f, 1.85f, 0},
+                                                      {-0.35f, 2.2f, 0},
+                                                      {0.35f, 2.2f, 0},
+                                                      {0.62f, 1.85f, 0},
+                                                      {0.5f, 1.2f, 0}},
+                                                     0.16f, kIron, 5);
 }
 
 Shape PlateStack(int count) {
@@ -153,7 +153,8 @@ Shape GymBall(Color color, float radius) {
     return Sphere(radius, color, 12)
         .Gored(6, {color, Lighter(color, 0.8f)})
         .Turned(30, 0, 25)
-        .Up(radius * 0.97f).Solid();
+        .Up(radius * 0.97f)
+        .Solid();
 }
 
 Shape WaterBottle(Color color) {

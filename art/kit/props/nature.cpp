@@ -11,8 +11,9 @@ float Vary(int seed, int which) {
 
 // Cool underneath and sunny on top.
 Shape Foliage(const Shape& shape, Color leaves) {
-    if (leaves.r >= leaves.g) return shape.Gradient(Lerp(leaves, leaves * leaves, 0.7f), Lighter(leaves, 0.35f));
-return shape.Gradient(Lerp(leaves, leaves * Rgb(0x46D2E6), 0.55f), Lerp(leaves, Rgb(0xE6FF78), 0.36f));
+    if (leaves.r >= leaves.g)
+        return shape.Gradient(Lerp(leaves, leaves * leaves, 0.7f), Lighter(leaves, 0.35f));
+    return shape.Gradient(Lerp(leaves, leaves * Rgb(0x46D2E6), 0.4f), Lerp(leaves, Rgb(0xDCFF6E), 0.5f));
 }
 
 Shape Puff(float radius, Color leaves, int seed, int sides = 8) {
@@ -50,7 +51,7 @@ Shape RoundTree(int seed, Color leaves) {
 
 Shape FruitTree(int seed, Color fruit) {
     const Shape crown =
-        Puff(4.4f, kLeaf, seed, 12) + Studded(Sphere(0.55f, fruit, 6), 4.3f, 9).Scaled(1, 0.88f, 1);
+        Puff(4.4f, kLeaf, seed, 14) + Studded(Sphere(0.55f, fruit, 6), 4.3f, 9).Scaled(1, 0.88f, 1);
     return (Trunk(6) + crown.Up(8.6f)).Turned(seed * 67.0f);
 }
 
@@ -91,8 +92,9 @@ Shape PalmTree(int seed) {
 
 Shape FarTree(int seed) {
     const bool isPine = seed % 3 == 0;
-    const Shape crown =
-        isPine ? Foliage(Lathe({{0, 0}, {4.2f, 0}, {0, 7}}, kLeaf, 7), kDeepLeaf).Up(2.5f) + Foliage(Lathe({{0, 0}, {3, 0}, {0, 6}}, kLeaf, 7), kDeepLeaf).Up(6.5f) : Puff(4.8f, kLeaf, seed, 8).Up(7.5f);
+    const Shape crown = isPine ? Foliage(Lathe({{0, 0}, {4.2f, 0}, {0, 7}}, kLeaf, 7), kDeepLeaf).Up(2.5f) +
+                                     Foliage(Lathe({{0, 0}, {3, 0}, {0, 6}}, kLeaf, 7), kDeepLeaf).Up(6.5f)
+                               : Puff(4.8f, kLeaf, seed, 8).Up(7.5f);
     return (Lathe({{0.9f, 0}, {0.6f, 4}}, kBark, 4) + crown).Scaled(1 + 0.2f * Vary(seed, 0));
 }
 

@@ -7,7 +7,8 @@
 
 namespace brawn::art {
 
-/// About 14 tall and 10 wide. Trunks are solid.
+/// About 14 tall and 10 wide. Trunks are solid. A crown fills the follow camera when the player is up to 20
+/// further along x, so plant trees on the far side and the flanks of where people walk.
 Shape RoundTree(int seed, Color leaves = kLeaf);
 Shape FruitTree(int seed, Color fruit = kDanger);
 Shape PineTree(int seed);

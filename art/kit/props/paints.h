@@ -9,10 +9,10 @@ namespace brawn::art {
 using namespace palette;
 
 inline constexpr Color kWood = Rgb(0xE0A060);
-inline constexpr Color kBark = Rgb(0x9A6240);
+inline constexpr Color kBark = Rgb(0xB0744A);
 inline constexpr Color kSoil = Rgb(0x7A4E36);
 inline constexpr Color kLeaf = Rgb(0x4FC247);
-inline constexpr Color kDeepLeaf = Rgb(0x23A066);
+inline constexpr Color kDeepLeaf = Rgb(0x27AE68);
 inline constexpr Color kBlossom = Rgb(0xFF9EC7);
 inline constexpr Color kStone = Rgb(0xB9BDD2);
 inline constexpr Color kSteel = Rgb(0xD5DFEE);

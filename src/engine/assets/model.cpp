@@ -157,7 +157,13 @@ private:
         for (std::size_t size : {mesh.colors.size(), mesh.uvs.size(), mesh.joints.size()}) {
             Require(size == 0 || size == count, "vertex data of unequal length");
         }
-        Require(mesh.normals.size() == count && mesh.weights.size() == mesh.joints.size(),
+        const bool needsNormals =
+            !mesh.normals.empty() || !mesh.joints.empty() || !mesh.blendShapes.empty() ||
+            std::ranges::any_of(mesh.submeshes, [&](const Mesh::Submesh& slot) {
+                return slot.material < 0 ||
+                       !file_.materials[slot.material].extensions.contains(gltf::kUnlitExtension);
+            });
+        Require((!needsNormals || mesh.normals.size() == count) && mesh.weights.size() == mesh.joints.size(),
                 "a mesh lacks normals or weights");
         const auto& names =
             source.extras.Has("targetNames") ? source.extras.Get("targetNames") : source.extras;
