@@ -44,7 +44,7 @@ struct Renderer::Impl {
         const View view{camera};
         scene.Draw(view);
         // See-through things that live in the world follow here.
-        ui.DrawWorld(camera.ViewMatrix(), camera.ProjectionMatrix(), camera.cullingMask);
+        ui.DrawWorld(view);
     }
 
     /// Everything on the screen, into the bound framebuffer, whose viewport is the `Screen`.

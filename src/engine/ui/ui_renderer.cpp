@@ -3,6 +3,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/application.h"
+#include "engine/render/view.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/draw/image_painter.h"
 #include "engine/ui/draw/text_painter.h"
@@ -13,9 +14,9 @@ namespace brawn {
 namespace {
 
 constexpr float kInvisibleAlpha = 0.5f / 255;
-/// What a world canvas draws may reach this many times as far as its own rectangle before it is culled
-/// wrongly.
-constexpr float kCullSlack = 3;
+/// Children may stick out of a world canvas, so it is culled as if this much larger, and never as if tiny.
+constexpr float kCullSlack = 2;
+constexpr float kLeastReach = 400;
 
 struct VisibleCanvas {
     Canvas* canvas;
@@ -28,37 +29,20 @@ float LargestScale(const Mat4& matrix) {
     return std::max(glm::length(Vec3{matrix[0]}), glm::length(Vec3{matrix[1]}));
 }
 
-bool IsInView(const Mat4& toClip, Vec3 center, float radius) {
-    const Mat4 rows = glm::transpose(toClip);
-    for (int axis = 0; axis < 3; ++axis) {
-        for (const Vec4 plane : {rows[3] + rows[axis], rows[3] - rows[axis]}) {
-            if (glm::dot(plane, Vec4{center, 1}) < -radius * glm::length(Vec3{plane})) return false;
-        }
-    }
-    return true;
-}
-
 // From back to front.
-std::vector<VisibleCanvas> VisibleCanvases(const Mat4& view, const Mat4& projection,
-                                           std::uint32_t cullingMask) {
-    GLint viewport[4];
-    glGetIntegerv(GL_VIEWPORT, viewport);
-    const Mat4 toClip = projection * view;
-    const Mat4 cameraAxes = glm::transpose(view);
-
+std::vector<VisibleCanvas> VisibleCanvases(const View& view) {
     std::vector<VisibleCanvas> visible;
     for (Canvas* canvas : WorldCanvases()) {
-        if (!(cullingMask >> canvas->Owner().layer & 1)) continue;
         auto [toWorld, rect] = PlacementOf(canvas->Owner());
-        const float reach =
-            glm::length(glm::max(glm::abs(rect.min), glm::abs(rect.max))) * LargestScale(toWorld);
-        if (!IsInView(toClip, toWorld[3], reach * kCullSlack)) continue;
-        for (int axis = 0; canvas->billboard && axis < 2; ++axis) {
-            toWorld[axis] = Vec4{Vec3{cameraAxes[axis]} * glm::length(toWorld[axis]), 0};
+        const Vec3 origin = toWorld[3];
+        const float radius = glm::length(glm::max(glm::abs(rect.min), glm::abs(rect.max)));
+        const float reach = std::max(radius * kCullSlack, kLeastReach) * LargestScale(toWorld);
+        if (!view.Sees({origin - reach, origin + reach}) || !view.Shows(canvas->Owner())) continue;
+        if (canvas->billboard) {
+            toWorld[0] = Vec4{view.right * glm::length(toWorld[0]), 0};
+            toWorld[1] = Vec4{view.up * glm::length(toWorld[1]), 0};
         }
-        const Vec4 clip = toClip * toWorld[3];
-        visible.push_back(
-            {canvas, toWorld, clip.z, 0.5f * float(viewport[3]) * projection[1].y / std::max(clip.w, 0.1f)});
+        visible.push_back({canvas, toWorld, glm::dot(origin - view.eye, view.forward), view.PixelsPerUnit(origin)});
     }
     std::ranges::stable_sort(visible, {}, [](const VisibleCanvas& each) {
         return std::tuple{!each.canvas->depthTest, each.canvas->sortingOrder, -each.depth};
@@ -108,20 +92,20 @@ UiRenderer::UiRenderer() : impl_(std::make_unique<Impl>()) {}
 
 UiRenderer::~UiRenderer() = default;
 
-void UiRenderer::DrawWorld(const Mat4& view, const Mat4& projection, std::uint32_t cullingMask) {
+void UiRenderer::DrawWorld(const View& view) {
     BeginPass();
     impl_->list.SetOnScreen(false);
     glEnable(GL_DEPTH_TEST);
-    for (const VisibleCanvas& visible : VisibleCanvases(view, projection, cullingMask)) {
+    for (const VisibleCanvas& visible : VisibleCanvases(view)) {
         if (!visible.canvas->depthTest) {
-            impl_->list.Flush(projection * view);
+            impl_->list.Flush(view.worldToClip);
             glDisable(GL_DEPTH_TEST);
         }
         for (const Element& element : WorldElements(*visible.canvas, visible.toWorld)) {
             impl_->Paint(element, visible.pixelsPerWorldUnit);
         }
     }
-    impl_->list.Flush(projection * view);
+    impl_->list.Flush(view.worldToClip);
     EndPass();
 }
 

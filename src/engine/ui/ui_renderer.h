@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "engine/core/math.h"
-
 namespace brawn {
+
+class View;
 
 /// Draws the canvases. It only reads the world, and needs a current GL context for as long as it lives.
 /// Both calls draw into the current viewport, and leave blending, the scissor test and face culling off, and
@@ -14,8 +14,8 @@ public:
     UiRenderer();
     ~UiRenderer();
 
-    /// After a camera's scene, against its depth: the world canvases on the layers in `cullingMask`.
-    void DrawWorld(const Mat4& view, const Mat4& projection, std::uint32_t cullingMask = ~0u);
+    /// After a camera's scene, against its depth: the world canvases that it sees.
+    void DrawWorld(const View& view);
     /// Once a frame, last. The viewport is the `Screen`.
     void DrawScreen();
 

@@ -1,0 +1,122 @@
+#include "engine/ui/event_system.h"
+#include "engine/ui/image.h"
+#include "engine/ui/inspection.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#include "ui_test.h"
+
+namespace brawn {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using UiPointer = UiTest;
+
+TEST_F(UiPointer, TheTopmostElementTakesTheTap) {
+    Button& first = AddButton(root, "First");
+    Box(AddButton(root, "Second").Owner(), Vec2{400}).Add<Image>();
+    Box(root, Vec2{400}).Add<Text>("taps go through");
+    EXPECT_THAT(Tap({360, 480}), ElementsAre("Second"));
+
+    GameObject& over = CreateObject("Over");
+    over.Add<Canvas>(5);
+    over.Add<Image>(kClear);
+    EXPECT_THAT(Tap(), IsEmpty());
+    EXPECT_TRUE(EventSystem::IsPointerOverUi());
+
+    Canvas& raised = first.Owner().Add<Canvas>(6);
+    EXPECT_THAT(Tap(), IsEmpty());
+    raised.overrideSorting = true;
+    EXPECT_THAT(Tap(), ElementsAre("First"));
+
+    raised.SetEnabled(false);
+    over.Add<CanvasGroup>().blocksRaycasts = false;
+    EXPECT_THAT(Tap(), ElementsAre("Second"));
+    Tap({10, 10});
+    EXPECT_FALSE(EventSystem::IsPointerOverUi());
+}
+
+TEST_F(UiPointer, EveryPressIsReleasedOnceAndOnlyAWholeOneClicks) {
+    Button& button = AddButton(root, "Go");
+    CanvasGroup& group = root.Add<CanvasGroup>();
+    int releases = 0;
+    button.onReleased.Subscribe(button, [&] { ++releases; });
+    const std::pair<const char*, std::function<void()>> interruptions[] = {
+        {"slid off", [&] { Slide({200, 0}); }},
+        {"cancelled", [] { Input::PushFingerCancel(); }},
+        {"switched off", [&] { button.SetInteractable(false); }},
+        {"group switched off", [&] { group.interactable = false; }},
+        {"hidden", [&] { button.Owner().SetActive(false); }},
+        {"no events", [] { EventSystem::SetEnabled(false); }}};
+    for (const auto& [name, interrupt] : interruptions) {
+        SCOPED_TRACE(name);
+        releases = 0;
+        clicks.clear();
+        Down(kMiddle);
+        interrupt();
+        Up();
+        EXPECT_THAT(clicks, IsEmpty());
+        EXPECT_EQ(releases, 1);
+
+        button.SetInteractable(true);
+        button.Owner().SetActive(true);
+        group.interactable = true;
+        EventSystem::SetEnabled(true);
+        EXPECT_THAT(Tap(), ElementsAre("Go"));
+    }
+}
+
+TEST_F(UiPointer, AButtonThatDipsAwayFromTheFingerStillClicks) {
+    Button& button = AddButton(root, "Go");
+    button.onPressed.Subscribe(button, [&] { button.Owner().SetLocalScale(0.9f); });
+    EXPECT_THAT(Tap(kMiddle + Vec2{49, 0}), ElementsAre("Go"));
+}
+
+TEST_F(UiPointer, AListenerMayDestroyItsButton) {
+    Button& button = AddButton(root, "Close");
+    button.AddListener("Destroy", [&] { DestroyImmediate(root); });
+    button.AddListener("Late", [&] { clicks.push_back("Late"); });
+    EXPECT_EQ(button.Name(), "Close");
+    EXPECT_THAT(Tap(), ElementsAre("Close"));
+    EXPECT_THAT(Tap(), IsEmpty());
+}
+
+TEST_F(UiPointer, AKeyButtonLetsGoWhenItDisappears) {
+    GameObject& pad = Box(root, Vec2{200});
+    pad.Add<KeyButton>("Jump", Key::Space);
+    Down(kMiddle);
+    Tick();
+    EXPECT_TRUE(Input::KeyHeld(Key::Space));
+    DestroyImmediate(pad);
+    Tick();
+    EXPECT_TRUE(Input::KeyUp(Key::Space));
+}
+
+TEST_F(UiPointer, ASliderFollowsTheFingerAndStopsAtItsEnds) {
+    Slider& slider = Box(root, {400, 100}).Add<Slider>();
+    slider.fill = slider.Owner().Add<Image>();
+    std::vector<float> heard;
+    slider.AddListener("Volume", [&](float value) { heard.push_back(value); });
+    Down(kMiddle);
+    Slide({50, 200});
+    EXPECT_EQ(slider.fill->FillAmount(), 0.75f);
+    Slide({200, 0});
+    Up();
+    EXPECT_THAT(heard, ElementsAre(0.5f, 0.75f, 1));
+}
+
+TEST_F(UiPointer, InspectionListsOnlyWhatIsShown) {
+    AddButton(root, "Locked").SetInteractable(false);
+    AddButton(root, "Faded").Owner().Add<CanvasGroup>().alpha = 0;
+    AddButton(root, "Away").Owner().SetLocalPosition({2000, 0, 0}).Add<Text>("away");
+    root.Add<Text>("<color=#FF0000>9</color> coins");
+    const auto buttons = UiInspection::Buttons();
+    ASSERT_EQ(buttons.size(), 1u);
+    EXPECT_EQ(buttons[0].name, "Locked");
+    EXPECT_FALSE(buttons[0].enabled);
+    EXPECT_THAT(UiInspection::Texts(), ElementsAre("9 coins"));
+    EXPECT_EQ(UiInspection::TapAt(kMiddle).control->Name(), "Faded");
+}
+
+}  // namespace
+}  // namespace brawn
