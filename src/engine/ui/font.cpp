@@ -2,7 +2,6 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
-#include FT_MODULE_H
 
 #include <array>
 #include <cctype>
@@ -15,10 +14,11 @@ namespace brawn::Font {
 namespace {
 
 constexpr std::array kFiles{"fonts/main.otf", "fonts/fallback.otf"};
-constexpr float kTexelsPerEm = DistanceField::kTexelsPerEm;
+constexpr int kPixelsPerEm = DistanceField::kTexelsPerEm * DistanceField::kOversampling;
 /// FreeType measures in 64ths of a pixel.
-constexpr float kUnitsPerEm = kTexelsPerEm * 64;
+constexpr float kUnitsPerEm = kPixelsPerEm * 64;
 
+/// In ems. Of whatever two letters leave between them beyond the usual gap, a share is closed.
 constexpr float kUsualGap = 0.1f;
 constexpr float kGapClosed = 0.8f;
 constexpr float kMaxKerning = 0.09f;
@@ -26,15 +26,13 @@ constexpr float kMaxKerning = 0.09f;
 struct Faces {
     Faces() {
         FT_Init_FreeType(&library);
-        const int spread = DistanceField::kSpreadTexels;
-        FT_Property_Set(library, "bsdf", "spread", &spread);
         for (std::size_t i = 0; i < kFiles.size(); ++i) {
             bytes[i] = Assets::Read(kFiles[i]);
             if (FT_New_Memory_Face(library, reinterpret_cast<const FT_Byte*>(bytes[i].data()),
                                    static_cast<FT_Long>(bytes[i].size()), 0, &faces[i]) != 0) {
                 throw AssetError(kFiles[i], "damaged");
             }
-            FT_Set_Pixel_Sizes(faces[i], 0, DistanceField::kTexelsPerEm);
+            FT_Set_Pixel_Sizes(faces[i], 0, kPixelsPerEm);
         }
     }
     ~Faces() { FT_Done_FreeType(library); }
@@ -64,13 +62,13 @@ void MeasureMargins(Glyph& glyph, float capHeight) {
     if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0) return;
     glyph.margins.fill(Vec2{glyph.advance});
     const int lastBand = static_cast<int>(glyph.margins.size()) - 1;
-    for (int y = 0; y < int(slot->bitmap.rows); ++y) {
-        const float height = float(slot->bitmap_top - y) / kTexelsPerEm / capHeight;
+    for (int y = 0; y < int(slot->bitmap.rows); y += DistanceField::kOversampling) {
+        const float height = float(slot->bitmap_top - y) / kPixelsPerEm / capHeight;
         Vec2& margin = glyph.margins[std::clamp(int(height * float(lastBand + 1)), 0, lastBand)];
         for (int x = 0; x < int(slot->bitmap.width); ++x) {
             if (slot->bitmap.buffer[y * slot->bitmap.pitch + x] < 128) continue;
-            const float left = float(slot->bitmap_left + x) / kTexelsPerEm;
-            margin = glm::min(margin, Vec2{left, glyph.advance - left - 1 / kTexelsPerEm});
+            const float left = float(slot->bitmap_left + x) / kPixelsPerEm;
+            margin = glm::min(margin, Vec2{left, glyph.advance - left - 1.0f / kPixelsPerEm});
         }
     }
 }
@@ -112,19 +110,14 @@ float Kerning(const Glyph& left, const Glyph& right) {
 }
 
 DistanceField RenderDistanceField(const Glyph& glyph) {
-    // From the filled bitmap, not the outline: that is quicker, and overlapping contours leave no seams.
     const FT_GlyphSlot slot = Loaded().Load(glyph);
-    if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0 || FT_Render_Glyph(slot, FT_RENDER_MODE_SDF) != 0) {
-        return {};
-    }
-    DistanceField field{int(slot->bitmap.width), int(slot->bitmap.rows)};
-    for (int y = 0; y < field.height; ++y) {
-        const unsigned char* row = slot->bitmap.buffer + y * slot->bitmap.pitch;
-        field.texels.insert(field.texels.end(), row, row + field.width);
-    }
-    const Vec2 corner{slot->bitmap_left, slot->bitmap_top - field.height};
-    field.box = {corner / kTexelsPerEm, (corner + Vec2{field.width, field.height}) / kTexelsPerEm};
-    return field;
+    if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0) return {};
+    const FT_Bitmap& bitmap = slot->bitmap;
+    return DistanceField::Of({bitmap.buffer,
+                              int(bitmap.width),
+                              int(bitmap.rows),
+                              bitmap.pitch,
+                              {slot->bitmap_left, slot->bitmap_top}});
 }
 
 }  // namespace brawn::Font

@@ -1,10 +1,8 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
-#include <vector>
 
-#include "engine/ui/rect.h"
+#include "engine/ui/distance_field.h"
 
 /// The game's one typeface, with a second behind it for the signs it lacks. Lengths are in ems. It needs no
 /// GL. The first call throws `AssetError` if a font is missing.
@@ -18,20 +16,6 @@ struct Glyph {
     Rect ink;
     /// For a letter, the white space left and right of it in bands from the baseline to the capitals' top.
     std::array<Vec2, 10> margins{};
-};
-
-/// How far every texel is from a glyph's edge: 128 on it, 255 and 0 at `kSpread` inside and outside.
-struct DistanceField {
-    static constexpr int kTexelsPerEm = 112;
-    static constexpr int kSpreadTexels = 28;
-    static constexpr float kSpread = float(kSpreadTexels) / kTexelsPerEm;
-
-    int width = 0;
-    int height = 0;
-    /// Top row first.
-    std::vector<std::uint8_t> texels;
-    /// What the texels cover, from the pen.
-    Rect box;
 };
 
 /// A question mark for a character that neither face has. The reference holds for good.

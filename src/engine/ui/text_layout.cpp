@@ -68,10 +68,11 @@ std::vector<Character> Shape(std::string_view markup, const TextStyle& style) {
     return characters;
 }
 
+// From ink to ink, so that a line is centred as the eye sees it.
 float WidthOf(Line line) {
     while (!line.empty() && line.back().code == U' ') line = line.first(line.size() - 1);
     if (line.empty()) return 0;
-    float width = line.back().glyph->advance;
+    float width = line.back().glyph->ink.max.x - line.front().glyph->ink.min.x;
     for (const Character& character : line.first(line.size() - 1)) width += character.step;
     return width;
 }
@@ -129,6 +130,7 @@ TextLayout LayOutText(std::string_view markup, const TextStyle& style, Vec2 box)
     Vec2 pen{0, (room.y - layout.size.y) * style.alignment.y + layout.size.y - rim - Font::CapHeight() * em};
     for (const Line line : lines) {
         pen.x = rim + (room.x - 2 * rim - WidthOf(line) * em) * style.alignment.x;
+        if (!line.empty()) pen.x -= line.front().glyph->ink.min.x * em;
         for (const Character& character : line) {
             if (!character.glyph->ink.IsEmpty())
                 layout.letters.push_back({character.glyph, pen, character.color});

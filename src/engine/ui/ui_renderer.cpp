@@ -42,7 +42,8 @@ std::vector<VisibleCanvas> VisibleCanvases(const View& view) {
             toWorld[0] = Vec4{view.right * glm::length(toWorld[0]), 0};
             toWorld[1] = Vec4{view.up * glm::length(toWorld[1]), 0};
         }
-        visible.push_back({canvas, toWorld, glm::dot(origin - view.eye, view.forward), view.PixelsPerUnit(origin)});
+        visible.push_back(
+            {canvas, toWorld, glm::dot(origin - view.eye, view.forward), view.PixelsPerUnit(origin)});
     }
     std::ranges::stable_sort(visible, {}, [](const VisibleCanvas& each) {
         return std::tuple{!each.canvas->depthTest, each.canvas->sortingOrder, -each.depth};
@@ -67,7 +68,7 @@ void EndPass() {
 }  // namespace
 
 struct UiRenderer::Impl {
-    DrawList list{TextPainter::kFieldSlope};
+    DrawList list;
     SpriteCache sprites;
     TextPainter texts;
 

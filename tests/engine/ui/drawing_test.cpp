@@ -30,9 +30,9 @@ TEST_F(UiDrawing, FillsShowTheRightQuarters) {
         float amount;
         /// Clockwise from the top right.
         std::string shown;
-    } cases[] = {{Image::Fill::Clockwise, 0.25f, "#..."},        {Image::Fill::Clockwise, 0.75f, "###."},
+    } cases[] = {{Image::Fill::Clockwise, 0.25f, "#..."},       {Image::Fill::Clockwise, 0.75f, "###."},
                  {Image::Fill::CounterClockwise, 0.5f, "..##"}, {Image::Fill::FromBottom, 0.5f, ".##."},
-                 {Image::Fill::FromRight, 7, "####"},            {Image::Fill::FromLeft, NAN, "...."}};
+                 {Image::Fill::FromRight, 7, "####"},           {Image::Fill::FromLeft, NAN, "...."}};
     for (const auto& each : cases) {
         image.fill = each.fill;
         image.SetFillAmount(each.amount);

@@ -42,7 +42,10 @@ TEST_F(UiPointer, EveryPressIsReleasedOnceAndOnlyAWholeOneClicks) {
     int releases = 0;
     button.onReleased.Subscribe(button, [&] { ++releases; });
     const std::pair<const char*, std::function<void()>> interruptions[] = {
-        {"slid off", [&] { Slide({200, 0}); }},
+        {"slid off",
+         [&] {
+             Slide({200, 0});
+         }},
         {"cancelled", [] { Input::PushFingerCancel(); }},
         {"switched off", [&] { button.SetInteractable(false); }},
         {"group switched off", [&] { group.interactable = false; }},

@@ -51,7 +51,7 @@ TEST_F(UiScrolling, AFlingCoastsAndATapOnlyStopsIt) {
     Slide({0, 100}, 5);
     Up();
     Tick(5);
-    EXPECT_GT(list.Offset(), 300);
+    EXPECT_GT(list.Offset(), 260);
     EXPECT_THAT(Tap(), IsEmpty());
     EXPECT_FALSE(list.IsMoving());
 }

@@ -20,7 +20,8 @@ protected:
     }
     ~UiTest() override { Screen::SetSize(int(sizeBefore_.x), int(sizeBefore_.y)); }
 
-    static GameObject& Box(GameObject& parent, Vec2 size, Vec2 position = Vec2{0}, Vec2 anchor = Anchor::kCenter) {
+    static GameObject& Box(GameObject& parent, Vec2 size, Vec2 position = Vec2{0},
+                           Vec2 anchor = Anchor::kCenter) {
         GameObject& box = parent.AddChild("Box");
         box.Add<RectTransform>().Place(anchor, position, size);
         return box;

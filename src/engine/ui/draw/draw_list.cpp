@@ -18,13 +18,9 @@ std::array<Corner, 4> CornersOf(const Rect& rect, const Rect& uv) {
              {{rect.min.x, rect.max.y}, {uv.min.x, uv.max.y}}}};
 }
 
-DrawList::DrawList(float fieldSlope)
+DrawList::DrawList()
     : programs_{gl::Program{"ui"}, gl::Program{"ui", "#define SPRITE\n"},
                 gl::Program{"ui", "#define GLYPH\n"}} {
-    const gl::Program& glyphs = programs_[std::size_t(Brush::Shader::Glyph)];
-    glyphs.Use();
-    glyphs.Set("uFieldSlope", fieldSlope);
-
     glGenVertexArrays(1, &vertexArray_);
     glGenBuffers(2, buffers_.data());
     glBindVertexArray(vertexArray_);
@@ -71,12 +67,12 @@ bool DrawList::Begin(const Element& element, const Rect& extent, const Brush& br
     return true;
 }
 
-void DrawList::SetColor(Color color, float edge) {
+void DrawList::SetColor(Color color, float grown) {
     Vec3 rgb{color};
     if (batches_[batch_].brush.shader == Brush::Shader::Sprite) {
         shade_ = element_->grey;
     } else {
-        shade_ = edge;
+        shade_ = grown;
         rgb = Lerp(rgb, Vec3{glm::dot(rgb, kLuminance)}, element_->grey);
     }
     color_ = Vec4{rgb, 1} * (Clamp01(color.a) * element_->alpha);

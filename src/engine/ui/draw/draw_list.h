@@ -35,8 +35,7 @@ std::array<Corner, 4> CornersOf(const Rect& rect, const Rect& uv);
 /// with the same brush if nothing drawn since overlaps it.
 class DrawList {
 public:
-    /// `fieldSlope` is how much a glyph's distance field changes across the width of its texture.
-    explicit DrawList(float fieldSlope);
+    DrawList();
     ~DrawList();
 
     /// Chooses whether elements lead to screen pixels or to the world. The list must be empty.
@@ -44,8 +43,8 @@ public:
 
     /// The shapes that follow belong to `element` and lie within `extent` of it. False if none could be seen.
     bool Begin(const Element& element, const Rect& extent, const Brush& brush);
-    /// Applies the element's alpha and greyness. A glyph's edge is where its field has the value `edge`.
-    void SetColor(Color color, float edge = 0);
+    /// Applies the element's alpha and greyness. Glyphs are fattened by `grown` texels.
+    void SetColor(Color color, float grown = 0);
     /// Convex.
     void AddPolygon(std::span<const Corner> corners);
 

@@ -90,11 +90,16 @@ struct Painter {
         }
     }
 
-    // A bar is sliced to its filled length, so both ends stay round. Shorter than its two ends, it squeezes
-    // them.
+    // A bar is sliced to its filled length, so both ends stay round. Shorter than its two ends, it shrinks
+    // the other way too, and so stays inside its track.
     void Sliced(Vec2 spriteSize, float scale, float pixelsPerUnit) {
         const Insets& border = image.sprite.border;
-        const Vec2 squeeze = glm::min(Vec2{scale}, window.Size() / glm::max(border.Total(), 1e-3f));
+        const Vec2 room = window.Size() / glm::max(border.Total(), 1e-3f);
+        const float squeeze = std::min({scale, room.x, room.y});
+        const int across = room.x < room.y ? 1 : 0;
+        const float inset = window.Size()[across] * (1 - squeeze / scale) / 2;
+        window.min[across] += inset;
+        window.max[across] -= inset;
         const Vec2 low{border.left, border.bottom};
         const Vec2 high{border.right, border.top};
         const std::array target{window.min, window.min + low * squeeze, window.max - high * squeeze,

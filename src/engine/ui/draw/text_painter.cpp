@@ -7,11 +7,21 @@
 namespace brawn {
 namespace {
 
-using Field = Font::DistanceField;
+using Field = DistanceField;
+
+// The shader knows these three too. Eight bits cannot hold the whole spread finely enough for large letters,
+// so red has the distances that outlines need and green, in smaller steps, those near the edge itself.
+constexpr int kAtlasSize = 2048;
+constexpr Vec2 kFarRange{Field::kSpread, -4};
+constexpr Vec2 kNearRange{8, -8};
 
 /// In ems: the room round a shape for its smoothed edge.
 constexpr float kFringe = 0.045f;
-static_assert(Text::kMaxOutline + kFringe <= Field::kSpread);
+static_assert(Text::kMaxOutline + kFringe <= float{Field::kSpread} / Field::kTexelsPerEm);
+
+std::uint8_t Encoded(float distance, Vec2 range) {
+    return static_cast<std::uint8_t>(InverseLerp(range.x, range.y, distance) * 255 + 0.5f);
+}
 
 }  // namespace
 
@@ -29,7 +39,10 @@ const TextPainter::Cell& TextPainter::CellOf(const Font::Glyph& glyph) {
         return entry->second;
     }
     Bitmap bitmap{field.width, field.height};
-    for (const std::uint8_t texel : field.texels) bitmap.pixels.insert(bitmap.pixels.end(), 4, texel);
+    for (const float distance : field.distances) {
+        bitmap.pixels.insert(bitmap.pixels.end(),
+                             {Encoded(distance, kFarRange), Encoded(distance, kNearRange), 0, 0});
+    }
     atlas_->Write(bitmap, next_.x, next_.y);
 
     const Vec2 corner{next_};
@@ -45,7 +58,11 @@ void TextPainter::Paint(const Text& text, const Element& element, DrawList& list
     const Rect& box = element.placement.rect;
     const TextLayout& layout = text.LayOut(box.Size());
     if (layout.letters.empty()) return;
-    if (!atlas_) atlas_ = std::make_unique<gl::Texture>(Bitmap{kAtlasSize, kAtlasSize});
+    if (!atlas_) {
+        // Zero is far outside, which is what a pixel that strays past its cell must find.
+        const Bitmap blank{kAtlasSize, kAtlasSize, std::vector<std::uint8_t>(kAtlasSize * kAtlasSize * 4)};
+        atlas_ = std::make_unique<gl::Texture>(blank);
+    }
 
     const float em = layout.fontSize;
     const float outline = std::clamp(text.outline, 0.0f, Text::kMaxOutline);
@@ -70,13 +87,13 @@ void TextPainter::Paint(const Text& text, const Element& element, DrawList& list
             };
             const Vec2 pen = box.min + letter.pen + offset * em;
             const Color color = colorOf(letter);
-            list.SetColor(WithAlpha(color, color.a * text.color.a), 0.5f - 0.5f * grown / Field::kSpread);
+            list.SetColor(WithAlpha(color, color.a * text.color.a), grown * Field::kTexelsPerEm);
             list.AddPolygon(
                 CornersOf({pen + shape.min * em, pen + shape.max * em}, {uvAt(shape.min), uvAt(shape.max)}));
         }
     };
     // Faded as much as the letters, what lies behind them would show through and muddy them.
-    const float behind = Clamp01(text.color.a) * element.alpha;
+    const float behind = std::pow(Clamp01(text.color.a) * element.alpha, 2.0f);
     const auto faded = [behind](Color color) {
         return [=](const auto&) { return WithAlpha(color, color.a * behind); };
     };

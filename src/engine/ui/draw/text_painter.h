@@ -13,10 +13,6 @@ class Text;
 /// Turns texts into shapes. Each glyph is one distance field, which serves every size, outline and shadow.
 class TextPainter {
 public:
-    static constexpr int kAtlasSize = 2048;
-    /// How much a field changes across the width of the atlas.
-    static constexpr float kFieldSlope = 0.5f * kAtlasSize / Font::DistanceField::kSpreadTexels;
-
     void Paint(const Text& text, const Element& element, DrawList& list);
 
 private:
