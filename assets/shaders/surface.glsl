@@ -36,7 +36,7 @@ uniform float uOutlineWidth;
 void main() {
 #ifdef OUTLINE
     // Pushed back as well as out, so that shallow creases get no line and only real overlaps do.
-    vec3 edge = aPosition + (aNormal + normalize(aPosition - uEye) * 3.5) * uOutlineWidth;
+    vec3 edge = aPosition + (aNormal + normalize(aPosition - uEye) * 2.5) * uOutlineWidth;
     gl_Position = uToClip * vec4(edge, 1.0);
 #else
     gl_Position = uToClip * vec4(aPosition, 1.0);

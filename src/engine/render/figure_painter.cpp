@@ -10,9 +10,11 @@ namespace brawn {
 namespace {
 
 /// In the figure's own units.
-constexpr float kOutlineWidth = 0.013f;
+constexpr float kOutlineWidth = 0.016f;
 /// A thinner line only flickers, so distant figures go without.
-constexpr float kThinnestOutlinePixels = 0.6f;
+constexpr float kThinnestOutlinePixels = 0.8f;
+/// Any line that is drawn is at least this wide, to clear the corners of a simplified figure.
+constexpr float kFirmOutlinePixels = 1.4f;
 /// Close up the line stops growing, at this share of the picture's height or, in a small picture, these
 /// pixels.
 constexpr float kThickestOutline = 0.0032f;
@@ -20,7 +22,7 @@ constexpr float kThickestOutlinePixels = 2.2f;
 
 /// How far a simplified figure may stray from the real one. A rigid part is held closer: a head has its
 /// features lying just above it.
-constexpr float kBodyErrorPixels = 0.65f;
+constexpr float kBodyErrorPixels = 0.55f;
 constexpr float kRigidErrorPixels = 0.3f;
 
 /// In the world's units; 0 for none.
@@ -28,7 +30,7 @@ float OutlineWidth(const View& view, float scale, float pixelsPerUnit) {
     const float pixels = kOutlineWidth * scale * pixelsPerUnit;
     if (pixels < kThinnestOutlinePixels) return 0;
     const float thickest = std::max(kThickestOutline * view.camera.PixelSize().y, kThickestOutlinePixels);
-    return std::clamp(pixels, 1.0f, thickest) / pixelsPerUnit;
+    return std::clamp(pixels, kFirmOutlinePixels, thickest) / pixelsPerUnit;
 }
 
 }  // namespace
