@@ -1,0 +1,90 @@
+// Commands that need the display or the speaker.
+
+#include <chrono>
+#include <fstream>
+
+#include "engine/audio/audio_output.h"
+#include "platform/host_system.h"
+#include "playtest/commands.h"
+
+namespace brawn::playtest {
+namespace {
+
+// Frames side by side, `seconds` from the first to the last.
+Bitmap Strip(Session& session, int frames, double seconds) {
+    if (frames < 2 || frames > 32) throw Failure("a strip has 2 to 32 frames");
+    Bitmap strip;
+    for (int i = 0; i < frames; ++i) {
+        if (i > 0) session.Wait(seconds / (frames - 1));
+        const Bitmap frame = session.Display().Capture();
+        if (i == 0) strip = {frame.width * frames, frame.height, std::vector<std::uint8_t>(frame.Bytes() * frames)};
+        const std::size_t row = std::size_t(frame.width) * 4;
+        for (int y = 0; y < frame.height; ++y) {
+            std::copy_n(&frame.pixels[y * row], row, &strip.pixels[(std::size_t(y) * frames + i) * row]);
+        }
+    }
+    return strip;
+}
+
+void Listen(Session& session, const std::string& path, double seconds) {
+    session.Boot();
+    AudioOutput ear{AudioOutput::Target::Memory};
+    for (int tick = TicksIn(seconds); tick > 0; --tick) {
+        session.Tick();
+        ear.Update();
+    }
+    if (!(std::ofstream{path, std::ios::binary} << ear.Recording().Encode() << std::flush)) {
+        throw Failure("cannot write {}", path);
+    }
+}
+
+Json Percentiles(std::vector<double> milliseconds) {
+    std::ranges::sort(milliseconds);
+    const auto at = [&](std::size_t percent) {
+        return std::round(milliseconds[milliseconds.size() * percent / 100] * 1000) / 1000;
+    };
+    return {{"p50", at(50)}, {"p99", at(99)}, {"max", milliseconds.back()}};
+}
+
+Json Bench(Session& session, double seconds) {
+    using Stopwatch = std::chrono::steady_clock;
+    using Milliseconds = std::chrono::duration<double, std::milli>;
+    Renderer& display = session.Display();
+    const auto draw = [&] {
+        display.DrawFrame(session.Options().width, session.Options().height);
+        display.Finish();
+    };
+    // A player's game has been drawing all along; this one has yet to compile shaders and upload meshes.
+    draw();
+
+    std::vector<double> ticks;
+    std::vector<double> frames;
+    for (int tick = std::max(TicksIn(seconds), 1); tick > 0; --tick) {
+        const auto start = Stopwatch::now();
+        session.Tick();
+        ticks.push_back(Milliseconds{Stopwatch::now() - start}.count());
+        draw();
+        frames.push_back(Milliseconds{Stopwatch::now() - start}.count());
+    }
+    return {{"frame_ms", Percentiles(frames)},
+            {"tick_ms", Percentiles(ticks)},
+            {"draws", display.LastFrame().draws},
+            {"triangles", display.LastFrame().triangles},
+            {"rss_mb", std::round(HostSystem::ResidentMegabytes())}};
+}
+
+}  // namespace
+
+void DefineMediaCommands(Interpreter& interpreter) {
+    Session& session = interpreter.session;
+    interpreter.DefineAction("shot", 1, 1,
+                             [&](const Arguments& args) { session.Display().Capture().SavePng(args.Word(0)); });
+    interpreter.DefineAction("strip", 3, 3, [&](const Arguments& args) {
+        Strip(session, args.Integer(1), args.Seconds(2)).SavePng(args.Word(0));
+    });
+    interpreter.DefineAction("listen", 2, 2,
+                             [&](const Arguments& args) { Listen(session, args.Word(0), args.Seconds(1)); });
+    interpreter.Define("bench", 1, 1, [&](const Arguments& args) { return Bench(session, args.Seconds(0)); });
+}
+
+}  // namespace brawn::playtest

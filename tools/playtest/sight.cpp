@@ -1,0 +1,50 @@
+#include "playtest/sight.h"
+
+#include "engine/core/time.h"
+#include "engine/scene/scenes.h"
+#include "framework/world/character_sandbox_movement.h"
+
+namespace brawn::playtest {
+
+std::vector<UiInspection::ButtonInfo> Buttons() {
+    return UiInspection::Buttons();
+}
+
+std::vector<std::string> Texts() {
+    return UiInspection::Texts();
+}
+
+std::vector<Component*> ComponentsNamed(const std::string& className) {
+    std::vector<Component*> found;
+    Scenes::VisitObjects([&](GameObject& object) {
+        for (const auto& component : object.Components()) {
+            if (component->IsActiveAndEnabled() && component->ClassName() == className) found.push_back(component.get());
+        }
+    });
+    return found;
+}
+
+GameObject* SandboxPlayer() {
+    auto* movement = FindComponent<CharacterSandboxMovement>();
+    return movement ? &movement->Owner() : nullptr;
+}
+
+bool CanMove() {
+    const GameObject* player = SandboxPlayer();
+    const auto* movement = player ? player->Get<CharacterSandboxMovement>() : nullptr;
+    return movement && movement->IsActiveAndEnabled() && Time::Scale() > 0;
+}
+
+std::optional<std::string> ScreenName() {
+    return std::nullopt;
+}
+
+std::string GamePlayName() {
+    return "MainMenu";
+}
+
+std::optional<std::string> AdKind() {
+    return std::nullopt;
+}
+
+}  // namespace brawn::playtest
