@@ -1,0 +1,41 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/scene/game_object.h"
+
+namespace brawn {
+
+class Animator;
+
+/// Walks the sandbox player wherever the finger drags.
+class CharacterSandboxMovement final : public Component {
+public:
+    /// The name of the free-roam `AnimatorController` among the resources. It runs while "ToRun" is set.
+    static constexpr const char* kControllerResource = "SandBoxPlayer";
+
+    /// Gives a character the body that this moves, and the component itself.
+    static CharacterSandboxMovement& AddTo(GameObject& character);
+
+    /// The velocity added in each frame of a drag.
+    float moveSpeed = 20;
+
+    /// Freezes the player: the joystick goes and stops steering, and the run ends.
+    void Deactivate() { SetEnabled(false); }
+    void Reactive() { SetEnabled(true); }
+    /// Puts the free-roam controller back after a mode has swapped it.
+    void ReattachAnimator();
+
+    void Start() override;
+    void Update() override;
+    void OnDisable() override { EndDrag(); }
+
+private:
+    void Steer(Vec2 drag);
+    void EndDrag();
+
+    /// Set while a drag steers.
+    std::optional<Vec2> dragStartPosition;
+};
+
+}  // namespace brawn

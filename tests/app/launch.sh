@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# The executables as a user starts them: from any folder, with bad options, with no display.
+set -u
+build=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cd "$work"
+
+fail() {
+    echo "FAILED: $*"
+    exit 1
+}
+
+# refused TEXT COMMAND...: exits non-zero with one line on standard error, which holds TEXT.
+refused() {
+    local text=$1 said
+    shift
+    said=$("$@" 2>&1 >/dev/null </dev/null) && fail "$* succeeded"
+    [[ $said == *"$text"* && $said != *$'\n'* ]] || fail "$* said: $said"
+}
+
+refused "no display" env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$build/brawn" --profile p
+refused "--bogus" "$build/brawn" --bogus
+refused "--size" "$build/brawn" --size 12
+refused "--clock" "$build/playtest" --clock 2026-02-30T10:00:00
+
+printf 'wait 1\n\npress Nothing\nwait 1\n' >failing.play
+refused "line 3" "$build/playtest" failing.play
+answers=$("$build/playtest" <failing.play | cut -c1-10 | tr -d '\n')
+[[ $answers == '{"ok":true{"ok":fals{"ok":true' ]] || fail "on standard input the run must go on: $answers"
+
+mkdir garbage
+echo "this is no database, and never was one" >garbage/preferences.db
+printf 'tolerate "set aside"\nwait 1\nlogged "set aside"\ncheck camera == true\nshot a.png\nlisten a.wav 0.2\n' >garbage.play
+"$build/playtest" --strict --profile garbage garbage.play >/dev/null || fail "a garbage profile must not stop the game"
+[[ -s a.png && -s a.wav ]] || fail "no picture or no sound was written"
