@@ -9,6 +9,7 @@
 #include "app/host_options.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
+#include "engine/core/math.h"
 #include "engine/render/renderer.h"
 #include "platform/window.h"
 

@@ -1,6 +1,6 @@
 #include "content/yard/yard_scene.h"
 
-#include "content/characters/character_builder.h"
+#include "content/characters/character.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
