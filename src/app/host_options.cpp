@@ -17,13 +17,15 @@ std::optional<int> HostOptions::Parse(CLI::App& app, int argc, char** argv) {
         char extra = 0;
         if (std::sscanf(text.c_str(), "%5dx%5d%c", &width, &height, &extra) != 2 ||
             std::min(width, height) < kSmallestSide || std::max(width, height) > kLargestSide) {
-            throw CLI::ValidationError("--size", fmt::format("expected WIDTHxHEIGHT, each {} to {}, not \"{}\"",
-                                                             kSmallestSide, kLargestSide, text));
+            throw CLI::ValidationError(
+                "--size", fmt::format("expected WIDTHxHEIGHT, each {} to {}, not \"{}\"", kSmallestSide,
+                                      kLargestSide, text));
         }
     };
     app.add_option("--profile", profile, "Folder for the saved game")->type_name("DIR");
     app.add_option("--seed", seed, "Seed of all chance in the game");
-    app.add_option_function<std::string>("--size", readSize, "Window size, by default 540x960")->type_name("WxH");
+    app.add_option_function<std::string>("--size", readSize, "Window size, by default 540x960")
+        ->type_name("WxH");
     app.add_option("--services", services, "JSON file that sets how ads, consent and the device behave")
         ->check(CLI::ExistingFile);
     try {

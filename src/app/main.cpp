@@ -33,7 +33,8 @@ void Play(const HostOptions& options) {
 
     bool paused = false;
     int drawCredit = 0;
-    for (auto nextTick = Stopwatch::now(); !Application::IsQuitting(); std::this_thread::sleep_until(nextTick)) {
+    for (auto nextTick = Stopwatch::now(); !Application::IsQuitting();
+         std::this_thread::sleep_until(nextTick)) {
         const Window::Status status = window.PollEvents();
         if (status.closed) return;
         if (paused != status.inBackground) game.SetPaused(paused = status.inBackground);

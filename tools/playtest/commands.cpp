@@ -16,7 +16,8 @@ constexpr int kAnyNumber = 99;
 std::vector<std::string> SplitWords(const std::string& line) {
     std::istringstream stream{line};
     std::vector<std::string> words;
-    for (std::string word; (stream >> std::ws).peek() != '#' && stream >> std::quoted(word);) words.push_back(word);
+    for (std::string word; (stream >> std::ws).peek() != '#' && stream >> std::quoted(word);)
+        words.push_back(word);
     return words;
 }
 
@@ -24,7 +25,8 @@ template <class T>
 T Parse(const std::string& word, const char* kind) {
     T value{};
     const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-    if (error != std::errc{} || end != word.data() + word.size() || !std::isfinite(static_cast<double>(value))) {
+    if (error != std::errc{} || end != word.data() + word.size() ||
+        !std::isfinite(static_cast<double>(value))) {
         throw Failure("\"{}\" is not {}", word, kind);
     }
     return value;
@@ -62,7 +64,8 @@ Interpreter::Interpreter(Session& played, bool strict) : session(played), strict
 
     DefineAction("include", 1, 1, [this](const Arguments& args) {
         if (openFiles_.size() > kDeepestInclude) throw Failure("includes go round in a circle");
-        RunFile((openFiles_.empty() ? "." : openFiles_.back().parent_path()) / args.Word(0), [](const Json&) {});
+        RunFile((openFiles_.empty() ? "." : openFiles_.back().parent_path()) / args.Word(0),
+                [](const Json&) {});
     });
     DefineAction("repeat", 2, kAnyNumber, [this](const Arguments& args) {
         for (int i = args.Integer(0); i > 0; --i) Run({args.words.begin() + 1, args.words.end()});
@@ -76,10 +79,12 @@ Interpreter::Interpreter(Session& played, bool strict) : session(played), strict
         }
         throw Failure("\"{}\" succeeded", args.Word(0));
     });
-    DefineAction("tolerate", 1, 1, [this](const Arguments& args) { toleratedErrors_.push_back(args.Word(0)); });
+    DefineAction("tolerate", 1, 1,
+                 [this](const Arguments& args) { toleratedErrors_.push_back(args.Word(0)); });
 }
 
-void Interpreter::Define(const std::string& name, int fewest, int most, std::function<Json(const Arguments&)> run) {
+void Interpreter::Define(const std::string& name, int fewest, int most,
+                         std::function<Json(const Arguments&)> run) {
     commands_[name] = {fewest, most, std::move(run)};
 }
 
@@ -123,7 +128,8 @@ std::optional<Json> Interpreter::Answer(const std::string& line) try {
     return Json{{"ok", false}, {"error", error.what()}};
 }
 
-void Interpreter::RunFile(const std::filesystem::path& file, const std::function<void(const Json&)>& onAnswer) {
+void Interpreter::RunFile(const std::filesystem::path& file,
+                          const std::function<void(const Json&)>& onAnswer) {
     std::ifstream script{file};
     if (!script) throw Failure("cannot read {}", file.string());
     openFiles_.push_back(file);

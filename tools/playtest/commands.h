@@ -38,7 +38,8 @@ public:
     /// Adds a command that takes `fewest` to `most` arguments and returns its answer's fields, if any.
     void Define(const std::string& name, int fewest, int most, std::function<Json(const Arguments&)> run);
     /// The same for a command with nothing to tell.
-    void DefineAction(const std::string& name, int fewest, int most, std::function<void(const Arguments&)> run);
+    void DefineAction(const std::string& name, int fewest, int most,
+                      std::function<void(const Arguments&)> run);
 
     /// The answer; none for a blank line or a comment.
     std::optional<Json> Answer(const std::string& line);

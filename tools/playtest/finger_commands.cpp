@@ -39,12 +39,14 @@ void DragIntoView(Session& session, const ButtonInfo& button) {
     const Vec2 stroke = glm::clamp(view.Center() - button.rect.Center(), -reach, reach) * axis;
     const Vec2 from = view.Center() - stroke / 2.0f;
     session.Down(from);
-    for (int tick = 1; tick <= 2 * kDragTicks; ++tick) session.Move(from + stroke * Clamp01(float(tick) / kDragTicks));
+    for (int tick = 1; tick <= 2 * kDragTicks; ++tick)
+        session.Move(from + stroke * Clamp01(float(tick) / kDragTicks));
     session.Up();
 }
 
 void Mash(Session& session, Vec2 position, double rate, double seconds) {
-    if (rate <= 0 || rate > Time::kTicksPerSecond / 2) throw Failure("the rate must be above 0 and at most 30");
+    if (rate <= 0 || rate > Time::kTicksPerSecond / 2)
+        throw Failure("the rate must be above 0 and at most 30");
     int tick = 0;
     for (int tap = 1; tick < TicksIn(seconds); ++tap) {
         session.Down(position);
@@ -76,7 +78,8 @@ void Press(Session& session, const std::string& name, int ordinal) {
     }
     if (!button.enabled) throw Failure("the button \"{}\" is disabled", name);
     if (const auto target = UiInspection::TapAt(button.rect.Center()); target.control != button.control) {
-        throw Failure("the button \"{}\" is covered by \"{}\"", name, target.hit ? target.hit->name : "nothing");
+        throw Failure("the button \"{}\" is covered by \"{}\"", name,
+                      target.hit ? target.hit->name : "nothing");
     }
     session.Tap(button.rect.Center());
 }
@@ -91,9 +94,13 @@ void DefineFingerCommands(Interpreter& interpreter) {
         Mash(session, args.Point(0), args.Number(2), args.Seconds(3));
     });
     interpreter.DefineAction("key", 1, 1, [&](const Arguments& args) { PressKey(session, args.Word(0)); });
-    interpreter.DefineAction("press", 1, 2, [&](const Arguments& args) { Press(session, args.Word(0), args.Ordinal(1)); });
-    interpreter.DefineAction("walk", 1, 2, [&](const Arguments& args) { WalkTo(session, args.Word(0), args.Ordinal(1)); });
-    interpreter.DefineAction("goto", 2, 2, [&](const Arguments& args) { WalkTo(session, Vec2{args.Number(0), args.Number(1)}); });
+    interpreter.DefineAction("press", 1, 2,
+                             [&](const Arguments& args) { Press(session, args.Word(0), args.Ordinal(1)); });
+    interpreter.DefineAction("walk", 1, 2,
+                             [&](const Arguments& args) { WalkTo(session, args.Word(0), args.Ordinal(1)); });
+    interpreter.DefineAction("goto", 2, 2, [&](const Arguments& args) {
+        WalkTo(session, Vec2{args.Number(0), args.Number(1)});
+    });
 }
 
 }  // namespace brawn::playtest

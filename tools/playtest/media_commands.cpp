@@ -17,7 +17,8 @@ Bitmap Strip(Session& session, int frames, double seconds) {
     for (int i = 0; i < frames; ++i) {
         if (i > 0) session.Wait(seconds / (frames - 1));
         const Bitmap frame = session.Display().Capture();
-        if (i == 0) strip = {frame.width * frames, frame.height, std::vector<std::uint8_t>(frame.Bytes() * frames)};
+        if (i == 0)
+            strip = {frame.width * frames, frame.height, std::vector<std::uint8_t>(frame.Bytes() * frames)};
         const std::size_t row = std::size_t(frame.width) * 4;
         for (int y = 0; y < frame.height; ++y) {
             std::copy_n(&frame.pixels[y * row], row, &strip.pixels[(std::size_t(y) * frames + i) * row]);
@@ -77,8 +78,8 @@ Json Bench(Session& session, double seconds) {
 
 void DefineMediaCommands(Interpreter& interpreter) {
     Session& session = interpreter.session;
-    interpreter.DefineAction("shot", 1, 1,
-                             [&](const Arguments& args) { session.Display().Capture().SavePng(args.Word(0)); });
+    interpreter.DefineAction(
+        "shot", 1, 1, [&](const Arguments& args) { session.Display().Capture().SavePng(args.Word(0)); });
     interpreter.DefineAction("strip", 3, 3, [&](const Arguments& args) {
         Strip(session, args.Integer(1), args.Seconds(2)).SavePng(args.Word(0));
     });

@@ -64,7 +64,8 @@ bool IsPresent(const std::string& kind, const std::string& name) {
     if (kind == "ad") return AdKind() && (name == "any" || AdKind() == name);
     if (kind == "button") return std::ranges::count(Buttons(), name, &UiInspection::ButtonInfo::name) > 0;
     if (kind == "text") {
-        return std::ranges::any_of(Texts(), [&](const std::string& text) { return text.find(name) != text.npos; });
+        return std::ranges::any_of(Texts(),
+                                   [&](const std::string& text) { return text.find(name) != text.npos; });
     }
     throw std::runtime_error("expected screen, button, text, component or ad, not \"" + kind + "\"");
 }
@@ -122,7 +123,8 @@ void DefineChecks(Interpreter& interpreter) {
     });
     interpreter.DefineAction("check", 3, 4, [&session, kept](const Arguments& args) {
         const std::string& word = args.Word(2);
-        if (word.starts_with('$') && !kept->contains(word)) throw std::runtime_error("nothing is kept as " + word);
+        if (word.starts_with('$') && !kept->contains(word))
+            throw std::runtime_error("nothing is kept as " + word);
         Json wanted = kept->contains(word) ? kept->at(word) : Json::parse(word, nullptr, false);
         if (wanted.is_discarded()) wanted = word;
         if (args.Has(3)) {
@@ -149,7 +151,9 @@ void DefineLogCommands(Interpreter& interpreter) {
         return {{"lines", list}};
     });
     interpreter.DefineAction("logged", 1, 1, [&lines, read](const Arguments& args) {
-        const auto holdsText = [&](const Log::Line& line) { return line.text.find(args.Word(0)) != line.text.npos; };
+        const auto holdsText = [&](const Log::Line& line) {
+            return line.text.find(args.Word(0)) != line.text.npos;
+        };
         if (std::none_of(lines.begin() + std::ptrdiff_t(*read), lines.end(), holdsText)) {
             throw Failure("\"{}\" was not logged", args.Word(0));
         }
@@ -166,8 +170,9 @@ void DefineQueryCommands(Interpreter& interpreter) {
     });
     interpreter.Define("until", 3, 3, [&](const Arguments& args) { return WaitUntil(session, args, true); });
     interpreter.Define("gone", 3, 3, [&](const Arguments& args) { return WaitUntil(session, args, false); });
-    interpreter.Define("get", 1, 1,
-                       [&](const Arguments& args) -> Json { return {{"value", StoredInteger(session, args.Word(0))}}; });
+    interpreter.Define("get", 1, 1, [&](const Arguments& args) -> Json {
+        return {{"value", StoredInteger(session, args.Word(0))}};
+    });
     DefineChecks(interpreter);
     DefineLogCommands(interpreter);
 }

@@ -70,7 +70,8 @@ std::vector<Vec2> FindRoute(const Collider& walker, Vec2 goal, const Collider* a
     Scenes::VisitObjects([&](GameObject& object) {
         for (const auto& component : object.Components()) {
             const auto* obstacle = dynamic_cast<const Collider*>(component.get());
-            if (obstacle && obstacle != allowed && obstacle->IsActiveAndEnabled() && !object.IsChildOf(walker.Owner())) {
+            if (obstacle && obstacle != allowed && obstacle->IsActiveAndEnabled() &&
+                !object.IsChildOf(walker.Owner())) {
                 map.Mark(*obstacle, walker);
             }
         }

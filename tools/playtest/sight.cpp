@@ -18,7 +18,8 @@ std::vector<Component*> ComponentsNamed(const std::string& className) {
     std::vector<Component*> found;
     Scenes::VisitObjects([&](GameObject& object) {
         for (const auto& component : object.Components()) {
-            if (component->IsActiveAndEnabled() && component->ClassName() == className) found.push_back(component.get());
+            if (component->IsActiveAndEnabled() && component->ClassName() == className)
+                found.push_back(component.get());
         }
     });
     return found;

@@ -88,7 +88,8 @@ float Gap(const Collider& walker, const Collider& trigger) {
     const GameObject* player = SandboxPlayer();
     if (!player) throw Failure("there is no player to walk to {}", goal);
     throw Failure("did not reach {} in {} s; the player is at ({:.1f}, {:.1f}){}", goal, kLongestWalk,
-                  player->Position().x, player->Position().z, CanMove() && JoystickSpot() ? "" : " and cannot move");
+                  player->Position().x, player->Position().z,
+                  CanMove() && JoystickSpot() ? "" : " and cannot move");
 }
 
 }  // namespace
@@ -96,7 +97,8 @@ float Gap(const Collider& walker, const Collider& trigger) {
 void WalkTo(Session& session, const std::string& className, int ordinal) {
     session.Boot();
     const std::vector<Component*> candidates = ComponentsNamed(className);
-    if (ordinal < 0 || ordinal >= std::ssize(candidates)) throw Failure("there is no {} number {}", className, ordinal);
+    if (ordinal < 0 || ordinal >= std::ssize(candidates))
+        throw Failure("there is no {} number {}", className, ordinal);
     const Ref<Collider> trigger = TriggerOf(candidates[ordinal]->Owner());
     if (!trigger) throw Failure("{} has no trigger to walk into", className);
 
@@ -138,7 +140,8 @@ void WalkTo(Session& session, Vec2 xz) {
     Steering steering{session};
     for (int tick = TicksIn(kLongestWalk); tick > 0; --tick) {
         const Collider* walker = Walker();
-        if (walker && glm::distance(OnGround(walker->WorldCenter()), xz) < kArrivalDistance) return steering.Release();
+        if (walker && glm::distance(OnGround(walker->WorldCenter()), xz) < kArrivalDistance)
+            return steering.Release();
         if (walker && CanMove()) {
             steering.Toward(*walker, xz, nullptr);
         } else {

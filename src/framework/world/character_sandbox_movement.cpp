@@ -57,7 +57,8 @@ void CharacterSandboxMovement::Update() {
 
 void CharacterSandboxMovement::Steer(Vec2 drag) {
     // The camera looks along +x, so up on the screen is +x and right is -z.
-    Owner().Get<Rigidbody>()->AddForce(Normalized({drag.y, 0, -drag.x}) * moveSpeed, ForceMode::VelocityChange);
+    Owner().Get<Rigidbody>()->AddForce(Normalized({drag.y, 0, -drag.x}) * moveSpeed,
+                                       ForceMode::VelocityChange);
     const bool running = glm::length(drag) > kDeadZonePixels;
     if (running) Owner().SetRotation(Euler(0, glm::degrees(std::atan2(drag.x, drag.y)) + 90, 0));
     Owner().GetOrAdd<Animator>().SetBool("ToRun", running);
