@@ -7,6 +7,7 @@
 #include "engine/core/per_run.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
+#include "engine/gui/gui.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
 #include "engine/prefs/prefs.h"
@@ -51,7 +52,7 @@ void Engine::Tick() {
 
     // 1. Input, and the interface's answer to it.
     Input::Advance();
-    EventSystem::Update();
+    EventSystem::Update(Gui::Covers(Input::PointerPosition()));
 
     // 2. First frames.
     World::RunStarts();
@@ -76,6 +77,7 @@ void Engine::Tick() {
 
     // 7. Whatever follows the others: cameras, effects, sound.
     World::RunUpdates(World::Phase::Late);
+    Gui::Update();
 
     // 8. Destruction and scene changes.
     World::CollectDestroyed();

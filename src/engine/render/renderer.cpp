@@ -1,6 +1,8 @@
 #include "engine/render/renderer.h"
 
 #include "engine/core/application.h"
+#include "engine/gui/gui_renderer.h"
+#include "engine/particles/particle_renderer.h"
 #include "engine/render/camera.h"
 #include "engine/render/framebuffer.h"
 #include "engine/render/scene_painter.h"
@@ -43,7 +45,7 @@ struct Renderer::Impl {
     void DrawView(const Camera& camera) {
         const View view{camera};
         scene.Draw(view);
-        // See-through things that live in the world follow here.
+        particles.Draw(view);
         ui.DrawWorld(view);
     }
 
@@ -55,7 +57,7 @@ struct Renderer::Impl {
         }
         glDisable(GL_DEPTH_TEST);
         ui.DrawScreen();
-        // What lies flat over the world follows here.
+        gui.Draw();
     }
 
     /// The pictures that the interface shows, before the frame that shows them.
@@ -86,7 +88,9 @@ struct Renderer::Impl {
 
     const bool affordsSmoothing = !IsSoftwareRasteriser();
     ScenePainter scene{IsSoftwareRasteriser()};
+    ParticleRenderer particles;
     UiRenderer ui;
+    GuiRenderer gui;
     std::shared_ptr<gl::Framebuffer> picture;
     std::shared_ptr<gl::Framebuffer> pictureSamples;
     std::shared_ptr<gl::Framebuffer> textureSamples;

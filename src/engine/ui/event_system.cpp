@@ -59,10 +59,10 @@ void Send(Ref<GameObject> object, void (PointerHandler::*callback)(const Pointer
     });
 }
 
-void Press(Vec2 position) {
+void Press(Vec2 position, bool covered) {
     state.event.pressPosition = position;
-    GameObject* hit = EventSystem::HitTest(position);
-    state.overUi = hit != nullptr;
+    GameObject* hit = covered ? nullptr : EventSystem::HitTest(position);
+    state.overUi = covered || hit;
     if (!state.enabled) return;
     state.dragOrigin = state.pressed = EventSystem::ReceiverOf(hit);
     Send(state.pressed, &PointerHandler::OnPointerDown);
@@ -136,7 +136,7 @@ void EventSystem::SetSelected(Ref<GameObject> element) {
     state.selected = element;
 }
 
-void EventSystem::Update() {
+void EventSystem::Update(bool covered) {
     const std::optional<Touch> touch = Input::FirstTouch();
     if (!touch) {
         state.overUi = false;
@@ -144,7 +144,7 @@ void EventSystem::Update() {
     }
     state.event.position = touch->position;
     state.event.delta = touch->delta;
-    if (touch->phase == Touch::Phase::Began) return Press(touch->position);
+    if (touch->phase == Touch::Phase::Began) return Press(touch->position, covered);
     if (!state.enabled || touch->phase == Touch::Phase::Canceled) return Release(false);
 
     BeginDragIfMoved();

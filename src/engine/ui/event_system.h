@@ -25,8 +25,9 @@ bool IsPointerOverUi();
 GameObject* Selected();
 void SetSelected(Ref<GameObject> element);
 
-/// For the engine: answers this tick's input.
-void Update();
+/// For the engine: answers this tick's input. A finger that is `covered` lands on something above the
+/// canvases.
+void Update(bool covered);
 
 }  // namespace EventSystem
 }  // namespace brawn
