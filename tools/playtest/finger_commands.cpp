@@ -1,6 +1,7 @@
 // Commands that touch the screen.
 
 #include "engine/core/time.h"
+#include "engine/gui/gui.h"
 #include "engine/input/input.h"
 #include "playtest/commands.h"
 #include "playtest/finger.h"
@@ -77,7 +78,11 @@ void Press(Session& session, const std::string& name, int ordinal) {
         button = FindButton(name, ordinal);
     }
     if (!button.enabled) throw Failure("the button \"{}\" is disabled", name);
-    if (const auto target = UiInspection::TapAt(button.rect.Center()); target.control != button.control) {
+    // A button with no control belongs to the immediate-mode GUI, which lies over everything else.
+    if (button.control && Gui::Covers(button.rect.Center()))
+        throw Failure("the button \"{}\" is covered by a developer's panel", name);
+    if (const auto target = UiInspection::TapAt(button.rect.Center());
+        button.control && target.control != button.control) {
         throw Failure("the button \"{}\" is covered by \"{}\"", name,
                       target.hit ? target.hit->name : "nothing");
     }

@@ -1,17 +1,23 @@
 #include "playtest/sight.h"
 
 #include "engine/core/time.h"
+#include "engine/gui/gui.h"
 #include "engine/scene/scenes.h"
 #include "framework/world/character_sandbox_movement.h"
 
 namespace brawn::playtest {
 
 std::vector<UiInspection::ButtonInfo> Buttons() {
-    return UiInspection::Buttons();
+    std::vector<UiInspection::ButtonInfo> buttons = UiInspection::Buttons();
+    for (const auto& [name, rect, enabled] : Gui::Controls())
+        buttons.push_back({.name = name, .rect = rect, .visibleRect = rect, .enabled = enabled});
+    return buttons;
 }
 
 std::vector<std::string> Texts() {
-    return UiInspection::Texts();
+    std::vector<std::string> texts = UiInspection::Texts();
+    texts.insert(texts.end(), Gui::Texts().begin(), Gui::Texts().end());
+    return texts;
 }
 
 std::vector<Component*> ComponentsNamed(const std::string& className) {
