@@ -1,12 +1,12 @@
 #include "app/game.h"
 
-#include "content/yard/yard_scene.h"
+#include "content/scenes/game_scenes.h"
 #include "engine/scene/scenes.h"
 
 namespace brawn {
 
 Game::Game(const Engine::Options& options) : engine_(options) {
-    Scenes::Register(YardScene());
+    RegisterScenes();
     Scenes::Load(0);
     Scenes::ApplyRequests();
 }

@@ -3,6 +3,8 @@
 #include "engine/core/time.h"
 #include "engine/gui/gui.h"
 #include "engine/scene/scenes.h"
+#include "framework/hub/vexa.h"
+#include "framework/screens/vexa_screen.h"
 #include "framework/world/character_sandbox_movement.h"
 
 namespace brawn::playtest {
@@ -32,8 +34,7 @@ std::vector<Component*> ComponentsNamed(const std::string& className) {
 }
 
 GameObject* SandboxPlayer() {
-    auto* movement = FindComponent<CharacterSandboxMovement>();
-    return movement ? &movement->Owner() : nullptr;
+    return Vexa::player.Get();
 }
 
 bool CanMove() {
@@ -43,11 +44,12 @@ bool CanMove() {
 }
 
 std::optional<std::string> ScreenName() {
-    return std::nullopt;
+    if (!Vexa::currentScreen) return std::nullopt;
+    return Vexa::currentScreen->ClassName();
 }
 
 std::string GamePlayName() {
-    return "MainMenu";
+    return std::string{NameOf(Vexa::gamePlay)};
 }
 
 std::optional<std::string> AdKind() {

@@ -1,17 +1,117 @@
 #pragma once
 
-#include <string>
+#include <optional>
 #include <vector>
+
+#include "framework/config/character_info.h"
+#include "framework/config/stage_options.h"
+#include "framework/fix64.h"
+#include "framework/palette.h"
 
 namespace brawn {
 
-struct CharacterInfo {
-    std::string characterID;
+/// The templates of the interface, and its timings.
+struct GameGUI {
+    Fix64 screenFadeDuration = 0.4f;
+    Fix64 gameFadeDuration = 0.4f;
+    Fix64 roundFadeDuration = 0.4f;
+    Color screenFadeColor = palette::kInk;
+    bool hasGauge = true;
+
+    /// Carries a `HeaderMenu`.
+    Template headerMenu;
+    /// Each carries an `AlertMessage`.
+    Template alertMessage;
+    Template incomeMessage;
+    Template debugFunction;
+    Template battleGUI;
+
+    // Each of these carries a `VexaScreen`.
+    Template introScreen;
+    Template loadingBattleScreen;
+    Template mainMenuScreen;
+    Template optionsScreen;
+    Template playerSelectionScreen;
+    Template stageSelectionScreen;
+    Template modeSelectionScreen;
+    Template levelModeScreen;
+    Template versusScreen;
+    Template challangeMenuScreen;
+    Template challangeFailedScreen;
+    Template challangePassedScreen;
+    Template spinningWheelScreen;
+    Template searchMatchScreen;
+    Template storyModeContinueScreen;
+    Template versusModeAfterBattleScreen;
+    Template versusModeAfterBattleLoseScreen;
+    Template onlineModeAfterBattleScreen;
+    Template trialCutscene;
+    Template morphCutscene;
+    /// The defeat in the levels mode.
+    Template outroCutscene;
 };
 
-/// The game's configuration.
+struct GymModeInfo {
+    /// Carries a `GymModes`.
+    Template prefab;
+    bool isPunchingBag = false;
+};
+
+enum class AIEngine { Random, Fuzzy };
+
+struct AIOptions {
+    static constexpr int kDifficultyLevels = 5;
+
+    AIEngine engine = AIEngine::Fuzzy;
+    int difficulty = 2;
+};
+
+/// The game's configuration: filled once by the content, and reached as `Vexa::config`.
 struct GlobalInfo {
+    /// Places in `gyms`.
+    static constexpr int kBeachGym = 0;
+    static constexpr int kSandboxGym = 2;
+
+    int fps = 60;
+    Fix64 gameSpeed = 1;
+    /// How long the loading screen stays.
+    Fix64 preloadingTime = 1;
+    GameGUI gameGUI;
+
     std::vector<CharacterInfo> characters;
+    /// Each league's opponents, in the order in which they are fought.
+    std::vector<CharacterInfo> beginners;
+    std::vector<CharacterInfo> intermediates;
+    std::vector<CharacterInfo> experts;
+    std::vector<CharacterInfo> legendary;
+    /// The sumo opponents.
+    std::vector<CharacterInfo> bosses;
+    std::vector<CharacterInfo> ArmWrestleOppo;
+
+    std::vector<StageOptions> stages;
+    std::vector<StageOptions> sumoStages;
+    std::vector<StageOptions> gyms;
+    /// By station: 0 punching bag, 1 squats, 2 curls, 5 push-ups, 6 farm push-ups, 7 bench.
+    std::vector<GymModeInfo> gymModes;
+
+    bool music = true;
+    float musicVolume = 0.8f;
+    bool soundfx = true;
+    float soundfxVolume = 1;
+    bool haptics = true;
+    AIOptions aiOptions;
+    struct {
+        bool debugMode = false;
+        bool analyticsDebug = false;
+    } debugOptions;
+
+    // The match that is set up, or running.
+    std::optional<CharacterInfo> player1Character;
+    std::optional<CharacterInfo> player2Character;
+    std::optional<StageOptions> selectedStage;
+    int currentRound = 1;
+    bool lockInputs = false;
+    bool lockMovements = false;
 };
 
 }  // namespace brawn

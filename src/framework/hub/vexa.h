@@ -1,19 +1,236 @@
 #pragma once
 
+#include <functional>
 #include <map>
+#include <optional>
+#include <string_view>
+#include <vector>
 
 #include "engine/core/per_run.h"
+#include "engine/scene/event.h"
+#include "engine/scene/game_object.h"
 #include "framework/config/enums.h"
-#include "framework/config/global_info.h"
+#include "framework/fix64.h"
+#include "framework/screens/header_menu.h"
 
 namespace brawn {
 
-/// The hub: what every feature shares.
-class Vexa {
+class AudioSource;
+class Canvas;
+class CharacterSandboxMovement;
+class ControlsScript;
+class GymModes;
+class VexaScreen;
+struct AudioClip;
+struct CharacterInfo;
+struct GlobalInfo;
+struct Sprite;
+struct StageOptions;
+enum class AIEngine;
+
+/// The hub: the screens, the header, the sound, and which world or match is running. One component of the
+/// main scene brings it to life; everything else about it is static.
+class Vexa final : public Component {
 public:
-    static inline GlobalInfo& config = PerRun<GlobalInfo>();
+    static GlobalInfo& config;
+
+    // Screens (vexa_screens.cpp)
+
+    static inline Ref<Canvas> canvas;
+    /// False from the end of the tick in which it was hidden.
+    static inline Ref<VexaScreen> currentScreen;
+    /// With the screen that is going, if any, and the template of the one that is coming.
+    static inline auto& OnScreenChanged = PerRun<Event<VexaScreen*, const Template&>>();
+
+    /// Builds the screen and makes it the current one. It hides nothing. Both ignore a missing screen.
+    static void ShowScreen(const Template& screen);
+    static void HideScreen(Ref<VexaScreen> screen);
+
+    /// In seconds, half to fade out and half to fade in. Without one, the screen's usual time.
+    using Fade = std::optional<float>;
+    /// Replaces the current screen: at once, or after the fade out if that screen has one. The newest request
+    /// wins. A missing template is logged under `label`.
+    static void StartScreen(const Template& screen, std::string_view label, Fade fadeTime = {});
+    static void StartIntroScreen(Fade fadeTime = {});
+    /// Builds the sandbox first if there is none, so that the player is never stranded.
+    static void StartMainMenuScreen(Fade fadeTime = {});
+    static void StartLoadingBattleScreen(Fade fadeTime = {});
+    static void StartOptionsScreen(Fade fadeTime = {});
+    static void StartPlayerSelectionMenu(Fade fadeTime = {});
+    static void StartStageSelectionScreen(Fade fadeTime = {});
+    static void StartModeSelectionMenu(Fade fadeTime = {});
+    static void StartLevelsMode(Fade fadeTime = {});
+    static void StartVersusMenu(Fade fadeTime = {});
+    static void StartTrainingMode(Fade fadeTime = {});
+    static void StartChallangesMenu(Fade fadeTime = {});
+    static void StartChallangeFailedMenu(Fade fadeTime = {});
+    static void StartChallangePassedMenu(Fade fadeTime = {});
+    static void StartSpinningWheel(Fade fadeTime = {});
+    static void StartSearchMatchScreen(Fade fadeTime = {});
+    static void StartStoryModeContinueScreen(Fade fadeTime = {});
+    static void StartVersusModeAfterBattleScreen(Fade fadeTime = {});
+    static void StartVersusModeAfterBattleLoseScreen(Fade fadeTime = {});
+    static void StartOnlineModeAfterBattleScreen(Fade fadeTime = {});
+    static void StartCutscene(const Template& cutscene, Fade fadeTime = {});
+    static void StartEnvironmentCutscene(Fade fadeTime = {});
+    static void StartMorphCutscene();
+
+    static const Template& GetMainMenuScreen();
+    static const Template& GetDebugMenu();
+    static const Template& GetTrialCutscene();
+    static const Template& GetMorphCutscene();
+
+    /// The home screen's way to get its interface back when a cutscene ends.
+    static inline auto& ActivateUiAC = PerRun<std::function<void()>>();
+    static void ActivatingUIAfterCutscene();
+    static inline Ref<GameObject> tutorialImage;
+    static void Quit();
+
+    // The header and alerts (vexa_header.cpp)
+
+    static inline Ref<GameObject> header;
+    static inline Ref<HeaderMenu> headerMenu;
+
+    static void ShowHeader();
+    static void HideHeader();
+    /// In the middle of the screen, in capitals.
+    static void ShowAlertMessage(std::string_view message);
+    static void ShowAlertMessage(std::string_view message, const Sprite& icon);
+    /// Earned coins, floating at a place on the canvas. It starts at scale 0.
+    static void ShowAlertMessage(std::string_view message, Vec3 position);
+
+    // Delayed actions, counted in fight steps (vexa.cpp). Ending a match drops them all. They outlive
+    // whoever asked, so they hold on to nothing but a `Ref`.
+
+    /// The fight engine's own time scale; 0 is paused.
+    static inline Fix64& timeScale = PerRun<Fix64>(1);
+    static Fix64 fixedDeltaTime();
+    /// These count down even while the game is paused.
+    static void DelayLocalAction(std::function<void()> action, Fix64 seconds);
+    static void DelayLocalAction(std::function<void()> action, int steps);
+    static void DelaySynchronizedAction(std::function<void()> action, Fix64 seconds);
+    static void DelaySynchronizedAction(std::function<void()> action, int steps);
+
+    // Sound and settings (vexa_audio.cpp)
+
+    static constexpr const char* MusicEnabledKey = "MusicEnabled";
+    static constexpr const char* MusicVolumeKey = "MusicVolume";
+    static constexpr const char* SoundsEnabledKey = "SoundsEnabled";
+    static constexpr const char* SoundsVolumeKey = "SoundsVolume";
+    static constexpr const char* DifficultyLevelKey = "DifficultyLevel";
+    static inline Ref<AudioSource> musicAudioSource;
+    static inline Ref<AudioSource> soundsAudioSource;
+
+    /// What is already playing is not restarted. With music off, the clip waits for it to be turned on.
+    static void PlayMusic(const AudioClip& clip);
+    static void PlaySound(const AudioClip& clip);
+    static void StopSound();
+    static void StopSounds() { StopSound(); }
+    static void PlayPopButtonSound() { PlayInterfaceSound(0); }
+    static void PlayPanelChangeSound() { PlayInterfaceSound(1); }
+    static void PlayFightButtonSound() { PlayInterfaceSound(2); }
+    static void PlayRewardButtonSound() { PlayInterfaceSound(3); }
+    static void PlayMorphSound() { PlayInterfaceSound(4); }
+    static void PlaySquatSound() { PlayInterfaceSound(5); }
+    static void PlayCoinSound() { PlayInterfaceSound(6); }
+    static void PlayPopUpSound() { PlayInterfaceSound(7); }
+    static void PlayCheer() { PlayInterfaceSound(8); }
+    static void PlayHit() { PlayInterfaceSound(9); }
+
+    static bool GetMusic();
+    static void SetMusic(bool on);
+    static void SetMusicVolume(float volume);
+    static bool GetSoundFX();
+    /// Haptics go with it.
+    static void SetSoundFX(bool on);
+    static void SetSoundFXVolume(float volume);
+    static int GetAIDifficulty();
+    static void SetAIDifficulty(int difficulty);
+    static AIEngine GetAIEngine();
+    static void SetAIEngine(AIEngine engine);
+
+    // The match (vexa_match.cpp)
+
+    static inline GamePlay& gamePlay = PerRun<GamePlay>(GamePlay::MainMenu);
+    static inline GameMode& gameMode = PerRun<GameMode>(GameMode::PortraitMode);
     static inline Leagues& leagueInfo = PerRun<Leagues>(Leagues::Beginner);
-    static inline auto& leagueOpponents = PerRun<std::map<Leagues, std::vector<CharacterInfo>>>();
+    static std::map<Leagues, std::vector<CharacterInfo>>& leagueOpponents;
+
+    static inline bool& gameRunning = PerRun<bool>(false);
+    static inline bool& player1WonLastBattle = PerRun<bool>(false);
+    static inline bool& newRoundCasted = PerRun<bool>(false);
+    /// The root of a fight.
+    static inline Ref<GameObject> gameEngine;
+    static inline Ref<VexaScreen> battleGUI;
+    static inline Ref<ControlsScript> p1ControlsScript;
+    static inline Ref<ControlsScript> p2ControlsScript;
+    /// The roots of the bouts that can be paused.
+    static inline Ref<GameObject> slapMode;
+    static inline Ref<GameObject> ArmWrestleMode;
+    static inline Ref<GameObject> TwerkMode;
+
+    /// With the winner and the loser.
+    static inline auto& OnGameEnds = PerRun<Event<ControlsScript&, ControlsScript&>>();
+    static inline auto& OnGamePaused = PerRun<Event<bool>>();
+
+    /// Each keeps a copy.
+    static void SetPlayer1(const CharacterInfo& character);
+    static void SetPlayer2(const CharacterInfo& character);
+    /// Also takes on the stage's light, fog and sky.
+    static void SetStage(const StageOptions& options);
+    /// Each null until set.
+    static CharacterInfo* GetPlayer1();
+    static CharacterInfo* GetPlayer2();
+    static const StageOptions* GetStage();
+    static const std::string& GetCharacterID(int index);
+    /// The character that the profile has chosen.
+    static const CharacterInfo& CurrentCharacter();
+    static void SetCPU(int playerNumber, bool cpuToggle);
+    static bool GetCPU(int playerNumber);
+    static int GetLocalPlayer() { return 1; }
+    static bool isConnected() { return false; }
+
+    static void StartGame(float fadeTime);
+    /// Removes the battle HUD and the fight's objects. The players, the stage and `gamePlay` stay as set.
+    static void EndGame();
+    /// Closes the match. Only with both fighters is `OnGameEnds` raised.
+    static void FireGameEnds(ControlsScript* winner = nullptr, ControlsScript* loser = nullptr);
+    static void PauseGame(bool pause);
+    static bool isPaused() { return timeScale <= 0; }
+
+    // The sandbox (vexa_sandbox.cpp)
+
+    static inline Ref<GameObject> player;
+    static inline Ref<GameObject> stage;
+    /// The gym mode that is open.
+    static inline Ref<GymModes> gymModes;
+    /// Of the main scene. Unlike `Camera::Main`, it is still known while a bout has switched it off.
+    static inline Ref<GameObject> mainCamera;
+
+    /// Builds the stage and the player afresh, behind the loading screen.
+    static void StartGymMode();
+    static void SetMainMenuGamePlay();
+    /// Destroys the stage, the player and the gym mode, where there are any.
+    static void DestroySandbox();
+    /// Ends whatever is running and goes through the loading screen to the home screen.
+    static void ReturnToSandbox();
+    /// What every battle starts with. The stage, the players and the loading screen are then the caller's.
+    static void TearDownForBattle(GamePlay battle);
+    /// Takes the joystick from the player, and gives it back. Both do nothing without a player.
+    static void FreezePlayer();
+    static void ReleasePlayer();
+
+    void Awake() override;
+    void Start() override;
+    void FixedUpdate() override;
+
+private:
+    static void LoadSettings();
+    static void PlayInterfaceSound(int index);
+    /// Runs `change` with the time left to fade in: now, or when the current screen has faded out.
+    static void AfterFadeOut(float fadeTime, std::function<void(float)> change);
+    static void ClearDelayedActions();
+    static void _StartGame(float fadeTime);
 };
 
 }  // namespace brawn

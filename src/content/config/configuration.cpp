@@ -1,0 +1,29 @@
+#include "content/config/configuration.h"
+
+#include "content/characters/roster.h"
+#include "content/config/screens.h"
+#include "content/stages/town.h"
+
+namespace brawn {
+namespace {
+
+constexpr int kGymCount = 6;
+constexpr int kGymModeCount = 8;
+
+}  // namespace
+
+GlobalInfo Configuration() {
+    GlobalInfo config;
+    config.gameGUI = Screens();
+
+    config.characters = PlayableCharacters();
+
+    config.gyms.resize(kGymCount);
+    config.gyms[GlobalInfo::kSandboxGym] = TownStage();
+
+    config.gymModes.resize(kGymModeCount);
+    config.gymModes[0].isPunchingBag = true;
+    return config;
+}
+
+}  // namespace brawn

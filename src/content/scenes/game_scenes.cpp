@@ -1,0 +1,11 @@
+#include "content/scenes/game_scenes.h"
+
+#include "engine/scene/scenes.h"
+
+namespace brawn {
+
+void RegisterScenes() {
+    Scenes::Register(MainMenuScene());
+}
+
+}  // namespace brawn

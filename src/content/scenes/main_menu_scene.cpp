@@ -1,0 +1,31 @@
+#include "content/characters/free_roam.h"
+#include "content/config/configuration.h"
+#include "content/scenes/game_scenes.h"
+#include "engine/render/camera.h"
+#include "engine/scene/resources.h"
+#include "framework/hub/audio_manager.h"
+#include "framework/hub/vexa.h"
+#include "framework/world/character_sandbox_movement.h"
+
+namespace brawn {
+namespace {
+
+void BuildMainMenu(GameObject& scene) {
+    Vexa::config = Configuration();
+    Resources::Register(CharacterSandboxMovement::kControllerResource, FreeRoamController());
+
+    GameObject& camera = scene.AddChild("Main Camera");
+    camera.tag = Camera::kMainTag;
+    camera.Add<Camera>();
+
+    scene.AddChild("AudioManager").Add<AudioManager>();
+    scene.AddChild("Vexa").Add<Vexa>();
+}
+
+}  // namespace
+
+Template MainMenuScene() {
+    return {"MainMenu", BuildMainMenu};
+}
+
+}  // namespace brawn

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/template.h"
+#include "framework/config/enums.h"
+
+namespace brawn {
+
+/// A playable character or an opponent. A match gets its own copy, so setting its stats changes no roster.
+struct CharacterInfo {
+    std::string characterID;
+    std::string characterName;
+    Template characterPrefab;
+
+    CharacterType charType = CharacterType::Grunt;
+    bool isTierBoss = false;
+    bool isFinalBoss = false;
+
+    int lifePoints = 500;
+    float baseDamage = 50;
+    int maxGaugePoints = 120;
+
+    /// Coins, or a number of videos.
+    PriceUnit priceUnit = PriceUnit::Coins;
+    int price = 0;
+    /// Lent for this run.
+    bool isTrial = false;
+};
+
+}  // namespace brawn

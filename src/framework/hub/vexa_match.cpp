@@ -1,0 +1,119 @@
+#include "engine/assets/assets.h"
+#include "engine/core/log.h"
+#include "engine/scene/scenes.h"
+#include "framework/config/global_info.h"
+#include "framework/hub/camera_fade.h"
+#include "framework/hub/vexa.h"
+#include "framework/profile/game_constants.h"
+#include "framework/screens/vexa_screen.h"
+
+namespace brawn {
+namespace {
+
+constexpr const char* kMainScene = "MainMenu";
+
+// By player number.
+auto& isCPU = PerRun<std::map<int, bool>>();
+
+}  // namespace
+
+std::map<Leagues, std::vector<CharacterInfo>>& Vexa::leagueOpponents =
+    PerRun<std::map<Leagues, std::vector<CharacterInfo>>>();
+
+void Vexa::SetPlayer1(const CharacterInfo& character) {
+    config.player1Character = character;
+}
+
+void Vexa::SetPlayer2(const CharacterInfo& character) {
+    config.player2Character = character;
+}
+
+void Vexa::SetStage(const StageOptions& options) {
+    const StageOptions& selected = *(config.selectedStage = options);
+    RenderSettings::Current() = {.fog = selected.fog,
+                                 .fogColor = selected.fogColor,
+                                 .fogDensity = selected.density,
+                                 .ambientLight = selected.ambientColor,
+                                 .sunDirection = selected.sunDirection,
+                                 .sky = selected.customSkyBox};
+}
+
+CharacterInfo* Vexa::GetPlayer1() {
+    return config.player1Character ? &*config.player1Character : nullptr;
+}
+
+CharacterInfo* Vexa::GetPlayer2() {
+    return config.player2Character ? &*config.player2Character : nullptr;
+}
+
+const StageOptions* Vexa::GetStage() {
+    return config.selectedStage ? &*config.selectedStage : nullptr;
+}
+
+const std::string& Vexa::GetCharacterID(int index) {
+    return config.characters.at(index).characterID;
+}
+
+const CharacterInfo& Vexa::CurrentCharacter() {
+    return config.characters.at(GameConstants::GetCurrentPlayer());
+}
+
+void Vexa::SetCPU(int playerNumber, bool cpuToggle) {
+    if (playerNumber == 1 || playerNumber == 2) isCPU[playerNumber] = cpuToggle;
+}
+
+bool Vexa::GetCPU(int playerNumber) {
+    return isCPU.contains(playerNumber) && isCPU[playerNumber];
+}
+
+void Vexa::StartGame(float fadeTime) {
+    Log::Info("start game called");
+    AfterFadeOut(fadeTime, _StartGame);
+}
+
+void Vexa::_StartGame(float fadeTime) {
+    HideScreen(currentScreen);
+    CameraFade::StartAlphaFade(config.gameGUI.screenFadeColor, CameraFade::Direction::In, fadeTime);
+    GameConstants::firstTimePlay = false;
+    if (!config.gameGUI.battleGUI) {
+        Log::Error("Battle GUI not found! Make sure you have set the prefab correctly in the Global Editor");
+    }
+    if (!GetPlayer1()) return Log::Error("No character selected for player 1.");
+    if (!GetPlayer2()) return Log::Error("No character selected for player 2.");
+    if (!GetStage()) return Log::Error("No stage selected.");
+}
+
+void Vexa::EndGame() {
+    if (const Ref<VexaScreen> hud = std::exchange(battleGUI, nullptr)) {
+        hud->OnHide();
+        Destroy(hud->Owner().SetActive(false));
+        Log::Info("This Running battle Gui");
+    }
+    if (const Ref<GameObject> root = std::exchange(gameEngine, nullptr)) {
+        ClearDelayedActions();
+        if (GetStage() && !GetStage()->stagePath.empty()) {
+            Scenes::Unload(GetStage()->stagePath);
+            Scenes::SetActive(kMainScene);
+        }
+        Destroy(root->SetActive(false));
+        Assets::CollectUnused();
+        Log::Info("thIS GAME engine cleared");
+    }
+}
+
+void Vexa::FireGameEnds(ControlsScript* winner, ControlsScript* loser) {
+    timeScale = config.gameSpeed;
+    gameRunning = false;
+    newRoundCasted = false;
+    player1WonLastBattle = winner && winner == p1ControlsScript.Get();
+    if (winner && loser) OnGameEnds.Raise(*winner, *loser);
+}
+
+void Vexa::PauseGame(bool pause) {
+    CameraFade::StartAlphaFade(config.gameGUI.screenFadeColor, CameraFade::Direction::In, 0);
+    if (pause && timeScale == 0) return;
+    timeScale = pause ? Fix64::Zero : config.gameSpeed;
+    OnGamePaused.Raise(pause);
+}
+
+}  // namespace brawn

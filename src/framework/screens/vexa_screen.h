@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/scene/game_object.h"
+
+namespace brawn {
+
+/// Both players' fight buttons, one bit each, in this fight step and the one before.
+struct StepInputs {
+    std::uint32_t player1PreviousInputs = 0;
+    std::uint32_t player1CurrentInputs = 0;
+    std::uint32_t player2PreviousInputs = 0;
+    std::uint32_t player2CurrentInputs = 0;
+};
+
+/// The base of every screen. The hub builds one from its template to show it, and destroys it to hide it.
+class VexaScreen : public Component {
+public:
+    /// An object that the first-fight tutorial raises above the rest.
+    struct TutorialData {
+        Ref<GameObject> tutorialObject;
+        int sortOrder = 0;
+        bool isSelectable = false;
+    };
+
+    /// Stands in the scene, beside the hub's canvas instead of on it.
+    bool nonCanvasPreview = false;
+    /// The view fades in on this screen, and fades out before it is replaced.
+    bool hasFadeIn = true;
+    bool hasFadeOut = true;
+    /// Where the keys start, and whether they wrap round at the edges.
+    Ref<GameObject> firstSelectableGameObject;
+    bool wrapInput = true;
+    std::vector<TutorialData> tutorialObjects;
+
+    /// Once in every fight step, while it is the current screen.
+    virtual void DoFixedUpdate(const StepInputs& /*inputs*/) {}
+    virtual bool IsVisible() const { return Owner().IsActiveInHierarchy(); }
+    virtual void OnHide() {}
+    /// After `Awake` and `OnEnable`, and before `Start`.
+    virtual void OnShow();
+    virtual void OnBackBtn();
+    virtual void SelectOption(int /*option*/, int /*player*/) {}
+};
+
+}  // namespace brawn

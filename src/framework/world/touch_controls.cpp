@@ -1,0 +1,21 @@
+#include "framework/world/touch_controls.h"
+
+#include "engine/ui/canvas.h"
+#include "framework/hub/vexa.h"
+#include "framework/sorting_order.h"
+#include "framework/world/joystick.h"
+
+namespace brawn {
+
+void TouchControls::Build(GameObject& parent) {
+    GameObject& rig = parent.AddChild("TouchControls");
+    rig.Add<Canvas>(sorting::kTouchControls);
+    Joystick::Build(rig);
+    rig.Add<TouchControls>();
+}
+
+void TouchControls::TogglePauseBtn() {
+    if (pauseBtn) pauseBtn->SetActive(Vexa::gamePlay == GamePlay::VersusMode);
+}
+
+}  // namespace brawn
