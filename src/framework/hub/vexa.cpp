@@ -124,7 +124,8 @@ void Vexa::AfterFadeOut(float fadeTime, std::function<void(float)> change) {
         change(half);
     };
     pendingScreenChange.clear();
-    if (half <= 0 || !currentScreen || !currentScreen->IsVisible() || !currentScreen->hasFadeOut) return finish();
+    if (half <= 0 || !currentScreen || !currentScreen->IsVisible() || !currentScreen->hasFadeOut)
+        return finish();
 
     EventSystem::SetEnabled(false);
     CameraFade::StartAlphaFade(config.gameGUI.screenFadeColor, CameraFade::Direction::Out, half);

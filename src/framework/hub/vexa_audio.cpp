@@ -30,7 +30,8 @@ void Vexa::PlayMusic(const AudioClip& clip) {
 }
 
 void Vexa::PlaySound(const AudioClip& clip) {
-    if (config.soundfx && clip && soundsAudioSource) soundsAudioSource->PlayOneShot(clip, config.soundfxVolume);
+    if (config.soundfx && clip && soundsAudioSource)
+        soundsAudioSource->PlayOneShot(clip, config.soundfxVolume);
 }
 
 void Vexa::StopSound() {

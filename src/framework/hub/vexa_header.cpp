@@ -38,13 +38,14 @@ void Vexa::ShowAlertMessage(std::string_view message) {
 
 void Vexa::ShowAlertMessage(std::string_view message, const Sprite& icon) {
     std::string capitals{message};
-    for (char& letter : capitals) letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+    for (char& letter : capitals)
+        letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
     Spawn(config.gameGUI.alertMessage, HeaderMenu::kAlerts, std::move(capitals), icon, {});
 }
 
 void Vexa::ShowAlertMessage(std::string_view message, Vec3 position) {
-    Spawn(config.gameGUI.incomeMessage, HeaderMenu::kIncomeMessages, std::string{message}, kit::IconSprite("coin"),
-          {.position = position, .scale = Vec3{0}});
+    Spawn(config.gameGUI.incomeMessage, HeaderMenu::kIncomeMessages, std::string{message},
+          kit::IconSprite("coin"), {.position = position, .scale = Vec3{0}});
 }
 
 }  // namespace brawn

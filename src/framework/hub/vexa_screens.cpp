@@ -14,7 +14,9 @@ constexpr const char* kAfterBattle = "Versus Mode \"After Battle\"";
 constexpr float kMorphCutsceneFade = 2;
 
 void ReportMissing(Log::Level level, std::string_view what) {
-    Log::Write(level, fmt::format("{} not found! Make sure you have set the prefab correctly in the Global Editor", what));
+    Log::Write(
+        level,
+        fmt::format("{} not found! Make sure you have set the prefab correctly in the Global Editor", what));
 }
 
 float OrUsual(Vexa::Fade fadeTime) {
