@@ -1,5 +1,6 @@
 #include "content/stages/town.h"
 
+#include "content/stages/town_activities.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/game_object.h"
 #include "framework/world/sandbox_origin.h"
@@ -11,6 +12,7 @@ void BuildTown(GameObject& root) {
     // Below this, local coordinates are the world's.
     GameObject& world = root.AddChild("World", -kTownOrigin);
     world.Add<BoxCollider>(Vec3{600, 2, 600}, Vec3{0, kFloorHeight - 1, 0});
+    AddTownActivities(world);
 }
 
 }  // namespace

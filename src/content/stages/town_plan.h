@@ -55,4 +55,45 @@ inline constexpr Plot kFarmPatch{{185, 80}, {50, 60}};
 inline constexpr Plot kFarmGate{{160, 67}, {1, 12}};
 inline constexpr Plot kFarmPushUps{{180.2f, 69.2f}, {20, 20}};
 
+/// Where something stands and the way it faces. Its y is the height over the ground; yaw 90 looks along +x.
+struct Stand {
+    Vec3 position;
+    float yaw = 0;
+};
+
+/// A point of a plot, as the camera sees it from the plot's centre.
+constexpr Vec3 Within(const Plot& plot, float ahead, float left = 0, float up = 0) {
+    return {plot.center.x + ahead, up, plot.center.y + left};
+}
+
+// The centrepieces.
+inline constexpr float kRingFloorHeight = 1.8f;
+inline constexpr Vec3 kRingCenter = Within(kFightRing, 4, -4, kRingFloorHeight);
+inline constexpr Vec3 kSlapTable = Within(kSlap, 3);
+inline constexpr Vec3 kTwerkFloor = Within(kTwerk, 3);
+inline constexpr Vec3 kTwerkStatue = Within(kTwerk, 7.5f);
+inline constexpr Vec3 kHangingBag = Within(kPunchingBag, 3.5f, 0, 9.2f);
+inline constexpr Vec3 kTreasureChest = Within(kChest, 3.5f, 0, 0.6f);
+inline constexpr Vec3 kHammerTower = Within(kHammer, 6);
+/// The puck climbs from 0.38 to 1.87 of this.
+inline constexpr float kHammerTowerScale = 5.5f;
+inline constexpr Vec3 kDanceStage = Within(kDance, 5, 0, 1.2f);
+inline constexpr Stand kPortalArch{Within(kPortal, 2, 5.5f), 55};
+
+// The townspeople.
+inline constexpr Stand kRingFighters[]{{kRingCenter + Vec3{0, 0, 2.4f}, 180},
+                                       {kRingCenter - Vec3{0, 0, 2.4f}, 0}};
+inline constexpr Stand kSlapPair[]{{kSlapTable + Vec3{0, 0, 2.3f}, 180}, {kSlapTable - Vec3{0, 0, 2.3f}, 0}};
+inline constexpr Stand kTwerkPair[]{{kTwerkFloor + Vec3{0, 0, 4.2f}, 60},
+                                    {kTwerkFloor - Vec3{0, 0, 4.2f}, 120}};
+/// The terrace is clear for 4 units round each.
+inline constexpr Stand kWomen[]{
+    {Within(kDates, -10, 3), -70}, {Within(kDates, -1, 4), -90}, {Within(kDates, 8, 3), -60}};
+
+// The pads: one outside each gate, and one where the hammer's and the dance's mat will appear.
+inline constexpr Vec3 kBenchGatePad = Within(kBenchGate, 0, -4.2f);
+inline constexpr Vec3 kFarmGatePad = Within(kFarmGate, -4.5f);
+inline constexpr Vec3 kHammerPad = Within(kHammer, -2);
+inline constexpr Vec3 kDancePad = Within(kDance, -7);
+
 }  // namespace brawn::town

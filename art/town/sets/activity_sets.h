@@ -1,0 +1,10 @@
+#pragma once
+
+#include "art/kit/scenery.h"
+
+namespace brawn::art {
+
+/// Furnishes every activity plot of the town plan, floor included. What moves is in models/town_props.glb.
+void AddActivitySets(Scenery& scenery);
+
+}  // namespace brawn::art

@@ -1,0 +1,69 @@
+#include "content/stages/town_activities.h"
+
+#include "content/stages/town_plan.h"
+#include "engine/physics/collider.h"
+#include "engine/render/build_model.h"
+#include "framework/palette.h"
+#include "framework/world/activity_spot.h"
+#include "framework/world/sandbox_origin.h"
+
+namespace brawn {
+namespace {
+
+using namespace palette;
+using namespace town;
+
+constexpr float kFacingCamera = 90;
+constexpr float kPuckRest = 0.38f;
+
+struct Activity {
+    const char* name;
+    Vec3 place;
+    ActivitySpot::Look look;
+};
+
+// Training is blue, battles are red, and treats are purple.
+const Activity kActivities[]{
+    {"Squats", Within(kSquats, 0), {"squat", "Squats", kPlayer}},
+    {"PunchingBag", Within(kPunchingBag, -2.5f), {"punching_bag", "Punch", kPlayer}},
+    {"Curls", Within(kCurls, 0), {"dumbbell", "Curls", kPlayer}},
+    {"PushUps", Within(kPushUps, 0), {"push_up", "Push-ups", kPlayer}},
+    {"Bench", Within(kBench, 0), {"bench", "Bench", kPlayer}},
+    {"FarmPushUps", Within(kFarmPushUps, 0), {"farm", "Push-ups", kPlayer}},
+    {"Fight", Within(kFightRing, -9, -4), {"glove", "Fight", kDanger}},
+    {"Slap", Within(kSlap, -6), {"slap", "Slap", kDanger}},
+    {"Sumo", Within(kSumo, -7.8f), {"sumo", "Sumo", kDanger}},
+    {"ArmWrestle", Within(kArmWrestle, -4.5f), {"arm_wrestle", "Arm wrestle", kDanger}},
+    {"Twerk", Within(kTwerk, -5.5f), {"twerk", "Twerk", kDanger}},
+    {"PunchObject", Within(kPunchObject, -2.5f), {"target", "Smash", kOrange}},
+    {"Hammer", kHammerPad, {"hammer", "Hammer", kVideo}},
+    {"Dance", kDancePad, {"dance", "Dance", kVideo}},
+    {"Chest", Within(kChest, -2.8f), {"chest", "Treasure", kVideo}},
+    {"Portal", Within(kPortal, -1.6f, 3), {"beach", "Beach", kOrange}},
+};
+
+GameObject& AddProp(GameObject& parent, const char* node, Vec3 place, float yaw = kFacingCamera) {
+    GameObject& prop = parent.AddChild(node, place).SetLocalRotation(Euler({0, yaw, 0}));
+    BuildModel(prop, "models/town_props.glb", node);
+    return prop;
+}
+
+void AddProps(GameObject& props) {
+    AddProp(props, "Bag", kHangingBag).Add<CapsuleCollider>(1.3f, 8, Vec3{0, -5, 0});
+    AddProp(props, "Chest", kTreasureChest);
+    AddProp(props, "Statue", kTwerkStatue).Add<BoxCollider>(Vec3{3.4f, 8, 3.4f}, Vec3{0, 4, 0});
+    GameObject& tower = props.AddChild("HammerTower", kHammerTower).SetLocalScale(kHammerTowerScale);
+    AddProp(tower, "Puck", kUp * kPuckRest);
+}
+
+}  // namespace
+
+void AddTownActivities(GameObject& world) {
+    AddProps(world.AddChild("Props", kUp * kGroundHeight));
+    GameObject& spots = world.AddChild("Activities", kUp * kGroundHeight);
+    for (const auto& [name, place, look] : kActivities) ActivitySpot::Build(spots, name, place, look);
+
+    // A feature comes alive here, by adding its `PlayerTrigger` to the object that `spots.Require` finds.
+}
+
+}  // namespace brawn
