@@ -57,8 +57,9 @@ uniform vec3 uSun;
 uniform vec3 uAmbient;
 // The colour to flash, and how far.
 uniform vec4 uFlash;
-// The fog's colour and its density.
-uniform vec4 uFog;
+uniform vec3 uFogColor;
+// The density of exponential fog, then the start and the slope of linear fog.
+uniform vec3 uFogCurve;
 // 0 adds to what is behind, 1 covers it.
 uniform float uCover;
 
@@ -102,7 +103,9 @@ void main() {
     color.rgb = mix(color.rgb, uFlash.rgb, uFlash.a);
 #endif
 #ifdef FOG
-    color.rgb = mix(uFog.rgb * uCover, color.rgb, exp(-uFog.a / gl_FragCoord.w));
+    float depth = 1.0 / gl_FragCoord.w;
+    float left = exp(-uFogCurve.x * depth) * clamp(1.0 - (depth - uFogCurve.y) * uFogCurve.z, 0.0, 1.0);
+    color.rgb = mix(uFogColor * uCover, color.rgb, left);
 #endif
     outColor = vec4(color.rgb * color.a, color.a * uCover);
 }

@@ -14,10 +14,19 @@ struct Sky {
 
 /// The light and the air of the world. Every run starts on a sunny day.
 struct RenderSettings {
-    /// What is left of a colour at distance d is exp(-density * d).
+    enum class FogMode {
+        /// What is left of a colour at distance d is exp(-density * d).
+        Exponential,
+        /// Clear up to the start distance, and solid from the end distance on.
+        Linear,
+    };
+
     bool fog = false;
+    FogMode fogMode = FogMode::Exponential;
     Color fogColor = Rgb(0xC9F0FF);
     float fogDensity = 0.004f;
+    float fogStartDistance = 0;
+    float fogEndDistance = 300;
 
     /// Multiplies a surface that faces away from the sun.
     Color ambientLight = Rgb(0xA69FD2);

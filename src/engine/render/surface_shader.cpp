@@ -10,6 +10,14 @@ constexpr Vec3 kPortraitLight{-0.5f, 0.62f, -0.6f};
 /// How much of the key light follows the real sun. A figure never stands in its own shade.
 constexpr float kSunShare = 0.3f;
 
+/// The density, the start and the slope. The mode that is not in use gets values that hide nothing.
+Vec3 FogCurve(const RenderSettings& settings) {
+    if (settings.fogMode == RenderSettings::FogMode::Exponential) return {settings.fogDensity, 0, 0};
+    constexpr float kThinnestBank = 0.01f;
+    return {0, settings.fogStartDistance,
+            1 / std::max(settings.fogEndDistance - settings.fogStartDistance, kThinnestBank)};
+}
+
 }  // namespace
 
 const gl::Program& SurfaceShader::Use(Kind kind, const View& view, const Material& material, bool mirrored) {
@@ -27,7 +35,10 @@ const gl::Program& SurfaceShader::Use(Kind kind, const View& view, const Materia
     program->Set("uCover", material.blend == Material::Blend::Additive ? 0.0f : 1.0f);
     program->Set("uSun", Vec3{settings.sunColor});
     program->Set("uAmbient", Vec3{settings.ambientLight});
-    if (settings.fog) program->Set("uFog", WithAlpha(settings.fogColor, settings.fogDensity));
+    if (settings.fog) {
+        program->Set("uFogColor", Vec3{settings.fogColor});
+        program->Set("uFogCurve", FogCurve(settings));
+    }
 
     (material.doubleSided ? glDisable : glEnable)(GL_CULL_FACE);
     // The world is left-handed, so the outside of a triangle runs clockwise.

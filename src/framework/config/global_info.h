@@ -42,6 +42,7 @@ struct GameGUI {
     Template spinningWheelScreen;
     Template searchMatchScreen;
     Template storyModeContinueScreen;
+    Template storyModeConversationScreen;
     Template versusModeAfterBattleScreen;
     Template versusModeAfterBattleLoseScreen;
     Template onlineModeAfterBattleScreen;
@@ -66,12 +67,18 @@ struct AIOptions {
     int difficulty = 2;
 };
 
+/// What the hub opens with. All but the first are for working on the fight: they start a match at once.
+enum class DeploymentType { FullInterface, VersusMode, TrainingMode, ChallengeMode };
+
 /// The game's configuration: filled once by the content, and reached as `Vexa::config`.
 struct GlobalInfo {
+    /// The place in `stages` of the set that cutscenes play on.
+    static constexpr int kCutsceneStage = 2;
     /// Places in `gyms`.
     static constexpr int kBeachGym = 0;
     static constexpr int kSandboxGym = 2;
 
+    DeploymentType deploymentType = DeploymentType::FullInterface;
     int fps = 60;
     Fix64 gameSpeed = 1;
     /// How long the loading screen stays.
@@ -101,6 +108,9 @@ struct GlobalInfo {
     bool haptics = true;
     AIOptions aiOptions;
     struct {
+        Fix64 maxDistance = 3;
+    } cameraOptions;
+    struct {
         bool debugMode = false;
         bool analyticsDebug = false;
     } debugOptions;
@@ -109,6 +119,7 @@ struct GlobalInfo {
     std::optional<CharacterInfo> player1Character;
     std::optional<CharacterInfo> player2Character;
     std::optional<StageOptions> selectedStage;
+    bool storyBattleWon = false;
     int currentRound = 1;
     bool lockInputs = false;
     bool lockMovements = false;

@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/application.h"
+#include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
@@ -78,6 +79,7 @@ void Vexa::Awake() {
 
 void Vexa::Start() {
     if (Camera::Main()) mainCamera = Camera::Main()->Owner();
+    if (config.deploymentType != DeploymentType::FullInterface) return StartDeployedMatch();
     StartIntroScreen(0);
 }
 
@@ -89,6 +91,10 @@ void Vexa::FixedUpdate() {
     const StepInputs inputs;
     for (const Ref<VexaScreen>& screen : {battleGUI, currentScreen}) {
         if (screen && screen->IsVisible()) screen->DoFixedUpdate(inputs);
+    }
+    if (Input::KeyDown(Key::Escape) && EventSystem::IsEnabled() && currentScreen &&
+        currentScreen->IsVisible()) {
+        currentScreen->OnBackBtn();
     }
 }
 

@@ -22,6 +22,7 @@ class ControlsScript;
 class GymModes;
 class VexaScreen;
 struct AudioClip;
+struct ChallangeInfo;
 struct CharacterInfo;
 struct GlobalInfo;
 struct Sprite;
@@ -74,6 +75,8 @@ public:
     static void StartCutscene(const Template& cutscene, Fade fadeTime = {});
     static void StartEnvironmentCutscene(Fade fadeTime = {});
     static void StartMorphCutscene();
+    /// Marks the story's current battle as won, and shows the conversation that follows it.
+    static void WonStoryModeBattle(Fade fadeTime = {});
 
     static const Template& GetMainMenuScreen();
     static const Template& GetDebugMenu();
@@ -155,6 +158,8 @@ public:
     static inline GameMode& gameMode = PerRun<GameMode>(GameMode::PortraitMode);
     static inline Leagues& leagueInfo = PerRun<Leagues>(Leagues::Beginner);
     static std::map<Leagues, std::vector<CharacterInfo>>& leagueOpponents;
+    /// The conditions of the challenge that is being played.
+    static std::vector<ChallangeInfo>& challangeType;
 
     static inline bool& gameRunning = PerRun<bool>(false);
     static inline bool& player1WonLastBattle = PerRun<bool>(false);
@@ -188,8 +193,13 @@ public:
     static void SetCPU(int playerNumber, bool cpuToggle);
     static bool GetCPU(int playerNumber);
     static int GetLocalPlayer() { return 1; }
+    /// Null outside a fight, and for any number but 1 and 2.
+    static Ref<ControlsScript> GetControlsScript(int playerNumber);
+    static Ref<ControlsScript> GetLocalPlayerControlScript() { return GetControlsScript(GetLocalPlayer()); }
     static bool isConnected() { return false; }
 
+    /// Loads what the chosen fighters and stage are made of, so that the match starts without a hitch.
+    static void PreloadBattle();
     static void StartGame(float fadeTime);
     /// Removes the battle HUD and the fight's objects. The players, the stage and `gamePlay` stay as set.
     static void EndGame();
@@ -230,6 +240,8 @@ private:
     /// Runs `change` with the time left to fade in: now, or when the current screen has faded out.
     static void AfterFadeOut(float fadeTime, std::function<void(float)> change);
     static void ClearDelayedActions();
+    /// Goes straight into the match that the configuration deploys.
+    static void StartDeployedMatch();
     static void _StartGame(float fadeTime);
 };
 

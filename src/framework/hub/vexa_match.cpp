@@ -1,6 +1,7 @@
 #include "engine/assets/assets.h"
 #include "engine/core/log.h"
 #include "engine/scene/scenes.h"
+#include "framework/config/challenge_info.h"
 #include "framework/config/global_info.h"
 #include "framework/hub/camera_fade.h"
 #include "framework/hub/vexa.h"
@@ -19,6 +20,8 @@ auto& isCPU = PerRun<std::map<int, bool>>();
 
 std::map<Leagues, std::vector<CharacterInfo>>& Vexa::leagueOpponents =
     PerRun<std::map<Leagues, std::vector<CharacterInfo>>>();
+
+std::vector<ChallangeInfo>& Vexa::challangeType = PerRun<std::vector<ChallangeInfo>>();
 
 void Vexa::SetPlayer1(const CharacterInfo& character) {
     config.player1Character = character;
@@ -64,6 +67,38 @@ void Vexa::SetCPU(int playerNumber, bool cpuToggle) {
 
 bool Vexa::GetCPU(int playerNumber) {
     return isCPU.contains(playerNumber) && isCPU[playerNumber];
+}
+
+Ref<ControlsScript> Vexa::GetControlsScript(int playerNumber) {
+    if (playerNumber == 1) return p1ControlsScript;
+    return playerNumber == 2 ? p2ControlsScript : Ref<ControlsScript>{};
+}
+
+void Vexa::StartDeployedMatch() {
+    switch (config.deploymentType) {
+        case DeploymentType::TrainingMode: gameMode = GameMode::TrainingRoom; break;
+        case DeploymentType::ChallengeMode: gameMode = GameMode::ChallengeMode; break;
+        default: gameMode = GameMode::VersusMode;
+    }
+    if (!GetPlayer1()) return Log::Error("Player 1 Character Slot Empty");
+    if (!GetPlayer2()) return Log::Error("Player 2 Character Slot Empty");
+    if (!GetStage() && config.stages.empty()) return Log::Error("No stage found.");
+    SetStage(StageOptions{GetStage() ? *GetStage() : config.stages.front()});
+    gamePlay = GamePlay::VersusMode;
+    StartGame(0);
+}
+
+void Vexa::PreloadBattle() {
+    // Under an inactive parent a template loads its assets, but nothing in it wakes.
+    GameObject& shelf = CreateObject("Preload").SetActive(false);
+    for (const CharacterInfo* fighter : {GetPlayer1(), GetPlayer2()}) {
+        if (fighter && fighter->characterPrefab) shelf.AddChild(fighter->characterPrefab);
+    }
+    if (gamePlay == GamePlay::VersusMode && GetStage() && GetStage()->prefab) {
+        shelf.AddChild(GetStage()->prefab);
+        Log::Info("Stage Preloaded");
+    }
+    DestroyImmediate(shelf);
 }
 
 void Vexa::StartGame(float fadeTime) {

@@ -105,6 +105,11 @@ void Vexa::StartMorphCutscene() {
     StartCutscene(GetMorphCutscene(), kMorphCutsceneFade);
 }
 
+void Vexa::WonStoryModeBattle(Fade fadeTime) {
+    config.storyBattleWon = true;
+    StartOrGoHome(config.gameGUI.storyModeConversationScreen, "Conversation", fadeTime);
+}
+
 void Vexa::StartIntroScreen(Fade fadeTime) {
     StartScreen(config.gameGUI.introScreen, "Intro", fadeTime);
 }

@@ -9,6 +9,9 @@ namespace brawn {
 
 /// Both players' fight buttons, one bit each, in this fight step and the one before.
 struct StepInputs {
+    /// The bits that menus answer to.
+    enum Bit : std::uint32_t { kLeft = 1, kRight = 2, kUp = 4, kDown = 8, kButton1 = 16, kButton2 = 32 };
+
     std::uint32_t player1PreviousInputs = 0;
     std::uint32_t player1CurrentInputs = 0;
     std::uint32_t player2PreviousInputs = 0;
@@ -41,6 +44,7 @@ public:
     virtual void OnHide() {}
     /// After `Awake` and `OnEnable`, and before `Start`.
     virtual void OnShow();
+    /// The Escape key, which is a phone's back button, calls this too.
     virtual void OnBackBtn();
     virtual void SelectOption(int /*option*/, int /*player*/) {}
 };
