@@ -113,6 +113,13 @@ public:
     static void DelayLocalAction(std::function<void()> action, int steps);
     static void DelaySynchronizedAction(std::function<void()> action, Fix64 seconds);
     static void DelaySynchronizedAction(std::function<void()> action, int steps);
+    // Without these a float would pass for a number of steps.
+    static void DelayLocalAction(std::function<void()> action, float seconds) {
+        DelayLocalAction(std::move(action), Fix64{seconds});
+    }
+    static void DelaySynchronizedAction(std::function<void()> action, float seconds) {
+        DelaySynchronizedAction(std::move(action), Fix64{seconds});
+    }
 
     // Sound and settings (vexa_audio.cpp)
 
