@@ -1,9 +1,21 @@
 #include "content/config/screens.h"
 
+#include "battles/loading/default_loading_battle_screen.h"
+#include "meta/header/default_header_menu.h"
+#include "meta/header/messages.h"
+#include "meta/home/default_main_menu.h"
+#include "meta/intro/texture_intro_screen.h"
+
 namespace brawn {
 
 GameGUI Screens() {
     GameGUI gui;
+    gui.headerMenu = HeaderMenuTemplate();
+    gui.alertMessage = AlertMessageTemplate();
+    gui.incomeMessage = IncomeMessageTemplate();
+    gui.introScreen = IntroScreenTemplate();
+    gui.loadingBattleScreen = LoadingBattleScreenTemplate(BoutTemplates{});
+    gui.mainMenuScreen = MainMenuTemplate();
     return gui;
 }
 

@@ -1,0 +1,103 @@
+#include "battles/loading/default_loading_battle_screen.h"
+
+#include "engine/core/log.h"
+#include "framework/config/global_info.h"
+#include "framework/gym/gym_modes.h"
+#include "framework/hub/vexa.h"
+#include "framework/profile/game_constants.h"
+
+namespace brawn {
+namespace {
+
+CharacterInfo AsAnnounced(const GameConstants::Combatant& combatant) {
+    CharacterInfo character = Vexa::config.characters.at(combatant.index);
+    character.lifePoints = combatant.health;
+    character.baseDamage = combatant.damage;
+    return character;
+}
+
+void SetNetworkPlayers() {
+    Log::Info("{} {}", GameConstants::player.index, GameConstants::opponent.index);
+    Vexa::SetPlayer1(AsAnnounced(GameConstants::player));
+    Vexa::SetPlayer2(AsAnnounced(GameConstants::opponent));
+}
+
+bool IsPunchingBagChosen() {
+    const std::vector<GymModeInfo>& modes = Vexa::config.gymModes;
+    const int last = static_cast<int>(modes.size()) - 1;
+    return modes.at(GameConstants::GetIndex(NameOf(integerPref::Current_Gym_Mode), 0, last)).isPunchingBag;
+}
+
+}  // namespace
+
+void DefaultLoadingBattleScreen::OnShow() {
+    using Self = DefaultLoadingBattleScreen;
+    LoadingBattleScreen::OnShow();
+    Vexa::HideHeader();
+    if (Vexa::gameMode == GameMode::NetworkGame) SetNetworkPlayers();
+    sounds.Play();
+
+    const auto afterLoading = [this](void (Self::*step)()) {
+        Invoke(step, static_cast<float>(Vexa::config.preloadingTime));
+    };
+    if (std::exchange(GameConstants::FirstGameOn, false)) {
+        Log::Info("FirstGameOn");
+        return afterLoading(&Self::HideLoadingScreen);
+    }
+    if (Vexa::gamePlay == GamePlay::MainMenu && !IsPunchingBagChosen()) {
+        Log::Info("reaching else in loading ");
+        return afterLoading(&Self::HideLoadingScreen);
+    }
+    switch (Vexa::gamePlay) {
+        case GamePlay::MainMenu:
+        case GamePlay::VersusMode: QueueFight(); break;
+        case GamePlay::SlapMode: afterLoading(&Self::StartSlapMode); break;
+        case GamePlay::SumoMode: afterLoading(&Self::StartSumoMode); break;
+        case GamePlay::ArmWrestleMode: afterLoading(&Self::StartArmWrestleMode); break;
+        case GamePlay::TwerkMode: afterLoading(&Self::StartTwerkMode); break;
+    }
+}
+
+void DefaultLoadingBattleScreen::OnHide() {
+    LoadingBattleScreen::OnHide();
+    if (Vexa::gamePlay == GamePlay::MainMenu) Vexa::ShowHeader();
+    if (Vexa::gymModes) Vexa::gymModes->Owner().SetActive(true);
+}
+
+void DefaultLoadingBattleScreen::QueueFight() {
+    const auto start = [self = Ref<DefaultLoadingBattleScreen>{*this}] {
+        if (self) self->StartBattle();
+    };
+    Vexa::DelayLocalAction(Vexa::PreloadBattle, Fix64{delayBeforePreload});
+    Vexa::DelayLocalAction(start, Vexa::config.preloadingTime);
+}
+
+void DefaultLoadingBattleScreen::StartSlapMode() {
+    StartBout(bouts.slapMode);
+}
+
+void DefaultLoadingBattleScreen::StartSumoMode() {
+    StartBout(bouts.sumoMode);
+}
+
+void DefaultLoadingBattleScreen::StartArmWrestleMode() {
+    StartBout(bouts.ArmWrestle);
+}
+
+void DefaultLoadingBattleScreen::StartTwerkMode() {
+    StartBout(bouts.TwerkMode);
+}
+
+void DefaultLoadingBattleScreen::StartBout(const Template& bout) {
+    if (!bout) return Log::Error("There is no template for {}", NameOf(Vexa::gamePlay));
+    Instantiate(bout);
+    Vexa::HideScreen(*this);
+}
+
+void DefaultLoadingBattleScreen::HideLoadingScreen() {
+    Log::Info("reaching loading hide function");
+    Vexa::ShowScreen(Vexa::GetMainMenuScreen());
+    Vexa::HideScreen(*this);
+}
+
+}  // namespace brawn

@@ -1,0 +1,52 @@
+#include "meta/home/drag_hint.h"
+
+#include "engine/input/input.h"
+#include "engine/ui/event_system.h"
+#include "framework/profile/game_constants.h"
+#include "framework/ui_kit/kit.h"
+
+namespace brawn {
+namespace {
+
+using namespace kit;
+
+/// Half the width and height of the track that infinity.svg draws.
+constexpr Vec2 kReach{190, 70};
+
+class TraceEight final : public Motion {
+public:
+    TraceEight() : Motion(2.4f, Repeat::Forever) {}
+
+private:
+    void Pose(float phase) override {
+        const float angle = 2 * kPi * phase;
+        Owner().SetLocalPosition({kReach.x * std::sin(angle), kReach.y * std::sin(2 * angle), 0});
+    }
+};
+
+class HideOnTouch final : public Component {
+public:
+    void Update() override {
+        if (!Input::PointerHeld() || EventSystem::IsPointerOverUi()) return;
+        GameConstants::FirstTap = true;
+        Owner().SetActive(false);
+    }
+};
+
+}  // namespace
+
+GameObject& AddDragHint(GameObject& parent, const Place& place) {
+    GameObject& hint = Group(parent, place, "Infinity");
+    hint.Add<HideOnTouch>();
+    hint.Add<PopIn>();
+    Label(hint, Center(0, 160), "Drag to move", kHeading.Sized(68));
+    Picture(hint, Center(0, 0, 460, 220), ShapeSprite("infinity"));
+
+    GameObject& finger = Group(hint, Center(), "Finger");
+    finger.Add<TraceEight>();
+    Picture(finger, Center(0, 0, 84), ShapeSprite("joystick_knob"));
+    Icon(finger, Center(44, -62, 170), "hand").Owner().SetLocalRotation(Euler(0, 0, 25));
+    return hint;
+}
+
+}  // namespace brawn

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "framework/ui_kit/place.h"
+
+namespace brawn {
+
+class GameObject;
+
+/// A glove that traces a figure of eight until the player touches the world. It takes no taps.
+GameObject& AddDragHint(GameObject& parent, const kit::Place& place);
+
+}  // namespace brawn
