@@ -49,7 +49,9 @@ private:
     void Pose(float phase) override {
         const float height = 4 * phase * (1 - phase);
         const float squash = 0.14f * Clamp01(1 - 3 * height);
-        Owner().SetLocalPosition({0, 90 * height - 200 * squash, 0}).SetLocalScale({1 + squash, 1 - squash, 1});
+        Owner()
+            .SetLocalPosition({0, 90 * height - 200 * squash, 0})
+            .SetLocalScale({1 + squash, 1 - squash, 1});
     }
 };
 

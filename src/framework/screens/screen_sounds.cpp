@@ -15,7 +15,8 @@ void PlayEffects(const ScreenSounds& sounds) {
 }  // namespace
 
 void ScreenSounds::Play() const {
-    if (music) Vexa::DelayLocalAction([clip = music] { Vexa::PlayMusic(clip); }, Fix64{delayBeforePlayingMusic});
+    if (music)
+        Vexa::DelayLocalAction([clip = music] { Vexa::PlayMusic(clip); }, Fix64{delayBeforePlayingMusic});
     PlayEffects(*this);
 }
 

@@ -7,8 +7,7 @@ namespace {
 using namespace kit;
 
 void BuildIntro(GameObject& root) {
-    auto& screen = root.Add<TextureIntroScreen>();
-    screen.sounds.music = {"sounds/music_town.wav"};
+    root.Add<TextureIntroScreen>();
 
     Backdrop(root);
     Sunburst(root, Center(0, 250, 1700), WithAlpha(kWhite, 0.6f));
