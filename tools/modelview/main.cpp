@@ -14,7 +14,7 @@ int main(int argc, char** argv) {
     std::string output = "sheet.png";
     CLI::App app{
         "Draws a contact sheet of a model: a cell for every clip, weight, yaw and frame, the last running "
-        "fastest. Files are named as assets (models/yard.glb); lists are separated by commas."};
+        "fastest. Files are named as assets (models/town.glb); lists are separated by commas."};
     const auto list = [&](const char* name, auto& values, const char* help) {
         return app.add_option(name, values, help)->delimiter(',');
     };

@@ -96,4 +96,8 @@ inline constexpr Vec3 kFarmGatePad = Within(kFarmGate, -4.5f);
 inline constexpr Vec3 kHammerPad = Within(kHammer, -2);
 inline constexpr Vec3 kDancePad = Within(kDance, -7);
 
+/// Names of the nodes in the town's model that would hide the player: what stands, and what hangs.
+inline constexpr const char* kTallNode = "Tall";
+inline constexpr const char* kOverheadNode = "Overhead";
+
 }  // namespace brawn::town
