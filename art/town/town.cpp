@@ -17,7 +17,8 @@ Model BuildTown() {
     AddOutskirts(scenery);
 
     Model model = scenery.Bake();
-    for (const auto& [kind, shape, place] : landmarks) AddNode(model, kind, shape.Passable(), {.position = place});
+    for (const auto& [kind, shape, place] : landmarks)
+        AddNode(model, kind, shape.Passable(), {.position = place});
     return model;
 }
 

@@ -1,18 +1,36 @@
 #include "content/stages/town.h"
 
 #include "content/stages/town_activities.h"
+#include "content/stages/town_plan.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/solids.h"
+#include "engine/render/build_model.h"
 #include "engine/scene/game_object.h"
 #include "framework/world/sandbox_origin.h"
+#include "sandbox/scenery/duck_for_camera.h"
 
 namespace brawn {
 namespace {
+
+/// A tree that ducks is left the size of a shrub.
+constexpr float kDuckedScale = 0.35f;
+
+void AddScenery(GameObject& world) {
+    GameObject& scenery = world.AddChild("Scenery", kUp * kGroundHeight);
+    BuildModel(scenery, "models/town.glb");
+    AddSolids(scenery);
+    for (GameObject* piece : scenery.Children()) {
+        if (piece->name == town::kTallNode) piece->Add<DuckForCamera>(kDuckedScale);
+        if (piece->name == town::kOverheadNode) piece->Add<DuckForCamera>(DuckForCamera::kVanishingScale);
+    }
+}
 
 void BuildTown(GameObject& root) {
     // Below this, local coordinates are the world's.
     GameObject& world = root.AddChild("World", -kTownOrigin);
     world.Add<BoxCollider>(Vec3{600, 2, 600}, Vec3{0, kFloorHeight - 1, 0});
     AddTownActivities(world);
+    AddScenery(world);
 }
 
 }  // namespace

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/core/math.h"
+#include "engine/scene/component.h"
+
+namespace brawn {
+
+/// Shrinks its object, which carries a mesh, while that stands between the follow camera and the player.
+class DuckForCamera : public Component {
+public:
+    /// Anything ducked this small is not drawn.
+    static constexpr float kVanishingScale = 0.01f;
+
+    explicit DuckForCamera(float duckedScale) : duckedScale_(duckedScale) {}
+
+    void Start() override;
+    void LateUpdate() override;
+
+private:
+    float duckedScale_;
+    /// At full size.
+    Bounds box_;
+    /// From 0, standing, to 1.
+    float ducked_ = 0;
+};
+
+}  // namespace brawn
