@@ -62,10 +62,14 @@ void AddPockets(Scenery& scenery, Landmarks& landmarks) {
 
 void AddPark(Scenery& scenery, Landmarks& landmarks) {
     scenery +=
-        Pond().At(1, 0, 102) + Picnic(kDanger).Turned(20).At(25, 0, 101) + ParkBench().At(34, 0, 106.5f);
-    scenery += Picnic(kPlayer).Turned(-15).At(88, 0, 101) + ParkBench().At(98, 0, 106.5f) +
-               Bin().At(103.6f, 0, 107) + FlowerBed({8, 3}, 2).At(99, 0, 98.5f);
+        Pond().At(1, 0, 102) + Picnic(kDanger).Turned(20).At(25, 0, 103) + ParkBench().At(34, 0, 106.5f);
+    scenery += Picnic(kPlayer).Turned(-15).At(88, 0, 103) + ParkBench().At(98, 0, 106.5f) +
+               Bin().At(103.6f, 0, 107) + FlowerBed({8, 3}, 2).At(99, 0, 100.6f);
     for (int i = 0; i < 5; ++i) scenery += FloweringBush(i, Cycle(kBrights, i)).At(49 + 6.2f * i, 0, 107.4f);
+    // A walk joins the ends of the paths.
+    scenery +=
+        Footpath({{15, 0, 96}, {22, 0, 96.2f}, {34, 0, 96.2f}, {41.5f, 0, 96}}, 3.2f, kSand).Up(kLayer / 2) +
+        Footpath({{81.5f, 0, 96}, {90, 0, 96.2f}, {102, 0, 96.2f}, {110, 0, 96}}, 3.2f, kSand).Up(kLayer / 2);
     // The strip behind the start.
     scenery += SteppingStones({{-12, 0, 74}, {-10, 0, 83}, {-13, 0, 92}, {-12, 0, 103}}) +
                SteppingStones({{-10, 0, 27}, {-8, 0, 20}, {-11, 0, 12}});
@@ -87,8 +91,8 @@ void AddBenchYard(Scenery& scenery) {
 // Farm produce is sold along the farm's fence.
 void AddMarket(Scenery& scenery, Landmarks& landmarks) {
     scenery += Paving({16.5f, 9.6f}, Rgb(0xFFC4B0), 2.4f).At(165.4f, 0, 44.2f);
-    scenery += Stall("FRUIT", kDanger, kOrange).Turned(40).At(162.4f, 0, 46) +
-               Stall("GREENS", kTeal, kLeaf).Turned(40).At(170, 0, 46);
+    scenery += Stall("FRUIT", kDanger, kOrange).Turned(25).At(162.4f, 0, 46) +
+               Stall("VEG", kTeal, kLeaf).Turned(25).At(170.4f, 0, 46);
     scenery += FlowerBed({10, 2.6f}, 1).At(183, 0, 47.4f) + FlowerBed({10, 2.6f}, 5).At(197, 0, 47.4f);
     for (int i = 0; i < 5; ++i) scenery += FloweringBush(i, Cycle(kBrights, i + 4)).At(177 + 6.0f * i, 0, 9);
     for (float z : {11.0f, 28.0f, 45.0f})
@@ -97,7 +101,7 @@ void AddMarket(Scenery& scenery, Landmarks& landmarks) {
 }
 
 void AddMeadowFlowers(Scenery& scenery) {
-    constexpr Plot kMeadows[]{{{10, 102}, {56, 13}}, {{95, 102}, {34, 13}}, {{-12, 84}, {11, 20}},
+    constexpr Plot kMeadows[]{{{29, 102}, {32, 13}}, {{95, 102}, {34, 13}}, {{-12, 84}, {11, 20}},
                               {{-11, 18}, {13, 20}}, {{155, 90}, {9, 30}},  {{169, 20}, {8, 16}}};
     int seed = 0;
     for (const auto& [center, size] : kMeadows) {
@@ -113,6 +117,7 @@ void AddMeadowFlowers(Scenery& scenery) {
 void PlantTree(Scenery& scenery, Landmarks& landmarks, const Shape& tree, Vec2 place) {
     const Vec3 foot{place.x, 0, place.y};
     const Shape bed = Cylinder(2.1f, 0.5f, kPanel, 10) + Disc(1.7f, kSoil, 10).Up(0.53f);
+    scenery += Disc(3.2f, Darker(kGrass, 0.2f), 14).At(foot + Vec3{0.9f, kLayer / 2, -0.8f});
     scenery += bed.Solid({2.6f, 8, 2.6f}).At(foot);
     landmarks.push_back({kTallNode, tree, foot});
 }

@@ -11,7 +11,7 @@ namespace {
 
 using namespace town;
 
-constexpr float kArchHalfSpan = 7.8f;
+constexpr float kArchHalfSpan = 8.7f;
 constexpr float kArchHeight = 10;
 /// Between the avenues.
 constexpr float kRowZ = (kRightAvenueZ + kLeftAvenueZ) / 2;
@@ -21,7 +21,7 @@ Shape Medallion() {
     const Shape rays = Decal({{0, 0}, {-0.62f, 4.5f}, {0.62f, 4.5f}}, Lighter(kPlayer, 0.3f)).Ring(12);
     const Shape star =
         Decal(Star(3.9f, 2.05f), kWhite).Up(kLayer / 4) + Decal(Star(3.2f, 1.65f), kCoin).Up(kLayer / 2);
-    return RoundPaving(8.6f, kPanel, kDanger) + RoundMat(5.7f, kPlayer) + (rays + star).Up(kOnMat);
+    return RoundPaving(7.7f, kPanel, kDanger) + RoundMat(5.6f, kPlayer) + (rays + star).Up(kOnMat);
 }
 
 Shape ArchPillar() {
@@ -37,13 +37,13 @@ Shape ArchCrown() {
     for (int i = 0; i < 3; ++i) {
         plates += Cylinder(2.3f - 0.4f * i, 0.75f, std::array{kPlayer, kCoin, kDanger}[i], 18, 0.22f)
                       .Sideways()
-                      .At(kArchHalfSpan + 1.3f + 0.8f * i, 0, 0);
+                      .At(5.7f + 0.8f * i, 0, 0);
     }
     const Shape stars =
-        Extrude(Star(0.95f, 0.48f), 0.4f, kCoin, 0.1f).Turned(0, 0, -15).At(2.4f, 2.5f, -0.6f).MirroredX() +
-        Extrude(Star(1.3f, 0.65f), 0.4f, kCoin, 0.1f).At(0, 2.9f, -0.6f);
-    return Rod({-12, 0, 0}, {12, 0, 0}, 0.42f, kSteel, 8) + plates.MirroredX() + stars +
-           Signboard("BRAWN", 2.3f, kNavy, kCoin).At(0, 0.2f, -0.8f);
+        Extrude(Star(0.95f, 0.48f), 0.4f, kCoin, 0.1f).Turned(0, 0, -15).At(2.3f, 2.2f, -0.6f).MirroredX() +
+        Extrude(Star(1.3f, 0.65f), 0.4f, kCoin, 0.1f).At(0, 2.5f, -0.6f);
+    return Rod({-9.8f, 0, 0}, {9.8f, 0, 0}, 0.42f, kSteel, 8) + plates.MirroredX() + stars +
+           Signboard("BRAWN", 1.85f, kNavy, kCoin).At(0, 0.2f, -0.8f);
 }
 
 // Both arms flexed, facing -z, about 8 tall.
@@ -115,12 +115,15 @@ void AddStartPlaza(Scenery& scenery, Landmarks& landmarks) {
     plaza += Decal({{0, 1}, {2, -0.4f}, {2, -1.5f}, {0, -0.1f}, {-2, -1.5f}, {-2, -0.4f}}, kPanel)
                  .Repeated(3, {0, 0, 2.5f})
                  .At(0, 4 * kLayer, 13.2f);
-    plaza += Balloons(0).At(-9.4f, 1.4f, 8.6f) + Balloons(4).At(9.4f, 1.4f, 8.6f);
+    plaza += Balloons(0).Scaled(0.8f).At(-8.2f, 1, 8.6f) + Balloons(4).Scaled(0.8f).At(8.2f, 1, 8.6f);
     plaza +=
         (Kettlebell(kVideo).Turned(20).At(-6.6f, 0, 7) + Kettlebell(kTeal).Scaled(0.75f).At(-7.6f, 0, 5) +
          Dumbbell(kCoin).Up(kDumbbellRadius).Turned(-30).At(7, 0, 5.2f) + WaterBottle(kGo).At(6, 0, 7.6f))
             .Passable();
     plaza += FlowerBed({3, 7}, 0).At(-11.6f, 0, 6.5f) + ParkBench().Turned(-90).At(-11.8f, 0, -5);
+    plaza += (Lettering("GET BIG!", 1.15f, kNavy).Flat().Up(kOnMat) +
+              Decal(RoundedRect({9.4f, 2.1f}, 0.9f), kCoin).Up(6 * kLayer))
+                 .At(0, 0, -7.1f);
     plaza += FlowerBed({9, 2.6f}, 4).At(0, 0, -17.6f);
     scenery += plaza.Turned(kToCamera).At(center);
     landmarks.push_back(

@@ -67,10 +67,9 @@ void AddLamps(Scenery& scenery, Landmarks& landmarks) {
         float x, z;
         Color color;
     };
-    constexpr Pair kPairs[]{{19, kRightAvenueZ, kVideo},     {71.8f, kRightAvenueZ, kVideo},
-                            {124.4f, kRightAvenueZ, kVideo}, {166, kRightAvenueZ, kVideo},
-                            {38, kLeftAvenueZ, kNavy},       {85, kLeftAvenueZ, kNavy},
-                            {146, kLeftAvenueZ, kNavy}};
+    constexpr Pair kPairs[]{{44.6f, kRightAvenueZ, kVideo}, {98.2f, kRightAvenueZ, kVideo},
+                            {148, kRightAvenueZ, kVideo},   {38, kLeftAvenueZ, kNavy},
+                            {85, kLeftAvenueZ, kNavy},      {146, kLeftAvenueZ, kNavy}};
     constexpr float kReach = kHalfAvenue + 0.7f;
     for (const auto& [x, z, color] : kPairs) {
         scenery += StreetLamp(color).At(0, 0, kReach).MirroredZ().At(x, 0, z);

@@ -7,6 +7,7 @@
 #include "engine/render/build_model.h"
 #include "engine/scene/game_object.h"
 #include "framework/world/sandbox_origin.h"
+#include "sandbox/scenery/distant_detail.h"
 #include "sandbox/scenery/duck_for_camera.h"
 
 namespace brawn {
@@ -19,6 +20,7 @@ void AddScenery(GameObject& world) {
     GameObject& scenery = world.AddChild("Scenery", kUp * kGroundHeight);
     BuildModel(scenery, "models/town.glb");
     AddSolids(scenery);
+    scenery.Add<DistantDetail>(town::kDistantNode);
     for (GameObject* piece : scenery.Children()) {
         if (piece->name == town::kTallNode) piece->Add<DuckForCamera>(kDuckedScale);
         if (piece->name == town::kOverheadNode) piece->Add<DuckForCamera>(DuckForCamera::kVanishingScale);

@@ -99,5 +99,7 @@ inline constexpr Vec3 kDancePad = Within(kDance, -7);
 /// Names of the nodes in the town's model that would hide the player: what stands, and what hangs.
 inline constexpr const char* kTallNode = "Tall";
 inline constexpr const char* kOverheadNode = "Overhead";
+/// The name of the cheaper form that each chunk of the model has as a child.
+inline constexpr const char* kDistantNode = "Distant";
 
 }  // namespace brawn::town

@@ -25,7 +25,7 @@ void DuckForCamera::LateUpdate() {
     const Vec3 eye = camera->Eye();
     const bool isInTheWay = box_.max.x > eye.x && box_.Center().x < eye.x + kLaneLength &&
                             box_.max.z > eye.z - kLaneHalfWidth && box_.min.z < eye.z + kLaneHalfWidth;
-    const float ducked = MoveTowards(ducked_, isInTheWay ? 1 : 0, DeltaTime() / kDuckSeconds);
+    const float ducked = MoveTowards(ducked_, isInTheWay ? 1 : 0, Time::DeltaTime() / kDuckSeconds);
     if (ducked == ducked_) return;
     ducked_ = ducked;
     Owner().SetLocalScale(glm::mix(1.0f, duckedScale_, glm::smoothstep(0.0f, 1.0f, ducked_)));
