@@ -1,5 +1,5 @@
 // The townsfolk who fight for show. Each clip is made for a partner who stands face to face with it: boxers
-// 1.35 apart, slappers 1.2. The events are those of `AmbientFigure`.
+// 1.35 apart, slappers 1.15. The events are those of `AmbientFigure`.
 
 #include "art/kit/clip_builder.h"
 #include "art/kit/pose_library.h"
@@ -19,7 +19,8 @@ Pose Coiled(float depth) {
     pose.hips = Vec3{0.03f, -0.1f, -0.04f} + Vec3{0.03f, -0.14f, -0.06f} * depth;
     pose.pelvis = {5, 32 + 10 * depth, 5 * depth};
     pose.torso = {6 + 8 * depth, 10 + 24 * depth, 8 * depth};
-    pose.rightArm = {.hand = {0.42f, 1.35f - 0.35f * depth, 0.15f}, .elbow = {0.3f, -0.4f, -1}, .curl = kFist};
+    pose.rightArm = {
+        .hand = {0.42f, 1.35f - 0.35f * depth, 0.15f}, .elbow = {0.3f, -0.4f, -1}, .curl = kFist};
     return pose;
 }
 
@@ -80,7 +81,8 @@ Clip Bounce() {
 
 Clip Flurry() {
     Pose uppercut = Cross();
-    uppercut.rightArm = {.hand = {0.04f, 1.45f, 0.98f}, .anchor = Anchor::Stage, .elbow = -kUp, .curl = kFist};
+    uppercut.rightArm = {
+        .hand = {0.04f, 1.45f, 0.98f}, .anchor = Anchor::Stage, .elbow = -kUp, .curl = kFist};
     Pose skyward = uppercut;
     skyward.hips = {0, -0.03f, 0.12f};
     skyward.pelvis.bend = 0;

@@ -2,6 +2,7 @@
 
 #include "content/characters/roster.h"
 #include "content/config/screens.h"
+#include "content/stages/beach.h"
 #include "content/stages/town.h"
 
 namespace brawn {
@@ -19,6 +20,7 @@ GlobalInfo Configuration() {
     config.characters = PlayableCharacters();
 
     config.gyms.resize(kGymCount);
+    config.gyms[GlobalInfo::kBeachGym] = BeachStage();
     config.gyms[GlobalInfo::kSandboxGym] = TownStage();
 
     config.gymModes.resize(kGymModeCount);

@@ -1,11 +1,14 @@
 #include "content/characters/free_roam.h"
 #include "content/config/configuration.h"
 #include "content/scenes/game_scenes.h"
+#include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
 #include "engine/scene/resources.h"
 #include "framework/hub/audio_manager.h"
 #include "framework/hub/vexa.h"
 #include "framework/world/character_sandbox_movement.h"
+#include "sandbox/world/sandbox_manager.h"
+#include "sandbox/world/scenery_motion.h"
 
 namespace brawn {
 namespace {
@@ -17,6 +20,9 @@ void BuildMainMenu(GameObject& scene) {
     GameObject& camera = scene.AddChild("Main Camera");
     camera.tag = Camera::kMainTag;
     camera.Add<Camera>();
+    camera.Add<AudioSource>(AudioClip{"sounds/portal.wav"});
+    camera.Add<EffectsVolume>();
+    scene.AddChild("SandboxManager").Add<SandboxManager>().mainCamera = camera;
 
     scene.AddChild("AudioManager").Add<AudioManager>();
     scene.AddChild("Vexa").Add<Vexa>();

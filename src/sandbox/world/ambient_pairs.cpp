@@ -65,7 +65,8 @@ void AmbientFigure::TakeBlow(float size) {
     const Vec3 chin = Owner().Require("Head").Position() + Owner().Forward() * 0.7f;
     // Under the pair, so that a spark in mid-air goes with the stage.
     effects::PlayAt(effects::HitSpark(), chin, size).SetParent(Owner().Parent());
-    if (Vexa::player && glm::distance(Vexa::player->Position(), Owner().Position()) < kEarshot) Vexa::PlayHit();
+    if (Vexa::player && glm::distance(Vexa::player->Position(), Owner().Position()) < kEarshot)
+        Vexa::PlayHit();
 }
 
 }  // namespace brawn
