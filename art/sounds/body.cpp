@@ -1,7 +1,7 @@
-// What fists and feet sound like.
+// What fists, feet and throats sound like.
 
 #include "art/kit/recipe.h"
-#include "art/kit/synth.h"
+#include "art/kit/synth_voice.h"
 
 namespace brawn::art {
 namespace {
@@ -21,6 +21,27 @@ std::string Footstep() {
     return EffectWav(step.Driven(1.4f), 0.4f);
 }
 
+/// The strain of a lift, and the breath let go at the top.
+std::string Grunt() {
+    Sound grunt = Voice({.seconds = 0.24f,
+                         .pitch = {{0, 118}, {0.07f, 152}, {0.24f, 98}},
+                         .to = Vowel::Ah,
+                         .growl = 0.55f,
+                         .size = 1.08f});
+    grunt.Add(Voice({.seconds = 0.18f, .from = Vowel::Ah, .to = Vowel::Oo, .breath = 1}), 0.19f, 0.25f);
+    return EffectWav(grunt.Driven(1.5f).Reverb(0.08f, 0.3f), 0.6f);
+}
+
+std::string Cheer() {
+    const Curve whistle{{0, 1700}, {0.1f, 2700}, {0.2f, 2100}, {0.34f, 2900}, {0.5f, 2500}};
+    Sound cheer = Crowd(1.7f, Vowel::Eh, {{0, 0.9f}, {0.35f, 1.2f}, {1.7f, 1.05f}}).Normalized();
+    cheer.Add(Applause(2.1f).Normalized(), 0.1f, 0.7f);
+    cheer.Add(Tone(Shape::Sine, whistle, 0.55f).Shaped(Held(0.45f, 0.04f, 1)), 0.3f, 0.1f);
+    return EffectWav(cheer.Reverb(0.25f, 0.8f), 0.75f);
+}
+
+const Recipe kGrunt{"sounds/grunt.wav", Grunt};
+const Recipe kCheer{"sounds/cheer.wav", Cheer};
 const Recipe kPunch{"sounds/punch.wav", Punch};
 const Recipe kFootstep{"sounds/footstep.wav", Footstep};
 

@@ -24,7 +24,11 @@ void BuildMainMenu(GameObject& scene) {
     camera.Add<EffectsVolume>();
     scene.AddChild("SandboxManager").Add<SandboxManager>().mainCamera = camera;
 
-    scene.AddChild("AudioManager").Add<AudioManager>();
+    scene.AddChild("AudioManager").Add<AudioManager>().buttonAudios = {
+        {"sounds/click.wav"}, {"sounds/panel_change.wav"}, {"sounds/fight_button.wav"}, {"sounds/reward.wav"},
+        {"sounds/morph.wav"}, {"sounds/grunt.wav"},        {"sounds/coin.wav"},         {"sounds/pop_up.wav"},
+        {"sounds/cheer.wav"}, {"sounds/punch.wav"},
+    };
     scene.AddChild("Vexa").Add<Vexa>();
 }
 
