@@ -4,6 +4,7 @@
 #include "framework/config/challenge_info.h"
 #include "framework/config/global_info.h"
 #include "framework/hub/camera_fade.h"
+#include "framework/hub/stage_light.h"
 #include "framework/hub/vexa.h"
 #include "framework/profile/game_constants.h"
 #include "framework/screens/vexa_screen.h"
@@ -32,13 +33,7 @@ void Vexa::SetPlayer2(const CharacterInfo& character) {
 }
 
 void Vexa::SetStage(const StageOptions& options) {
-    const StageOptions& selected = *(config.selectedStage = options);
-    RenderSettings::Current() = {.fog = selected.fog,
-                                 .fogColor = selected.fogColor,
-                                 .fogDensity = selected.density,
-                                 .ambientLight = selected.ambientColor,
-                                 .sunDirection = selected.sunDirection,
-                                 .sky = selected.customSkyBox};
+    ApplyLightOf(*(config.selectedStage = options));
 }
 
 CharacterInfo* Vexa::GetPlayer1() {

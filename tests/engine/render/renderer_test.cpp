@@ -97,6 +97,10 @@ TEST_F(RendererTest, FogThickensWithDistanceAndAFlashCoversTheColour) {
     Material& material = Place(kRed, {0, 0, 0}).materials[0];
     RenderSettings::Current() = {.fog = true, .fogColor = kBlue, .fogDensity = std::log(2.0f) / 20};
     EXPECT_THAT(ColorAt({0, 0, 0}), IsNear(Color{0.5f, 0, 0.5f, 1}, 0.02f));
+    RenderSettings::Current().fogMode = RenderSettings::FogMode::Linear;
+    RenderSettings::Current().fogStartDistance = 15;
+    RenderSettings::Current().fogEndDistance = 35;
+    EXPECT_THAT(ColorAt({0, 0, 0}), IsNear(Color{0.75f, 0, 0.25f, 1}, 0.05f));
     RenderSettings::Current().fog = false;
     material.flash = 1;
     EXPECT_EQ(ColorAt({0, 0, 0}), kWhite);
