@@ -11,6 +11,9 @@ namespace {
 
 /// A piece whose box is smaller than this across covers a few pixels, and is left out.
 constexpr float kTrinketSize = 1.7f;
+/// The letters of a sign are spared, or its word would have gaps.
+constexpr float kLowestSign = 3.5f;
+constexpr float kSmallestLetter = 0.85f;
 /// How far a surface may move.
 constexpr float kError = 0.3f;
 
@@ -41,7 +44,9 @@ Mesh DistantForm(const Mesh& mesh) {
         boxes[pieces[vertex]].Include(mesh.positions[vertex]);
     std::vector<std::uint32_t> kept;
     std::ranges::copy_if(mesh.indices, std::back_inserter(kept), [&](std::uint32_t vertex) {
-        return glm::length(boxes[pieces[vertex]].Size()) > kTrinketSize;
+        const Bounds& box = boxes[pieces[vertex]];
+        return glm::length(box.Size()) > kTrinketSize ||
+               (box.min.y > kLowestSign && box.Size().y > kSmallestLetter);
     });
 
     Mesh form;

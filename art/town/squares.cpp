@@ -121,9 +121,6 @@ void AddStartPlaza(Scenery& scenery, Landmarks& landmarks) {
          Dumbbell(kCoin).Up(kDumbbellRadius).Turned(-30).At(7, 0, 5.2f) + WaterBottle(kGo).At(6, 0, 7.6f))
             .Passable();
     plaza += FlowerBed({3, 7}, 0).At(-11.6f, 0, 6.5f) + ParkBench().Turned(-90).At(-11.8f, 0, -5);
-    plaza += (Lettering("GET BIG!", 1.15f, kNavy).Flat().Up(kOnMat) +
-              Decal(RoundedRect({9.4f, 2.1f}, 0.9f), kCoin).Up(6 * kLayer))
-                 .At(0, 0, -7.1f);
     plaza += FlowerBed({9, 2.6f}, 4).At(0, 0, -17.6f);
     scenery += plaza.Turned(kToCamera).At(center);
     landmarks.push_back(

@@ -1,6 +1,7 @@
 #include "art/kit/recipe.h"
 #include "art/town/distant_forms.h"
 #include "art/town/districts.h"
+#include "art/town/sets/activity_sets.h"
 
 namespace brawn::art {
 namespace {
@@ -31,6 +32,7 @@ Model BuildTown() {
     AddStartPlaza(scenery, landmarks);
     AddFountainSquare(scenery, landmarks);
     AddGardens(scenery, landmarks);
+    AddActivitySets(scenery);
     AddFarm(scenery);
     AddFences(scenery);
     AddOutskirts(scenery);
