@@ -24,12 +24,23 @@ Shape Kiosk() {
            Signboard("CAFE", 1.5f, kTeal).At(-1.4f, 9.8f, -1) + cup.At(4, 8.5f, -0.4f);
 }
 
+Shape HeartRug(Color color) {
+    constexpr int kCorners = 24;
+    Outline heart;
+    for (int i = 0; i < kCorners; ++i) {
+        const float t = 2 * kPi * i / kCorners;
+        heart.push_back({3.2f * std::pow(std::sin(t), 3.0f), 2.6f * std::cos(t) - std::cos(2 * t) - 0.4f * std::cos(3 * t)});
+    }
+    return Decal(heart, kWhite).Scaled(1.15f).Up(4 * kLayer) + Decal(heart, color).Up(6 * kLayer);
+}
+
 Shape CafeSet() {
     const Vec2 floor = FloorSize(town::kDates);
     Shape terrace = Paving(floor, Rgb(0xFFD6D0), 3.2f) + Kerb(floor, kPink) + Kiosk().At(1.5f, 0, 14.6f) +
                     PottedBush(3, kTeal).At(-7.6f, 0, 15);
     constexpr Color kShades[]{kPink, kTeal, kCoin};
     for (int i = 0; i < 3; ++i) terrace += CafeTable(kShades[i]).At(6, 0, -12 + 9.0f * i);
+    for (int i = 0; i < 3; ++i) terrace += HeartRug(i % 2 ? kPink : kDanger).At(-3, 0, -10 + 9.0f * i);
     return terrace;
 }
 
