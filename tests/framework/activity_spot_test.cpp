@@ -19,7 +19,8 @@ private:
 using ActivitySpotTest = EngineTest;
 
 TEST_F(ActivitySpotTest, OnlyThePlayerSetsItOffEvenWhileItIsHidden) {
-    ActivitySpot& spot = ActivitySpot::Build(CreateObject("Town"), "Squats", Vec3{0}, {"squat", "Squats", kWhite});
+    ActivitySpot& spot =
+        ActivitySpot::Build(CreateObject("Town"), "Squats", Vec3{0}, {"squat", "Squats", kWhite});
     const Visits& visits = spot.Owner().Add<Visits>();
     spot.SetShown(false);
 

@@ -135,10 +135,11 @@ void AddTwerkFloor(Scenery& scenery) {
                      .At(2.5f * (i % 6 - 2.5f), 6 * kLayer, 2.5f * (i / 6 - 1));
     scenery += Placed(Paving(floor, Rgb(0x8672E0), 3.2f) + Kerb(floor, kPink), town::kTwerk);
     // The dancers are not to be walked through.
-    scenery += Placed(
-        tiles + Shape{}.Solid({9, 7, 3}) + Speaker(kPink).Turned(20).At(7.6f, 0, 4.6f).MirroredX() +
-            NameWall("TWERK OFF", 16, kPink).At(0, 0, 7.2f) + Bulbs({-6.5f, 5.5f, 7.2f}, {6.5f, 5.5f, 7.2f}, 9),
-        town::kTwerkFloor);
+    scenery +=
+        Placed(tiles + Shape{}.Solid({9, 7, 3}) + Speaker(kPink).Turned(20).At(7.6f, 0, 4.6f).MirroredX() +
+                   NameWall("TWERK OFF", 16, kPink).At(0, 0, 7.2f) +
+                   Bulbs({-6.5f, 5.5f, 7.2f}, {6.5f, 5.5f, 7.2f}, 9),
+               town::kTwerkFloor);
 }
 
 }  // namespace

@@ -29,7 +29,8 @@ Shape HeartRug(Color color) {
     Outline heart;
     for (int i = 0; i < kCorners; ++i) {
         const float t = 2 * kPi * i / kCorners;
-        heart.push_back({3.2f * std::pow(std::sin(t), 3.0f), 2.6f * std::cos(t) - std::cos(2 * t) - 0.4f * std::cos(3 * t)});
+        heart.push_back({3.2f * std::pow(std::sin(t), 3.0f),
+                         2.6f * std::cos(t) - std::cos(2 * t) - 0.4f * std::cos(3 * t)});
     }
     return Decal(heart, kWhite).Scaled(1.15f).Up(4 * kLayer) + Decal(heart, color).Up(6 * kLayer);
 }

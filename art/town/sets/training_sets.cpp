@@ -93,7 +93,8 @@ Shape BenchSet() {
     return Paving(floor, Rgb(0xFFB870), 3.2f) + Station("BENCH", floor, kDanger) +
            PlateStack(4).At(-5.6f, 0, 5.8f) + PlateStack(2).At(-7.6f, 0, 2.8f) +
            (Box({2, 2.4f, 2}, kNavy).Solid() + cup.Up(2.4f)).At(5.4f, 0, 6.2f) +
-           Barbell(2).Up(kBarbellRadius).Solid().Turned(90).At(7.8f, 0, 0) + WaterBottle().At(3.4f, 0, 6.6f);
+           Barbell(2).Up(kBarbellRadius).Solid().Turned(90).At(-7.8f, 0, -3.6f) +
+           WaterBottle().At(3.4f, 0, 6.6f);
 }
 
 Shape FarmSet() {

@@ -17,10 +17,11 @@ constexpr Vec3 kTriggerSize{2.8f, 8, 2.8f};
 constexpr float kMatLift = 0.1f;
 constexpr float kMatPixels = 680;
 constexpr float kMarkerHeight = 6.2f;
+constexpr float kMarkerScale = 1.3f;
 
 // The player is 16.5 ahead of the camera. A marker is gone before it can come between the two, and far ones
 // fade too, so that they do not pile up on the horizon.
-constexpr float kNearGone = 17.5f, kNearWhole = 21;
+constexpr float kNearGone = 19, kNearWhole = 22;
 constexpr float kFarWhole = 62, kFarGone = 72;
 
 GameObject& AddWorldCanvas(GameObject& parent, std::string name, float height, Vec2 size) {
@@ -58,7 +59,7 @@ void ActivitySpot::BuildMat(const Look& look) {
 
 void ActivitySpot::BuildMarker(const Look& look) {
     GameObject& marker = AddWorldCanvas(Owner(), "Marker", kMarkerHeight, {520, 520});
-    marker.Get<Canvas>()->billboard = true;
+    marker.SetLocalScale(kMarkerScale).Get<Canvas>()->billboard = true;
     markerFade_ = marker.Add<CanvasGroup>();
     GameObject& floating = Group(marker);
     floating.Add<Bob>(Vec3{0, 40, 0}, 1.8f);
