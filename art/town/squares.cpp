@@ -130,9 +130,9 @@ void AddStartPlaza(Scenery& scenery, Landmarks& landmarks) {
 void AddFountainSquare(Scenery& scenery, Landmarks& landmarks) {
     const Vec3 center{kFountain.center.x, 0, kFountain.center.y};
     scenery += Paving({kFountain.size.x, kRowWidth}, Rgb(0x9BE3D8), 2.8f).At(center.x, 0, kRowZ);
-    scenery += (RoundPaving(9.6f, kPanel, kPlayer) + Fountain() +
-                FloweringBush(1).Scaled(0.8f).At(8.4f, 0, 8.6f).Corners())
-                   .At(center);
+    scenery +=
+        (RoundPaving(9.6f, kPanel, kPlayer) + Fountain() + FlowerPatch(1, 1, 3).At(8.4f, 0, 8.6f).Corners())
+            .At(center);
     landmarks.push_back({kTallNode, Strongman().Turned(kToCamera), center + kUp * 3.0f});
 }
 
