@@ -8,6 +8,7 @@
 #include "engine/physics/solids.h"
 #include "engine/render/build_model.h"
 #include "engine/scene/game_object.h"
+#include "framework/world/activity_spot.h"
 #include "framework/world/sandbox_origin.h"
 #include "sandbox/world/portal.h"
 #include "sandbox/world/scenery_motion.h"
@@ -60,7 +61,12 @@ void BuildBeach(GameObject& root) {
         AddBeachgoer(sand, beach::kSunbathers[i], kSunbatherLooks[i],
                      {"models/clips/ambient.glb", "Sunbathe"}, {1, 1, 2});
     AddBeachgoer(sand, beach::kPoser, kPoserLook, {"models/clips/basic.glb", "Flex"}, {0.8f, 1.9f, 0.5f});
-    Put(sand.AddChild(TownPortal()), beach::kPortal);
+    Put(sand.AddChild(PortalSwirl()), beach::kPortal);
+    ActivitySpot::Build(sand, "Portal", beach::kPortalMat, {"town", "", kOrange})
+        .Owner()
+        .Add<PortalSandbox>();
+    // The ring and its sign say where it leads, and a marker would only cover the swirl.
+    sand.Require("Marker").SetActive(false);
 }
 
 }  // namespace

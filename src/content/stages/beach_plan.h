@@ -18,6 +18,7 @@ struct Place {
 };
 
 inline constexpr Place kPortal{{25, 0, 9}, 90};
+inline constexpr Vec3 kPortalMat = kPortal.position - Vec3{3, 0, 0};
 /// Each lies on a towel, with the feet the way that the yaw looks.
 inline constexpr Place kSunbathers[]{{{19, 0, -8}, -70}, {{22, 0, 31}, -115}};
 inline constexpr Place kPoser{{24, 0, -29}, -80};

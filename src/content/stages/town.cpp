@@ -1,6 +1,7 @@
 #include "content/stages/town.h"
 
 #include "content/stages/town_activities.h"
+#include "content/stages/town_life.h"
 #include "content/stages/town_plan.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/solids.h"
@@ -32,6 +33,7 @@ void BuildTown(GameObject& root) {
     GameObject& world = root.AddChild("World", -kTownOrigin);
     world.Add<BoxCollider>(Vec3{600, 2, 600}, Vec3{0, kFloorHeight - 1, 0});
     AddTownActivities(world);
+    AddTownLife(world);
     AddScenery(world);
 }
 

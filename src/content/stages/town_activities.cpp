@@ -6,6 +6,7 @@
 #include "framework/palette.h"
 #include "framework/world/activity_spot.h"
 #include "framework/world/sandbox_origin.h"
+#include "sandbox/world/portal.h"
 
 namespace brawn {
 namespace {
@@ -64,6 +65,7 @@ void AddTownActivities(GameObject& world) {
     for (const auto& [name, place, look] : kActivities) ActivitySpot::Build(spots, name, place, look);
 
     // A feature comes alive here, by adding its `PlayerTrigger` to the object that `spots.Require` finds.
+    spots.Require("Portal").Add<PortalBeach>();
 }
 
 }  // namespace brawn

@@ -1,17 +1,15 @@
 #pragma once
 
-#include "engine/scene/component.h"
 #include "engine/scene/template.h"
+#include "framework/world/player_trigger.h"
 
 namespace brawn {
 
 /// On a trigger: when the player walks in, the world is built afresh as the map that it leads to.
-class Portal : public Component {
-public:
-    void OnTriggerEnter(Collider& other) override;
-
+class Portal : public PlayerTrigger {
 protected:
     explicit Portal(bool leadsToBeach) : leadsToBeach_(leadsToBeach) {}
+    void OnPlayerEnter(GameObject& player) override;
 
 private:
     bool leadsToBeach_;
@@ -27,8 +25,7 @@ public:
     PortalSandbox() : Portal(false) {}
 };
 
-/// The swirl and its trigger, standing on the origin and facing -z. The arch round it is scenery.
-Template BeachPortal();
-Template TownPortal();
+/// What whirls in a portal's arch, standing on the origin and facing -z.
+Template PortalSwirl();
 
 }  // namespace brawn

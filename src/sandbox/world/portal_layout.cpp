@@ -1,4 +1,3 @@
-#include "engine/physics/collider.h"
 #include "engine/render/build_model.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/game_object.h"
@@ -12,11 +11,7 @@ namespace {
 constexpr float kSwirlRadius = 4.6f;
 constexpr Vec3 kSwirlCenter{0, 4.4f, 0};
 
-template <class Destination>
-void BuildPortal(GameObject& portal) {
-    portal.Add<BoxCollider>(Vec3{5, 6, 2}, Vec3{0, 3, -0.5f}).isTrigger = true;
-    portal.Add<Destination>();
-
+void BuildSwirl(GameObject& portal) {
     GameObject& swirl = portal.AddChild("Swirl", kSwirlCenter).SetLocalScale(kSwirlRadius);
     BuildModel(swirl, "models/portal_swirl.glb", "Swirl");
     ForEachMaterial(swirl, [](Material& material) { material.unlit = material.doubleSided = true; });
@@ -26,12 +21,8 @@ void BuildPortal(GameObject& portal) {
 
 }  // namespace
 
-Template BeachPortal() {
-    return {"Beach Portal", BuildPortal<PortalBeach>};
-}
-
-Template TownPortal() {
-    return {"Town Portal", BuildPortal<PortalSandbox>};
+Template PortalSwirl() {
+    return {"Portal Swirl", BuildSwirl};
 }
 
 }  // namespace brawn
