@@ -37,7 +37,7 @@ Destination NextDestination() {
         case GamePlay::MainMenu: break;
     }
     if (GameConstants::isBeach) return {"To the beach", "beach", palette::kPlayer};
-    return {"Hit the gym", "squat", palette::kPlayer};
+    return {"Hit the gym", "power", palette::kPlayer};
 }
 
 /// Hops, and squashes as it lands.

@@ -5,6 +5,7 @@
 #include "meta/header/messages.h"
 #include "meta/home/default_main_menu.h"
 #include "meta/intro/texture_intro_screen.h"
+#include "meta/options/default_options_screen.h"
 
 namespace brawn {
 
@@ -16,6 +17,7 @@ GameGUI Screens() {
     gui.introScreen = IntroScreenTemplate();
     gui.loadingBattleScreen = LoadingBattleScreenTemplate(BoutTemplates{});
     gui.mainMenuScreen = MainMenuTemplate();
+    gui.optionsScreen = OptionsScreenTemplate();
     return gui;
 }
 

@@ -1,3 +1,4 @@
+#include "framework/screens/debug_entry.h"
 #include "framework/sorting_order.h"
 #include "framework/ui_kit/kit.h"
 #include "meta/header/default_header_menu.h"
@@ -19,11 +20,7 @@ void BuildBar(GameObject& bar, DefaultHeaderMenu& header) {
                                     Call<&DefaultHeaderMenu::OpenSettingsPanel>(header))
                              .root;
 
-    // Over the coin. A bare button, so that neither a dip nor a sound gives it away.
-    const Operation<> press = Call<&DefaultHeaderMenu::DebugStartBtn>(header, 1);
-    Group(bar, TopLeft(80, kBarLine, kMinTouchSize, kMinTouchSize), "DebugEntry")
-        .Add<Button>()
-        .AddListener(press.name, press.call);
+    AddSecretButton(bar, TopLeft(80, kBarLine), Call<&DefaultHeaderMenu::DebugStartBtn>(header, 1));
 }
 
 void BuildHeader(GameObject& root) {

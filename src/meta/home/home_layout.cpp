@@ -11,6 +11,7 @@ void BuildHome(GameObject& root) {
     auto& home = root.Add<DefaultMainMenu>();
     // The world is rebuilt the moment another screen is asked for, so that screen must cover it at once.
     home.hasFadeOut = false;
+    home.sounds.music = {"sounds/music_town.wav"};
 
     GameObject& safe = SafeArea(root);
     home.Infinity = AddDragHint(safe, Bottom(0, 250));
