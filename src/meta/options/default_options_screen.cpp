@@ -6,6 +6,7 @@
 #include "framework/hub/vexa.h"
 #include "framework/profile/game_constants.h"
 #include "framework/screens/debug_entry.h"
+#include "framework/screens/vexa_screen_extensions.h"
 
 namespace brawn {
 namespace {
@@ -25,6 +26,11 @@ void DefaultOptionsScreen::OnShow() {
     sounds.Play();
     ForgetSecretPresses();
     ShowSettings();
+    VexaScreenExtensions::HighlightOption(VexaScreenExtensions::FindFirstSelectable(*this));
+}
+
+void DefaultOptionsScreen::DoFixedUpdate(const StepInputs& inputs) {
+    VexaScreenExtensions::DefaultNavigationSystem(*this, inputs, {}, [this] { OnBackBtn(); });
 }
 
 void DefaultOptionsScreen::OnHide() {

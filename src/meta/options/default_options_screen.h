@@ -27,6 +27,7 @@ public:
 
     void OnShow() override;
     void OnHide() override;
+    void DoFixedUpdate(const StepInputs& inputs) override;
 
     void ToggleMusic(bool on);
     void ToggleSoundFX(bool on);
