@@ -5,6 +5,7 @@
 #include "framework/gym/gym_modes.h"
 #include "framework/hub/vexa.h"
 #include "framework/profile/game_constants.h"
+#include "services/analytics/game_analytics_manager.h"
 
 namespace brawn {
 namespace {
@@ -20,6 +21,17 @@ void SetNetworkPlayers() {
     Log::Info("{} {}", GameConstants::player.index, GameConstants::opponent.index);
     Vexa::SetPlayer1(AsAnnounced(GameConstants::player));
     Vexa::SetPlayer2(AsAnnounced(GameConstants::opponent));
+}
+
+/// As the analytics spell it.
+const char* ModeName() {
+    switch (Vexa::gamePlay) {
+        case GamePlay::SlapMode: return "SlapMode";
+        case GamePlay::SumoMode: return "SumoMode";
+        case GamePlay::ArmWrestleMode: return "Armwrestle";
+        case GamePlay::TwerkMode: return "Twerkmode";
+        default: return "FightMode";
+    }
 }
 
 bool IsPunchingBagChosen() {
@@ -56,6 +68,8 @@ void DefaultLoadingBattleScreen::OnShow() {
         case GamePlay::ArmWrestleMode: afterLoading(&Self::StartArmWrestleMode); break;
         case GamePlay::TwerkMode: afterLoading(&Self::StartTwerkMode); break;
     }
+    GameAnalyticsManager::LogLevelStarted(ModeName(), GameConstants::currentLevel);
+    GameAnalyticsManager::LevelStats(GameConstants::currentLevel, LevelStates::Started);
 }
 
 void DefaultLoadingBattleScreen::OnHide() {
