@@ -1,0 +1,23 @@
+#include "content/scenes/game_scenes.h"
+#include "engine/scene/game_object.h"
+#include "services/review/inapp_review_manager.h"
+
+namespace brawn {
+namespace {
+
+/// What lives for the whole run.
+void BuildServices(GameObject& services) {
+    services.Add<InappReviewManager>();
+}
+
+void BuildLoader(GameObject& scene) {
+    BuildServices(scene.AddChild("Services"));
+}
+
+}  // namespace
+
+Template LoaderScene() {
+    return {"Loader", BuildLoader};
+}
+
+}  // namespace brawn
