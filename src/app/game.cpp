@@ -1,14 +1,33 @@
 #include "app/game.h"
 
+#include <utility>
+
 #include "content/scenes/game_scenes.h"
+#include "engine/input/input.h"
 #include "engine/scene/scenes.h"
 
 namespace brawn {
 
-Game::Game(const Engine::Options& options) : engine_(options) {
+Game::Game(const Engine::Options& options, const ServiceSettings& services) : engine_(options) {
+    platform_.emplace(services, options.seed);
     RegisterScenes();
     Scenes::Load(0);
     Scenes::ApplyRequests();
+}
+
+void Game::Tick() {
+    platform_->Tick();
+    const bool wasCovered = std::exchange(wasCovered_, IsCovered());
+    if (!IsCovered()) return engine_.Tick();
+    if (wasCovered || !Input::PointerHeld()) return platform_->HandleInput();
+    // The game gets one last tick in which to lose the finger, or it would never hear it lift.
+    Input::PushFingerCancel();
+    engine_.Tick();
+}
+
+void Game::SetPaused(bool paused) {
+    engine_.SetPaused(paused);
+    platform_->SetPaused(paused);
 }
 
 }  // namespace brawn

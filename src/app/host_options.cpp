@@ -22,11 +22,19 @@ std::optional<int> HostOptions::Parse(CLI::App& app, int argc, char** argv) {
                                       kLargestSide, text));
         }
     };
+    const auto readServices = [this](const std::string& path) {
+        try {
+            services = ServiceSettings::Read(path);
+        } catch (const std::runtime_error& error) {
+            throw CLI::ValidationError("--services", error.what());
+        }
+    };
     app.add_option("--profile", profile, "Folder for the saved game")->type_name("DIR");
     app.add_option("--seed", seed, "Seed of all chance in the game");
     app.add_option_function<std::string>("--size", readSize, "Window size, by default 540x960")
         ->type_name("WxH");
-    app.add_option("--services", services, "JSON file that sets how ads, consent and the device behave")
+    app.add_option_function<std::string>("--services", readServices,
+                                         "JSON file that sets how ads, consent and the device behave")
         ->check(CLI::ExistingFile);
     try {
         app.parse(argc, argv);

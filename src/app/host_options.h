@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/local/service_settings.h"
+
 namespace CLI {
 class App;
 }
@@ -17,7 +19,7 @@ struct HostOptions {
     std::optional<std::uint64_t> seed;
     int width = 540;
     int height = 960;
-    std::string services;
+    ServiceSettings services;
 
     /// Adds these options to `app` and reads the command line. Returns the exit code if the program is done:
     /// after the help, or after one line about a bad option.

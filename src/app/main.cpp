@@ -10,6 +10,8 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/game_object.h"
+#include "framework/hub/vexa.h"
 #include "platform/host_system.h"
 #include "platform/window.h"
 
@@ -23,20 +25,27 @@ constexpr Stopwatch::duration kTickLength = kSecond / Time::kTicksPerSecond;
 // A longer gap is the machine having slept, not having been slow; the game does not race to make it up.
 constexpr Stopwatch::duration kLongestCatchUp = kSecond / 2;
 
+void LogWhereThePlayerIs() {
+    if (!Vexa::player) return;
+    const Vec3 at = Vexa::player->Position();
+    Log::Info("Quit with the player at {:.1f} {:.1f} {:.1f}", at.x, at.y, at.z);
+}
+
 void Play(const HostOptions& options) {
     Window window{Window::Kind::Visible, options.width, options.height};
     Renderer renderer;
     AudioOutput audio;
     Clock::SetSource(HostSystem::LocalTime);
     Game game{{.dataFolder = options.profile.empty() ? HostSystem::DataFolder() : options.profile,
-               .seed = options.seed.value_or(std::random_device{}())}};
+               .seed = options.seed.value_or(std::random_device{}())},
+              options.services};
 
     bool paused = false;
     int drawCredit = 0;
     for (auto nextTick = Stopwatch::now(); !Application::IsQuitting();
          std::this_thread::sleep_until(nextTick)) {
         const Window::Status status = window.PollEvents();
-        if (status.closed) return;
+        if (status.closed) break;
         if (paused != status.inBackground) game.SetPaused(paused = status.inBackground);
 
         const auto now = Stopwatch::now();
@@ -48,7 +57,7 @@ void Play(const HostOptions& options) {
         // A slow machine runs several ticks for one picture.
         for (nextTick = std::max(nextTick, now - kLongestCatchUp); nextTick <= now; nextTick += kTickLength) {
             game.Tick();
-            audio.Update();
+            game.IsCovered() ? audio.Hold() : audio.Update();
             drawCredit += Application::TargetFrameRate();
         }
         if (drawCredit < Time::kTicksPerSecond) continue;
@@ -56,6 +65,7 @@ void Play(const HostOptions& options) {
         renderer.DrawFrame(window.Width(), window.Height());
         window.Present();
     }
+    LogWhereThePlayerIs();
 }
 
 }  // namespace

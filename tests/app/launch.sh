@@ -23,6 +23,9 @@ refused "no display" env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$buil
 refused "--bogus" "$build/brawn" --bogus
 refused "--size" "$build/brawn" --size 12
 refused "--clock" "$build/playtest" --clock 2026-02-30T10:00:00
+echo '{"ads": {"rewarded": "plenty"}}' >services.json
+refused "ads.rewarded" "$build/playtest" --services services.json
+refused "ads.rewarded" "$build/brawn" --services services.json
 
 printf 'wait 1\n\npress Nothing\nwait 1\n' >failing.play
 refused "line 3" "$build/playtest" failing.play

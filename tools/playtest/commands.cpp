@@ -59,6 +59,7 @@ Vec2 Arguments::Point(std::size_t index) const {
 Interpreter::Interpreter(Session& played, bool strict) : session(played), strict_(strict) {
     DefineFingerCommands(*this);
     DefinePhoneCommands(*this);
+    DefineServiceCommands(*this);
     DefineQueryCommands(*this);
     DefineMediaCommands(*this);
 

@@ -65,6 +65,7 @@ private:
 
 void DefineFingerCommands(Interpreter& interpreter);
 void DefinePhoneCommands(Interpreter& interpreter);
+void DefineServiceCommands(Interpreter& interpreter);
 void DefineQueryCommands(Interpreter& interpreter);
 void DefineMediaCommands(Interpreter& interpreter);
 

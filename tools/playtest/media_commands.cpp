@@ -32,7 +32,7 @@ void Listen(Session& session, const std::string& path, double seconds) {
     AudioOutput ear{AudioOutput::Target::Memory};
     for (int tick = TicksIn(seconds); tick > 0; --tick) {
         session.Tick();
-        ear.Update();
+        session.IsCovered() ? ear.Hold() : ear.Update();
     }
     if (!(std::ofstream{path, std::ios::binary} << ear.Recording().Encode() << std::flush)) {
         throw Failure("cannot write {}", path);

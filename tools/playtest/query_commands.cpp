@@ -33,7 +33,7 @@ Json ButtonList() {
     return list;
 }
 
-Json State() {
+Json State(Session& session) {
     std::map<std::string, int> components;
     Scenes::VisitObjects([&](GameObject& object) {
         for (const auto& component : object.Components()) {
@@ -48,7 +48,7 @@ Json State() {
     return {{"screen", OrNull(ScreenName())},
             {"gamePlay", GamePlayName()},
             {"timeScale", Rounded(Time::Scale())},
-            {"ad", OrNull(AdKind())},
+            {"ad", OrNull(session.AdKind())},
             {"player", position},
             {"canMove", CanMove()},
             {"camera", Camera::Current() != nullptr},
@@ -58,10 +58,10 @@ Json State() {
             {"objects", Scenes::ObjectCount()}};
 }
 
-bool IsPresent(const std::string& kind, const std::string& name) {
+bool IsPresent(Session& session, const std::string& kind, const std::string& name) {
     if (kind == "screen") return ScreenName() == name;
     if (kind == "component") return !ComponentsNamed(name).empty();
-    if (kind == "ad") return AdKind() && (name == "any" || AdKind() == name);
+    if (kind == "ad") return session.AdKind() && (name == "any" || session.AdKind() == name);
     if (kind == "button") return std::ranges::count(Buttons(), name, &UiInspection::ButtonInfo::name) > 0;
     if (kind == "text") {
         return std::ranges::any_of(Texts(),
@@ -74,7 +74,7 @@ Json WaitUntil(Session& session, const Arguments& args, bool present) {
     session.Boot();
     const int limit = TicksIn(args.Seconds(2));
     for (int tick = 0;; ++tick, session.Tick()) {
-        if (IsPresent(args.Word(0), args.Word(1)) == present) {
+        if (IsPresent(session, args.Word(0), args.Word(1)) == present) {
             return {{"seconds", Rounded(static_cast<float>(tick) * Time::kTick)}};
         }
         if (tick == limit) {
@@ -108,7 +108,7 @@ Json Field(Session& session, std::string path) {
     if (path.starts_with("prefs.")) return StoredInteger(session, path.substr(path.find('.') + 1));
     session.Boot();
     std::ranges::replace(path, '.', '/');
-    const Json state = State();
+    const Json state = State(session);
     const Json::json_pointer pointer{"/" + path};
     if (state.contains(pointer)) return state[pointer];
     if (path.starts_with("components/")) return 0;
@@ -166,7 +166,7 @@ void DefineQueryCommands(Interpreter& interpreter) {
     Session& session = interpreter.session;
     interpreter.Define("state", 0, 0, [&](const Arguments&) {
         session.Boot();
-        return State();
+        return State(session);
     });
     interpreter.Define("until", 3, 3, [&](const Arguments& args) { return WaitUntil(session, args, true); });
     interpreter.Define("gone", 3, 3, [&](const Arguments& args) { return WaitUntil(session, args, false); });

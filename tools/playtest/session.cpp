@@ -35,7 +35,15 @@ Session::~Session() {
 }
 
 void Session::Boot() {
-    if (!game_) game_.emplace(Engine::Options{options_.profile, options_.seed.value_or(1)});
+    if (game_) return;
+    finger_.reset();
+    game_.emplace(Engine::Options{options_.profile, options_.seed.value_or(1)}, options_.services);
+    game_->Services().WatchAnalytics([this](const std::string& line) { analytics_.push_back(line); });
+}
+
+void Session::SetOnline(bool online) {
+    options_.services.online = online;
+    if (game_) game_->Services().SetOnline(online);
 }
 
 void Session::Restart() {
@@ -46,6 +54,7 @@ void Session::Restart() {
 
 void Session::Suspend(double seconds) {
     Boot();
+    finger_.reset();
     game_->SetPaused(true);
     start_ = start_ + seconds;
     game_->SetPaused(false);
@@ -60,6 +69,11 @@ void Session::WithPreferences(const std::function<void()>& use) {
 }
 
 void Session::Tick() {
+    Step();
+    while (finishesAds_ && AdKind()) CloseAd(true);
+}
+
+void Session::Step() {
     Boot();
     if (Application::IsQuitting()) throw Failure("the game has quit; restart it");
     ++ticks_;
@@ -73,18 +87,21 @@ void Session::Wait(double seconds) {
 
 void Session::Down(Vec2 position) {
     Boot();
+    finger_ = {position, position};
     Input::PushFingerDown(position);
     Tick();
 }
 
 void Session::Move(Vec2 position) {
     Boot();
+    if (finger_) finger_->now = position;
     Input::PushFingerMove(position);
     Tick();
 }
 
 void Session::Up() {
     Boot();
+    finger_.reset();
     Input::PushFingerUp();
     Tick();
 }

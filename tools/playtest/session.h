@@ -45,18 +45,41 @@ public:
     void Up();
     void Tap(Vec2 position);
 
+    /// The kind of the full-screen ad that is up.
+    std::optional<std::string> AdKind();
+    /// Closes it with its own buttons, at its end if `watch`. A finger that was down is then put back.
+    void CloseAd(bool watch);
+    /// While on, an ad is watched and closed inside the `Tick` in which it comes up.
+    void FinishAdsAtOnce(bool automatic);
+    bool IsCovered() const { return game_ && game_->IsCovered(); }
+    /// Lasts across restarts.
+    void SetOnline(bool online);
+
     Renderer& Display();
     const HostOptions& Options() const { return options_; }
 
     /// Every line so far.
     const std::vector<Log::Line>& LogLines() const { return log_; }
+    /// Every analytics event recorded so far, as JSON.
+    const std::vector<std::string>& AnalyticsLines() const { return analytics_; }
 
 private:
+    struct Finger {
+        Vec2 landed;
+        Vec2 now;
+    };
+
+    /// One tick, whatever is on the screen.
+    void Step();
+
     HostOptions options_;
     bool profileIsTemporary_;
     DateTime start_;
     std::int64_t ticks_ = 0;
     std::vector<Log::Line> log_;
+    std::vector<std::string> analytics_;
+    std::optional<Finger> finger_;
+    bool finishesAds_ = false;
 
     std::optional<Window> window_;
     std::optional<Renderer> renderer_;

@@ -52,8 +52,4 @@ std::string GamePlayName() {
     return std::string{NameOf(Vexa::gamePlay)};
 }
 
-std::optional<std::string> AdKind() {
-    return std::nullopt;
-}
-
 }  // namespace brawn::playtest

@@ -25,7 +25,5 @@ bool CanMove();
 /// The class of the hub's live current screen.
 std::optional<std::string> ScreenName();
 std::string GamePlayName();
-/// The kind of the full-screen ad that is up.
-std::optional<std::string> AdKind();
 
 }  // namespace brawn::playtest

@@ -5,6 +5,8 @@
 namespace brawn {
 
 void RegisterScenes() {
+    Scenes::Register(ConsentScene());
+    Scenes::Register(LoaderScene());
     Scenes::Register(MainMenuScene());
 }
 

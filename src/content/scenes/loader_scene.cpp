@@ -1,6 +1,8 @@
 #include "content/scenes/game_scenes.h"
+#include "content/scenes/splash.h"
 #include "engine/scene/game_object.h"
 #include "services/review/inapp_review_manager.h"
+#include "services/startup/load_scene_manager.h"
 
 namespace brawn {
 namespace {
@@ -11,6 +13,8 @@ void BuildServices(GameObject& services) {
 }
 
 void BuildLoader(GameObject& scene) {
+    const LoadSceneManager& loader = scene.AddChild("LoadSceneManager").Add<LoadSceneManager>();
+    scene.AddChild(Splash(loader.delay));
     BuildServices(scene.AddChild("Services"));
 }
 
