@@ -1,7 +1,11 @@
 #include "content/scenes/game_scenes.h"
 #include "content/scenes/splash.h"
 #include "engine/scene/game_object.h"
+#include "services/ads/ad_controller.h"
+#include "services/ads/app_open_ads.h"
+#include "services/device_tiers/device_settings_manager.h"
 #include "services/review/inapp_review_manager.h"
+#include "services/rewards/plugin_callback_manager.h"
 #include "services/startup/load_scene_manager.h"
 
 namespace brawn {
@@ -10,6 +14,11 @@ namespace {
 /// What lives for the whole run.
 void BuildServices(GameObject& services) {
     services.Add<InappReviewManager>();
+    services.Add<DeviceSettingsManager>();
+    services.Add<AdController>();
+    services.Add<PluginCallbackManager>();
+    services.Add<AdmobInitlizationManager>();
+    services.Add<AppOpenAdLauncher>();
 }
 
 void BuildLoader(GameObject& scene) {

@@ -1,0 +1,94 @@
+#include "engine/core/log.h"
+#include "platform/ad_mediation.h"
+#include "platform/platform.h"
+#include "services/ads/ad_constants.h"
+#include "services/ads/ad_controller.h"
+#include "services/analytics/orvane_analysis_manager.h"
+
+namespace brawn {
+namespace {
+
+bool IsMediated(AdController::BannerAdTypes type) {
+    using enum AdController::BannerAdTypes;
+    return type == BANNER || type == ADAPTIVE || type == NATIVE;
+}
+
+}  // namespace
+
+void AdController::SetUpBanner() {
+    Log::Info("-------- Initializing Banner ad --------");
+    AdMediation& sdk = Platform::GetAdMediation();
+    sdk.bannerLoaded.Subscribe(*this, &AdController::OnBannerLoaded);
+    sdk.bannerLoadFailed.Subscribe(*this, &AdController::OnBannerLoadFailed);
+}
+
+bool AdController::IsBannerAdReadyToLoad() const {
+    return AdConstants::shouldDisplayAds() && AdConstants::showBannerAd;
+}
+
+bool AdController::IsBannerAdAvailable() const {
+    return IsBannerAdReadyToLoad() && !isBannerAdisbeingLoaded_;
+}
+
+void AdController::ShowBannerAd(BannerAdTypes type) {
+    if (AdConstants::shouldDisplayAds() && IsMediated(type)) ShowBanner();
+}
+
+void AdController::HideBannerAd(BannerAdTypes type) {
+    if (IsMediated(type)) HideBanner();
+}
+
+void AdController::ToggleBannerVisibility(bool show) {
+    if (isBannerAdShowing_) show ? ShowBanner() : HideBanner();
+}
+
+void AdController::ShowBanner() {
+    Log::Info("-------- Banner show called--------");
+    // The device's tier is known only after the set-up, so it is asked here too.
+    if (!IsBannerAdReadyToLoad()) return Log::Info("-------- Ads Disabled--------");
+    if (!isBannerAdShowing_) return LoadBanner();
+    Log::Info("-------- Showing banner ad --------");
+    Platform::GetAdMediation().DisplayBanner();
+}
+
+void AdController::LoadBanner() {
+    AdMediation& sdk = Platform::GetAdMediation();
+    BannerSize size{.adaptive = isAdaptiveBanner, .respectCutouts = shouldBannerIgnoreNotchArea};
+    if (isAdaptiveBanner) {
+        Log::Info("-------- Loading Adaptive ad --------");
+        size.width = sdk.DeviceScreenWidth();
+        size.height = sdk.MaximalAdaptiveHeight(size.width);
+    } else {
+        Log::Info("-------- Loading Banner ad --------");
+        isBannerAdisbeingLoaded_ = true;
+    }
+    sdk.LoadBanner(size, bannerPosition);
+}
+
+void AdController::HideBanner() {
+    isBannerAdShowing_ = isBannerAdisbeingLoaded_ = false;
+    // A retry would bring the banner back over whatever needed its place.
+    CancelInvoke(&AdController::LoadBanner);
+    Log::Info("-------- Hiding Banner ad --------");
+    Platform::GetAdMediation().DestroyBanner();
+}
+
+void AdController::OnBannerLoaded() {
+    Log::Info("-------- Banner ad Loaded ");
+    Platform::GetAdMediation().DisplayBanner();
+    if (OrvaneAnalysisManager::Instance)
+        OrvaneAnalysisManager::Instance->AdAnalysis(isAdaptiveBanner ? BannerAdTypes::ADAPTIVE
+                                                                     : BannerAdTypes::BANNER);
+    canDestoryBanner_ = isBannerAdisbeingLoaded_ = false;
+    isBannerAdShowing_ = true;
+    bannerRetryAttempt_ = 0;
+}
+
+void AdController::OnBannerLoadFailed(const std::string& error) {
+    Log::Info("-------- Banner ad failed to load with error code: {} --------", error);
+    isBannerAdShowing_ = isBannerAdisbeingLoaded_ = false;
+    if (canDestoryBanner_) RetryLater(&AdController::LoadBanner, bannerRetryAttempt_);
+    showBannerOnIntialization = false;
+}
+
+}  // namespace brawn
