@@ -14,11 +14,11 @@ std::string Punch() {
 }
 
 /// The heel, and the toe scuffing after it.
-std::string Footstep() {
+std::string Footstep(float pitch) {
     Sound step = Tone(Shape::Sine, Sweep(170, 80, 0.04f), 0.08f).Shaped(Decay(0.08f));
     step.Add(Noise(0.06f, 3).BandPass(650).Shaped(Decay(0.06f)), 0, 1.6f);
     step.Add(Noise(0.09f, 4).BandPass(Sweep(2600, 1500, 0.08f)).Shaped(Decay(0.09f, 0.012f)), 0.03f, 0.35f);
-    return EffectWav(step.Driven(1.4f), 0.4f);
+    return EffectWav(step.Pitched(pitch).Driven(1.4f), 0.3f);
 }
 
 /// The strain of a lift, and the breath let go at the top.
@@ -43,7 +43,8 @@ std::string Cheer() {
 const Recipe kGrunt{"sounds/grunt.wav", Grunt};
 const Recipe kCheer{"sounds/cheer.wav", Cheer};
 const Recipe kPunch{"sounds/punch.wav", Punch};
-const Recipe kFootstep{"sounds/footstep.wav", Footstep};
+const Recipe kFootstep{"sounds/footstep.wav", [] { return Footstep(1); }};
+const Recipe kLeftFootstep{"sounds/footstep_left.wav", [] { return Footstep(0.88f); }};
 
 }  // namespace
 }  // namespace brawn::art

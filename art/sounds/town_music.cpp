@@ -10,7 +10,7 @@ namespace {
 constexpr Song kSong{.beatsPerMinute = 120, .bars = 16, .swing = 0.12f};
 
 /// Low enough that every effect stands clear of it.
-constexpr float kMusicPeak = 0.36f;
+constexpr float kMusicPeak = 0.27f;
 
 constexpr const char* kVerse =
     "E5 G5 . C6 . G5 A5 G5 | E5 - . C5 . D5 E5 . | F5 A5 . C6 . A5 G5 F5 | G5 - . D5 . E5 F5 . | "

@@ -6,7 +6,11 @@ AnimatorController FreeRoamController() {
     constexpr const char* kClips = "models/clips/basic.glb";
     AnimatorBuilder b;
     b.State("Idle", {kClips, "Idle"}).To("Run").If("ToRun").Fade(0.1f);
-    b.State("Run", {kClips, "Run"}).To("Idle").IfNot("ToRun");
+    b.State("Run", {kClips, "Run"})
+        .EventAt(0.02f, "RightFoot")
+        .EventAt(0.52f, "LeftFoot")
+        .To("Idle")
+        .IfNot("ToRun");
     return b.Build();
 }
 

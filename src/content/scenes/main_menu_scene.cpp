@@ -9,6 +9,7 @@
 #include "framework/world/character_sandbox_movement.h"
 #include "sandbox/world/sandbox_manager.h"
 #include "sandbox/world/scenery_motion.h"
+#include "services/analytics/orvane_session_analytics_manager.h"
 
 namespace brawn {
 namespace {
@@ -29,6 +30,7 @@ void BuildMainMenu(GameObject& scene) {
         {"sounds/morph.wav"}, {"sounds/grunt.wav"},        {"sounds/coin.wav"},         {"sounds/pop_up.wav"},
         {"sounds/cheer.wav"}, {"sounds/punch.wav"},
     };
+    scene.AddChild("SessionAnalytics").Add<OrvaneSessionAnalyticsManager>();
     scene.AddChild("Vexa").Add<Vexa>();
 }
 

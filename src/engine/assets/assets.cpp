@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 
 #include <map>
+#include <optional>
 #include <typeindex>
 
 namespace brawn {
@@ -11,8 +12,32 @@ namespace {
 
 using CacheKey = std::pair<std::string, std::type_index>;
 
-std::map<CacheKey, Assets::detail::Entry>& Cache() {
-    static std::map<CacheKey, Assets::detail::Entry> cache;
+struct Slot : Assets::detail::Entry {
+    /// The sweep that first found nobody holding it.
+    std::optional<std::int64_t> idleSince{};
+
+    bool IsHeld() const { return asset.use_count() > 1; }
+};
+
+struct AssetCache {
+    using Slots = std::map<CacheKey, Slot>;
+
+    Slots slots;
+    std::size_t bytes = 0;
+    /// The next that a sweep examines.
+    Slots::iterator cursor = slots.end();
+    std::int64_t sweeps = 0;
+
+    /// Returns the slot after it.
+    Slots::iterator Free(Slots::iterator slot) {
+        bytes -= slot->second.bytes;
+        if (cursor == slot) ++cursor;
+        return slots.erase(slot);
+    }
+};
+
+AssetCache& Cache() {
+    static AssetCache cache;
     return cache;
 }
 
@@ -45,22 +70,46 @@ bool Assets::Exists(std::string_view name) {
 }
 
 std::size_t Assets::CachedBytes() {
-    std::size_t bytes = 0;
-    for (const auto& [key, entry] : Cache()) bytes += entry.bytes;
-    return bytes;
+    return Cache().bytes;
 }
 
 void Assets::CollectUnused() {
     // One asset may be all that holds another, so go round until nothing more comes loose.
-    while (std::erase_if(Cache(), [](const auto& item) { return item.second.asset.use_count() == 1; })) {
+    AssetCache& cache = Cache();
+    for (std::size_t before = 0; before != cache.slots.size();) {
+        before = cache.slots.size();
+        for (auto slot = cache.slots.begin(); slot != cache.slots.end();)
+            slot = slot->second.IsHeld() ? std::next(slot) : cache.Free(slot);
+    }
+}
+
+void Assets::CollectIdle(Sweep sweep) {
+    AssetCache& cache = Cache();
+    ++cache.sweeps;
+    for (std::size_t looks = std::min(sweep.looks, cache.slots.size()); looks > 0; --looks) {
+        if (cache.cursor == cache.slots.end()) cache.cursor = cache.slots.begin();
+        const auto slot = cache.cursor++;
+        std::optional<std::int64_t>& idleSince = slot->second.idleSince;
+        if (slot->second.IsHeld()) {
+            idleSince.reset();
+        } else if (!idleSince) {
+            idleSince = cache.sweeps;
+        } else if (cache.sweeps - *idleSince >= sweep.patience) {
+            cache.Free(slot);
+        }
     }
 }
 
 std::shared_ptr<const void> Assets::detail::Cached(const std::type_info& type, std::string_view name,
                                                    Entry (*load)(std::string_view)) {
     CacheKey key{name, type};
-    auto found = Cache().find(key);
-    if (found == Cache().end()) found = Cache().emplace(std::move(key), load(name)).first;
+    AssetCache& cache = Cache();
+    auto found = cache.slots.find(key);
+    if (found == cache.slots.end()) {
+        found = cache.slots.emplace(std::move(key), Slot{load(name)}).first;
+        cache.bytes += found->second.bytes;
+    }
+    found->second.idleSince.reset();
     return found->second.asset;
 }
 

@@ -28,6 +28,15 @@ std::size_t CachedBytes();
 /// Frees every asset that nothing else holds.
 void CollectUnused();
 
+struct Sweep {
+    /// How many assets one call examines.
+    std::size_t looks;
+    /// For how many calls an asset must have been neither held nor asked for.
+    int patience;
+};
+/// Goes on round the cache from where the last call stopped, and frees what has lain idle.
+void CollectIdle(Sweep sweep);
+
 namespace detail {
 struct Entry {
     std::shared_ptr<const void> asset;

@@ -7,6 +7,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/resources.h"
 #include "engine/ui/event_system.h"
+#include "framework/hub/vexa.h"
 #include "framework/profile/game_constants.h"
 #include "framework/world/joystick.h"
 
@@ -53,6 +54,11 @@ void CharacterSandboxMovement::Update() {
         Steer(finger - *dragStartPosition);
     }
     if (Joystick::instance) Joystick::instance->Show(*dragStartPosition, finger);
+}
+
+void CharacterSandboxMovement::OnAnimationEvent(const AnimationEvent& event) {
+    if (event.name == "RightFoot") Vexa::PlaySound({"sounds/footstep.wav"});
+    if (event.name == "LeftFoot") Vexa::PlaySound({"sounds/footstep_left.wav"});
 }
 
 void CharacterSandboxMovement::Steer(Vec2 drag) {

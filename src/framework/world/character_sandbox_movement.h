@@ -29,6 +29,8 @@ public:
     void Start() override;
     void Update() override;
     void OnDisable() override { EndDrag(); }
+    /// "RightFoot" and "LeftFoot" are heard as steps.
+    void OnAnimationEvent(const AnimationEvent& event) override;
 
 private:
     void Steer(Vec2 drag);
