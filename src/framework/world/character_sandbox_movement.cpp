@@ -1,6 +1,7 @@
 #include "framework/world/character_sandbox_movement.h"
 
 #include "engine/animation/animator.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
