@@ -29,7 +29,8 @@ protected:
 };
 
 TEST_F(RewardsTest, AVideoPaysAtItsCloseAndOnlyIfFinished) {
-    const int coins = Prefs::GetInt("Coins");
+    const int coins = 7;
+    Prefs::SetInt("Coins", coins);
     PluginCallbackManager::ShowAdFor(PluginCallbackManager::GeneralReward);
     sdk.rewardedEarned.Raise();
     EXPECT_EQ(Prefs::GetInt("Coins"), coins);
