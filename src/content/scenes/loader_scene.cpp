@@ -8,6 +8,7 @@
 #include "services/device_tiers/device_settings_manager.h"
 #include "services/memory/garbage_memory_manager.h"
 #include "services/review/inapp_review_manager.h"
+#include "services/review/rate_dialog.h"
 #include "services/rewards/plugin_callback_manager.h"
 #include "services/startup/load_scene_manager.h"
 
@@ -29,6 +30,7 @@ void BuildServices(GameObject& services) {
 }
 
 void BuildLoader(GameObject& scene) {
+    RegisterRateDialogs();
     const LoadSceneManager& loader = scene.AddChild("LoadSceneManager").Add<LoadSceneManager>();
     scene.AddChild(Splash(loader.delay));
     BuildServices(scene.AddChild("Services"));
