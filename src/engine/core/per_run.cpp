@@ -1,24 +1,34 @@
 #include "engine/core/per_run.h"
 
-#include <deque>
+#include <vector>
 
 namespace brawn {
 namespace {
 
-// Never destroyed: the variables it owns must outlive every other static.
-std::deque<std::function<void()>>& Resets() {
-    static auto* resets = new std::deque<std::function<void()>>;
-    return *resets;
+struct Variable {
+    void* value;
+    const void* first;
+    void (*reset)(void*, const void*);
+};
+
+// Never destroyed: the variables must outlive every other static.
+std::vector<Variable>& Variables() {
+    static auto* variables = new std::vector<Variable>;
+    return *variables;
 }
 
 }  // namespace
 
-void detail::RegisterPerRunReset(std::function<void()> reset) {
-    Resets().push_back(std::move(reset));
+void detail::RegisterPerRun(void* value, const void* first, void (*reset)(void*, const void*)) {
+    Variables().push_back({value, first, reset});
 }
 
 void ResetPerRunState() {
-    for (std::size_t i = 0; i < Resets().size(); ++i) Resets()[i]();
+    // By index: a destructor may be the first to use some other variable, and so add it.
+    for (std::size_t i = 0; i < Variables().size(); ++i) {
+        const Variable variable = Variables()[i];
+        variable.reset(variable.value, variable.first);
+    }
 }
 
 }  // namespace brawn

@@ -1,8 +1,6 @@
 #pragma once
 
-#include <functional>
-#include <memory>
-#include <utility>
+#include <new>
 
 namespace brawn {
 
@@ -10,21 +8,39 @@ namespace brawn {
 void ResetPerRunState();
 
 namespace detail {
-void RegisterPerRunReset(std::function<void()> reset);
+
+/// Remembers how to reset a variable. Nearly every file instantiates `PerRun`, so it is kept this plain.
+void RegisterPerRun(void* value, const void* first, void (*reset)(void* value, const void* first));
+
+template <class T>
+void ResetToEmpty(void* value, const void*) {
+    static_cast<T*>(value)->~T();
+    new (value) T();
 }
+
+template <class T>
+void ResetToFirst(void* value, const void* first) {
+    *static_cast<T*>(value) = *static_cast<const T*>(first);
+}
+
+}  // namespace detail
 
 /// A static variable that starts every run afresh, so that one process can boot twice:
 ///
 ///     static inline bool& ArrowOn = PerRun<bool>(true);
 ///
 /// A static `Ref` needs none of this; it goes stale by itself.
-template <class T, class... Args>
-T& PerRun(Args... first) {
-    auto value = std::make_shared<T>(first...);
-    detail::RegisterPerRunReset([value, first...] {
-        std::destroy_at(value.get());
-        std::construct_at(value.get(), first...);
-    });
+template <class T>
+T& PerRun() {
+    T* value = new T();
+    detail::RegisterPerRun(value, nullptr, detail::ResetToEmpty<T>);
+    return *value;
+}
+
+template <class T>
+T& PerRun(const T& first) {
+    T* value = new T(first);
+    detail::RegisterPerRun(value, new T(first), detail::ResetToFirst<T>);
     return *value;
 }
 
