@@ -9,7 +9,7 @@ namespace brawn::art {
 
 /// One baked file. Define it at namespace scope in any file of a baker, and the build makes it:
 ///
-///     const Recipe kYard{"models/yard.glb", BuildYard};
+///     const Recipe kTown{"models/town.glb", BuildTown};
 ///
 /// Recipes run side by side, so they share no mutable state, and they make the same bytes every time.
 class Recipe {

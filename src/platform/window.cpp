@@ -13,6 +13,13 @@
 #include "engine/core/application.h"
 #include "engine/input/input.h"
 
+#ifdef __SANITIZE_ADDRESS__
+// SDL leaves the desktop's message bus running at exit on purpose.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1\n";
+}
+#endif
+
 namespace brawn {
 namespace {
 

@@ -4,6 +4,7 @@
 #include "framework/config/global_info.h"
 #include "framework/gym/gym_modes.h"
 #include "framework/hub/vexa.h"
+#include "services/ads/ads.h"
 #include "framework/profile/game_constants.h"
 #include "services/analytics/game_analytics_manager.h"
 
@@ -47,6 +48,7 @@ void DefaultLoadingBattleScreen::OnShow() {
     LoadingBattleScreen::OnShow();
     Vexa::HideHeader();
     if (Vexa::gameMode == GameMode::NetworkGame) SetNetworkPlayers();
+    Ads::ShowBanner();
     sounds.Play();
 
     const auto afterLoading = [this](void (Self::*step)()) {

@@ -16,7 +16,7 @@ public:
 };
 
 /// The files beside the executable, each read once and shared. A name is a path inside that folder,
-/// such as "models/yard.glb".
+/// such as "models/town.glb".
 namespace Assets {
 
 /// The whole file. Throws `AssetError`.

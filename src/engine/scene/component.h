@@ -72,7 +72,7 @@ public:
     /// Only if `Awake` ran. References to everything destroyed along with it still hold.
     virtual void OnDestroy() {}
 
-    /// From the object's own colliders and, for a rigid body, those of its children. Sent even when disabled.
+    /// From the colliders of the same object. Sent even when disabled.
     virtual void OnTriggerEnter(Collider& /*other*/) {}
     virtual void OnTriggerStay(Collider& /*other*/) {}
     virtual void OnTriggerExit(Collider& /*other*/) {}

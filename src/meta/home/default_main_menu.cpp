@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/ui/canvas.h"
 #include "framework/hub/vexa.h"
+#include "services/ads/ads.h"
 #include "framework/profile/game_constants.h"
 
 namespace brawn {
@@ -31,6 +32,7 @@ void DefaultMainMenu::Awake() {
 
 void DefaultMainMenu::OnShow() {
     MainMenuScreen::OnShow();
+    Ads::ShowBanner();
     sounds.PlayWithMusicAtOnce();
     Vexa::gameMode = StoredGameMode();
     Log::Info("{}", NameOf(Vexa::gameMode));

@@ -7,6 +7,8 @@
 #include "framework/profile/game_constants.h"
 #include "framework/screens/debug_entry.h"
 #include "framework/screens/vexa_screen_extensions.h"
+#include "platform/platform.h"
+#include "platform/store.h"
 
 namespace brawn {
 namespace {
@@ -75,6 +77,14 @@ void DefaultOptionsScreen::ChangeAIEngine() {
 
 void DefaultOptionsScreen::SetDebugMode(bool on) {
     Vexa::config.debugOptions.debugMode = on;
+}
+
+void DefaultOptionsScreen::OpenPrivacyPolicy() {
+    Platform::GetStore().OpenUrl(Platform::Publisher().privacyPolicyUrl);
+}
+
+void DefaultOptionsScreen::OpenStorePage() {
+    Platform::GetStore().OpenUrl(Platform::Publisher().storePageUrl + Platform::Publisher().packageName);
 }
 
 void DefaultOptionsScreen::LeftClick() {

@@ -34,6 +34,8 @@ public:
     void SetAIDifficulty(float level);
     void ChangeAIEngine();
     void SetDebugMode(bool on);
+    void OpenPrivacyPolicy();
+    void OpenStorePage();
     void LeftClick();
     void RightClick();
 

@@ -77,6 +77,10 @@ void BuildOptions(GameObject& root) {
     AddOpponentSettings(list, screen);
     screen.debugModeToggle = Switch(Setting(list, kShortRow, "settings", "Debug mode"), BesideName(210),
                                     false, Call<&Options::SetDebugMode>(screen));
+
+    GameObject& links = Row(safe, Center(0, -725));
+    Pill(links, Sized(468), palette::kPlayer, "Privacy", Call<&Options::OpenPrivacyPolicy>(screen), "shield");
+    Pill(links, Sized(468), palette::kGo, "Rate us", Call<&Options::OpenStorePage>(screen), "star");
 }
 
 }  // namespace
