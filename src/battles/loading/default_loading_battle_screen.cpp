@@ -22,6 +22,7 @@ void SetNetworkPlayers() {
     Log::Info("{} {}", GameConstants::player.index, GameConstants::opponent.index);
     Vexa::SetPlayer1(AsAnnounced(GameConstants::player));
     Vexa::SetPlayer2(AsAnnounced(GameConstants::opponent));
+    GameAnalyticsManager::MultiplayerAnalytics(MultiplayerStates::Multiplayer_Started);
 }
 
 /// As the analytics spell it.

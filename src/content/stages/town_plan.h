@@ -81,11 +81,6 @@ inline constexpr Vec3 kDanceStage = Within(kDance, 5, 0, 1.2f);
 inline constexpr Stand kPortalArch{Within(kPortal, 2, 5.5f), 55};
 
 // The townspeople.
-inline constexpr Stand kRingFighters[]{{kRingCenter + Vec3{0, 0, 2.4f}, 180},
-                                       {kRingCenter - Vec3{0, 0, 2.4f}, 0}};
-inline constexpr Stand kSlapPair[]{{kSlapTable + Vec3{0, 0, 2.3f}, 180}, {kSlapTable - Vec3{0, 0, 2.3f}, 0}};
-inline constexpr Stand kTwerkPair[]{{kTwerkFloor + Vec3{0, 0, 4.2f}, 60},
-                                    {kTwerkFloor - Vec3{0, 0, 4.2f}, 120}};
 /// The terrace is clear for 4 units round each.
 inline constexpr Stand kWomen[]{
     {Within(kDates, -10, 3), -70}, {Within(kDates, -1, 4), -90}, {Within(kDates, 8, 3), -60}};
