@@ -2,6 +2,9 @@
 
 #include "content/characters/character.h"
 #include "content/characters/wardrobe.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/game_object.h"
+#include "framework/character/morph_controller.h"
 
 namespace brawn {
 namespace {
@@ -10,6 +13,7 @@ Builder Playable(const CharacterLook& look) {
     return [look](GameObject& body) {
         BuildCharacter(body, look);
         AddWardrobe(body, look);
+        body.Add<MorphController>().morphRenderer = body.Require("Body").Get<SkinnedMeshRenderer>();
     };
 }
 

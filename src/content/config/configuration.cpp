@@ -2,12 +2,14 @@
 
 #include "content/characters/roster.h"
 #include "content/config/screens.h"
+#include "content/stages/arena.h"
 #include "content/stages/beach.h"
 #include "content/stages/town.h"
 
 namespace brawn {
 namespace {
 
+constexpr int kStageCount = 5;
 constexpr int kGymCount = 6;
 constexpr int kGymModeCount = 8;
 
@@ -18,6 +20,9 @@ GlobalInfo Configuration() {
     config.gameGUI = Screens();
 
     config.characters = PlayableCharacters();
+
+    config.stages.resize(kStageCount);
+    config.stages[GlobalInfo::kCutsceneStage] = ArenaStage();
 
     config.gyms.resize(kGymCount);
     config.gyms[GlobalInfo::kBeachGym] = BeachStage();

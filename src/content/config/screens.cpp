@@ -1,6 +1,8 @@
 #include "content/config/screens.h"
 
 #include "battles/loading/default_loading_battle_screen.h"
+#include "meta/cutscenes/default_trial_cutscene.h"
+#include "meta/cutscenes/morph_cutscene.h"
 #include "meta/header/default_header_menu.h"
 #include "meta/header/messages.h"
 #include "meta/home/default_main_menu.h"
@@ -14,6 +16,8 @@ GameGUI Screens() {
     gui.headerMenu = HeaderMenuTemplate();
     gui.alertMessage = AlertMessageTemplate();
     gui.incomeMessage = IncomeMessageTemplate();
+    gui.morphCutscene = MorphCutsceneTemplate();
+    gui.trialCutscene = TrialCutsceneTemplate();
     gui.introScreen = IntroScreenTemplate();
     gui.loadingBattleScreen = LoadingBattleScreenTemplate(BoutTemplates{});
     gui.mainMenuScreen = MainMenuTemplate();

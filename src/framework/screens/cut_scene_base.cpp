@@ -60,11 +60,15 @@ void CutSceneBase::SetEnvironment(const StageOptions& stage) {
     ApplyLightOf(stage);
 }
 
-void CutSceneBase::StartGame() {
+void CutSceneBase::TakeStage() {
     GameConstants::InactiveinSandbox = false;
     GameConstants::InCutscene = true;
     const std::vector<StageOptions>& stages = Vexa::config.stages;
     if (std::ssize(stages) > GlobalInfo::kCutsceneStage) SetEnvironment(stages[GlobalInfo::kCutsceneStage]);
+}
+
+void CutSceneBase::StartGame() {
+    TakeStage();
     StartGame(cutsceneLenght);
 }
 
@@ -91,6 +95,11 @@ void CutSceneBase::SkipBtn() {
 
 Routine CutSceneBase::_StartGame(float seconds) {
     co_await Seconds(seconds);
+    End();
+}
+
+void CutSceneBase::End() {
+    temp_coroutine.Stop();
     condition = false;
     LeaveSet();
     Vexa::ActivatingUIAfterCutscene();
@@ -102,12 +111,24 @@ Routine CutSceneBase::_StartGame(float seconds) {
 
 void CutSceneBase::OnEnable() {
     if (onSet) onSet->LeaveSet();
+    // One level-up's cutscene makes way for the next: once replaced, nobody would end it.
+    if (onSet && onSet.Get() != this && onSet.Get() == GameConstants::tempscreen.Get()) {
+        Destroy(onSet->Owner().SetActive(false));
+    }
     onSet = this;
     if (camera_) camera_->SetEnabled(true);
     Main = Camera::Main();
     // The main camera stays on for those who ask for it, but draws nothing under the cutscene's picture.
     borrowed_ = Borrowed{RenderSettings::Current(), SelectedStageName(),
-                         Main ? std::exchange(Main->cullingMask, 0) : 0};
+                         Main ? std::exchange(Main->cullingMask, 0) : 0, VeilScreenBehind()};
+}
+
+Ref<CanvasGroup> CutSceneBase::VeilScreenBehind() {
+    if (!Vexa::currentScreen || Vexa::currentScreen.Get() == this) return nullptr;
+    auto& veil = Vexa::currentScreen->Owner().GetOrAdd<CanvasGroup>();
+    veil.alpha = 0;
+    veil.blocksRaycasts = false;
+    return veil;
 }
 
 void CutSceneBase::LeaveSet() {
@@ -116,6 +137,10 @@ void CutSceneBase::LeaveSet() {
     GameConstants::InCutscene = false;
     if (camera_) camera_->SetEnabled(false);
     if (Main) Main->cullingMask = borrowed->cullingMask;
+    if (borrowed->veil) {
+        borrowed->veil->alpha = 1;
+        borrowed->veil->blocksRaycasts = true;
+    }
     // A stage that was chosen in the meantime has brought its own light.
     if (SelectedStageName() == borrowed->stageName) RenderSettings::Current() = borrowed->light;
 }

@@ -11,6 +11,7 @@
 namespace brawn {
 
 class Camera;
+class CanvasGroup;
 class PlayableDirector;
 class Timeline;
 struct StageOptions;
@@ -61,16 +62,25 @@ public:
     void OnEnable() override;
     void OnDisable() override { LeaveSet(); }
 
+protected:
+    /// Builds the usual stage and marks the sandbox as busy, with no end set.
+    void TakeStage();
+    /// Gives the view and the home screen's interface back, here and now.
+    void End();
+
 private:
     /// What the cutscene found, and puts back.
     struct Borrowed {
         RenderSettings light;
         std::string stageName;
         std::uint32_t cullingMask = 0;
+        /// Hides the screen that the cutscene was opened over.
+        Ref<CanvasGroup> veil;
     };
 
     Routine _StartGame(float seconds);
     void LeaveSet();
+    Ref<CanvasGroup> VeilScreenBehind();
 
     RoutineHandle temp_coroutine;
     /// It may still be ended at once.

@@ -1,0 +1,85 @@
+#include "meta/cutscenes/default_trial_cutscene.h"
+
+#include "engine/render/mesh_renderer.h"
+#include "engine/timeline/playable_director.h"
+#include "engine/ui/text.h"
+#include "framework/character/props_manager.h"
+#include "framework/config/global_info.h"
+#include "framework/hub/vexa.h"
+#include "framework/profile/game_constants.h"
+#include "meta/cutscenes/show_cues.h"
+#include "services/analytics/game_analytics_manager.h"
+
+namespace brawn {
+namespace {
+
+/// The last character when all are owned.
+int FirstNotOwned() {
+    const int last = static_cast<int>(Vexa::config.characters.size()) - 1;
+    for (int index = 0; index < last; ++index) {
+        if (!GameConstants::IsItemUnlocked(GameConstants::OwnershipKey(Vexa::GetCharacterID(index)))) return index;
+    }
+    return last;
+}
+
+Color KitColor(const GameObject& model, Color otherwise) {
+    const auto* props = model.Get<PropsManager>();
+    const bool dressed = props && props->meshInfo && props->meshInfo->materials.size() > 1;
+    return dressed ? props->meshInfo->materials[1].color : otherwise;
+}
+
+}  // namespace
+
+void PluginCallbackManager::UnlockTrialCharacterFromCutscene() {
+    PayOnce(&DefaultTrialCutscene::GetTrialFunction);
+}
+
+void DefaultTrialCutscene::OnShow() {
+    VexaScreen::OnShow();
+    // Not the selected stage: that is the town, and a second one would take over the first one's stations.
+    TakeStage();
+
+    playerIndex = FirstNotOwned();
+    const CharacterInfo& offered = Vexa::config.characters[playerIndex];
+    GameObject& model = Owner().AddChild(offered.characterPrefab);
+    SetCharacter(kPlayerTrack, model, *playerPosition);
+    nameLabel->text = offered.characterName;
+
+    const Color meteor = KitColor(model, defaultMeteorMaterial);
+    for (const Ref<MeshRenderer>& dressing : meshData) dressing->materials = {{.color = meteor, .outline = true}};
+}
+
+void DefaultTrialCutscene::OnAnimationEvent(const AnimationEvent& event) {
+    if (event.name == "GetCurrentTime") GetCurrentTime();
+    if (event.name == "StartLoop") StartLoop();
+}
+
+void DefaultTrialCutscene::GetCurrentTime() {
+    timeStamp = playableDirector->GetTime();
+}
+
+void DefaultTrialCutscene::StartLoop() {
+    playableDirector->SetTime(timeStamp);
+    playableDirector->Play();
+}
+
+void DefaultTrialCutscene::GetTrialBtn() {
+    Counter.ShowAdFor(PluginCallbackManager::UnlockTrialCharacterFromCutscene, this);
+}
+
+void DefaultTrialCutscene::GetTrialFunction() {
+    const std::string& id = Vexa::GetCharacterID(playerIndex);
+    GameConstants::UnlockItem(GameConstants::OwnershipKey(id), true);
+    GameConstants::SetIntPref(integerPref::Current_Player, playerIndex);
+    GameAnalyticsManager::PlayerAnalytics(id, LockState::Unlocked_AfterSummary);
+    Vexa::PlayRewardButtonSound();
+    GotoLevelSelectionScreen();
+}
+
+void DefaultTrialCutscene::GotoLevelSelectionScreen() {
+    End();
+    if (Vexa::config.gameGUI.playerSelectionScreen) return Vexa::StartPlayerSelectionMenu();
+    Vexa::ReturnToSandbox();
+}
+
+}  // namespace brawn
