@@ -11,7 +11,8 @@ namespace {
 Pose Charging(float depth) {
     Pose pose = Crouch(depth);
     pose.torso.bend = 4;
-    pose.SetArms({.hand = {0.52f, 0.95f, 0.2f}, .elbow = {0.7f, 0, -1}, .palm = kUp, .curl = kFist, .shrug = 8});
+    pose.SetArms(
+        {.hand = {0.52f, 0.95f, 0.2f}, .elbow = {0.7f, 0, -1}, .palm = kUp, .curl = kFist, .shrug = 8});
     return pose;
 }
 
@@ -28,7 +29,8 @@ Pose Crab() {
     Pose pose = Crouch(0.3f);
     pose.focus = 1;
     pose.torso.bend = 14;
-    pose.SetArms({.hand = {0.17f, 0.98f, 0.42f}, .elbow = {1, 0.2f, 0}, .curl = kFist, .shrug = 12, .hunch = 14});
+    pose.SetArms(
+        {.hand = {0.17f, 0.98f, 0.42f}, .elbow = {1, 0.2f, 0}, .curl = kFist, .shrug = 12, .hunch = 14});
     return pose;
 }
 
@@ -137,8 +139,9 @@ Clip HeroLoop() {
         .Build();
 }
 
-const Recipe kShowOff{"models/clips/showoff.glb",
-                      [] { return ClipSet({PowerUp(), MostMuscular(), BicepsFinale(), Entrance(), HeroLoop()}); }};
+const Recipe kShowOff{"models/clips/showoff.glb", [] {
+                          return ClipSet({PowerUp(), MostMuscular(), BicepsFinale(), Entrance(), HeroLoop()});
+                      }};
 
 }  // namespace
 }  // namespace brawn::art

@@ -9,7 +9,9 @@ namespace {
 /// A hum that climbs over a quickening drum roll.
 std::string PowerUp() {
     constexpr float kSeconds = 1.25f;
-    Sound rise = Modulated(Sweep(65, 390, kSeconds), 1, 2, kSeconds + 0.1f).Shaped(Held(kSeconds, 0.5f, 1, 0.08f)) * 0.4f;
+    Sound rise =
+        Modulated(Sweep(65, 390, kSeconds), 1, 2, kSeconds + 0.1f).Shaped(Held(kSeconds, 0.5f, 1, 0.08f)) *
+        0.4f;
     rise.Add(Whoosh(2200, kSeconds).Normalized(0.3f), 0.2f);
     for (int hit = 0; hit < 12; ++hit) {
         const float along = hit / 12.0f;
@@ -21,9 +23,12 @@ std::string PowerUp() {
 /// A falling whistle, and the crash 0.7 s in.
 std::string Meteor() {
     constexpr float kFall = 0.7f;
-    Sound fall = Tone(Shape::Triangle, Sweep(1700, 380, kFall), kFall + 0.05f).Shaped(Held(kFall, 0.2f, 1, 0.03f)) * 0.2f;
+    Sound fall =
+        Tone(Shape::Triangle, Sweep(1700, 380, kFall), kFall + 0.05f).Shaped(Held(kFall, 0.2f, 1, 0.03f)) *
+        0.2f;
     fall.Add(Whoosh(1500, kFall).Normalized(0.35f), 0.1f);
-    fall.Add(Kick() + Tom(55) + Noise(0.7f).BandPass(350, 0.6f).Shaped(Decay(0.7f)) + Cymbal(0.9f) * 0.25f, kFall);
+    fall.Add(Kick() + Tom(55) + Noise(0.7f).BandPass(350, 0.6f).Shaped(Decay(0.7f)) + Cymbal(0.9f) * 0.25f,
+             kFall);
     return EffectWav(fall.Driven(1.8f).Reverb(0.25f, 0.7f), 0.8f);
 }
 

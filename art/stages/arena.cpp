@@ -35,7 +35,8 @@ Shape Rays(float radius, int count, Color even, Color odd, Color rim) {
     const float half = radius * std::tan(kPi / count);
     for (int i = 0; i < count; ++i) {
         const auto fading = [&](Vec3 p) { return Lerp(i % 2 ? odd : even, rim, 0.75f * p.z / radius); };
-        rays += Decal({{0, 0}, {half, radius}, {-half, radius}}, rim).Painted(fading).Turned(360.0f * i / count);
+        rays +=
+            Decal({{0, 0}, {half, radius}, {-half, radius}}, rim).Painted(fading).Turned(360.0f * i / count);
     }
     return rays;
 }
@@ -76,7 +77,12 @@ Shape Bay(int index) {
     const float width = BayWidth(kWall);
     bay += Panel({width, 60}, Rgb(0x5A35D0), Rgb(0x120E38)).At(0, 0, kWall);
     bay += Panel({width, 0.5f}, kPink, kPanel).At(0, 16, kWall - 0.2f);
-    bay += Disc(0.4f, kSand, 6).Upright().Glowing().Shadowless().Repeated(6, {width / 6, 0, 0}).At(0, 17.4f, kWall - 0.2f);
+    bay += Disc(0.4f, kSand, 6)
+               .Upright()
+               .Glowing()
+               .Shadowless()
+               .Repeated(6, {width / 6, 0, 0})
+               .At(0, 17.4f, kWall - 0.2f);
     if (std::abs(index) > 1) {
         const Shape banner = Decal({{-3, 0}, {0, -2.5f}, {3, 0}, {3, 12}, {-3, 12}}, accent).Upright();
         bay += (banner.Gradient(accent, kNight).Glowing().Shadowless() + star.Scaled(2).At(0, 3, -0.2f))
@@ -98,10 +104,12 @@ void AddBeams(Model& model) {
     constexpr Color kTints[]{kPink, kGlass, kSand, kSand, kGlass, kPink};
     for (int i = 0; i < 6; ++i) {
         const auto fading = [&](Vec3 p) { return WithAlpha(kTints[i], 0.34f * (1 - p.y / kLength)); };
-        const Shape beam = Decal({{-0.4f, 0}, {0.4f, 0}, {4.5f, kLength}, {-4.5f, kLength}}, kWhite).Upright();
+        const Shape beam =
+            Decal({{-0.4f, 0}, {0.4f, 0}, {4.5f, kLength}, {-4.5f, kLength}}, kWhite).Upright();
         const float across = i - 2.5f;
         AddNode(model, "Beam", beam.Painted(fading),
-                {.position = {7.5f * across, 0.8f, 23 - 0.7f * across * across}, .rotation = Euler(0, 0, 5 * across)});
+                {.position = {7.5f * across, 0.8f, 23 - 0.7f * across * across},
+                 .rotation = Euler(0, 0, 5 * across)});
     }
 }
 

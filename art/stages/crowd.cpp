@@ -17,10 +17,12 @@ Shape Spectator(int seed, Color air, float gloom) {
 
     // Drawn on the floor, back to front, and then stood up.
     constexpr float kStep = 0.04f;
-    Shape person = Decal({{-0.8f, 0}, {0.8f, 0}, {0.95f, 1.5f}, {0.5f, 1.9f}, {-0.5f, 1.9f}, {-0.95f, 1.5f}}, shirt);
+    Shape person =
+        Decal({{-0.8f, 0}, {0.8f, 0}, {0.95f, 1.5f}, {0.5f, 1.9f}, {-0.5f, 1.9f}, {-0.95f, 1.5f}}, shirt);
     for (const float side : {-1.0f, 1.0f}) {
         if (random.Range(0.0f, 1.0f) < 0.45f) continue;
-        const Shape arm = Decal({{0.55f, 1.5f}, {1, 1.35f}, {1.5f, 3.2f}, {1.25f, 3.5f}, {0.95f, 3.3f}}, skin);
+        const Shape arm =
+            Decal({{0.55f, 1.5f}, {1, 1.35f}, {1.5f, 3.2f}, {1.25f, 3.5f}, {0.95f, 3.3f}}, skin);
         person += arm.Scaled(side, 1, 1).Up(-kStep);
     }
     person += Disc(0.78f, hair, 7).At(0, kStep, 2.68f) + Disc(0.66f, skin, 8).At(0, 2 * kStep, 2.42f);

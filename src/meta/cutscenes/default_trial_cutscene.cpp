@@ -17,7 +17,8 @@ namespace {
 int FirstNotOwned() {
     const int last = static_cast<int>(Vexa::config.characters.size()) - 1;
     for (int index = 0; index < last; ++index) {
-        if (!GameConstants::IsItemUnlocked(GameConstants::OwnershipKey(Vexa::GetCharacterID(index)))) return index;
+        if (!GameConstants::IsItemUnlocked(GameConstants::OwnershipKey(Vexa::GetCharacterID(index))))
+            return index;
     }
     return last;
 }
@@ -46,7 +47,8 @@ void DefaultTrialCutscene::OnShow() {
     nameLabel->text = offered.characterName;
 
     const Color meteor = KitColor(model, defaultMeteorMaterial);
-    for (const Ref<MeshRenderer>& dressing : meshData) dressing->materials = {{.color = meteor, .outline = true}};
+    for (const Ref<MeshRenderer>& dressing : meshData)
+        dressing->materials = {{.color = meteor, .outline = true}};
 }
 
 void DefaultTrialCutscene::OnAnimationEvent(const AnimationEvent& event) {

@@ -35,7 +35,8 @@ GameObject& BuildShow(CutSceneBase& scene, Timeline timeline, float cheerAt, std
         cannons.AddChild(effects::Confetti(), {5 * side, 0, 4}).SetLocalRotation(Euler(0, 0, 10 * side));
     }
     // However it ends, the cut back to the gym hides behind a blink.
-    scene.onEnded.Subscribe(scene, [] { CameraFade::StartAlphaFade(kWhite, CameraFade::Direction::In, 0.25f); });
+    scene.onEnded.Subscribe(scene,
+                            [] { CameraFade::StartAlphaFade(kWhite, CameraFade::Direction::In, 0.25f); });
     return kit::SafeArea(canvas);
 }
 

@@ -22,7 +22,8 @@ constexpr float kScale = 4;
 enum Sound { kMeteor, kFanfare, kCheer };
 
 Timeline Script() {
-    const PropertyClip fall = PropertyClip{}.Position("", {{0, {5, 30, 6}}, {kLanding, {0, 0, 0}, Ease::InSine}});
+    const PropertyClip fall =
+        PropertyClip{}.Position("", {{0, {5, 30, 6}}, {kLanding, {0, 0, 0}, Ease::InSine}});
     const Vec3 hero{0, 3.9f, 0};
     return Timeline{kLoopEnd}
         .Play(kPlayerTrack, 0, {kShowOffClips, "Entrance"})
@@ -30,13 +31,12 @@ Timeline Script() {
         .Animate(kPlayerTrack, 0, fall)
         .Animate("Meteor", 0, fall)
         .Animate("Crater", kLanding, PropertyClip{}.UniformScale("", {{0, 0.3f}, {0.2f, 1, Ease::OutBack}}))
-        .CameraMove(CutSceneBase::kCameraTrack,
-                    {{0, {7, 3, -24}, {4, 28, 5}},
-                     {kLanding, {6, 3.5f, -17}, {0, 3.5f, 0}, Ease::InSine},
-                     {kReveal - 0.4f, {3, 3.5f, -14.5f}, {0, 3.2f, 0}},
-                     {kLoopStart, {-4, 4.5f, -22}, hero},
-                     {(kLoopStart + kLoopEnd) / 2, {4, 5.5f, -21.5f}, hero},
-                     {kLoopEnd, {-4, 4.5f, -22}, hero}})
+        .CameraMove(CutSceneBase::kCameraTrack, {{0, {7, 3, -24}, {4, 28, 5}},
+                                                 {kLanding, {6, 3.5f, -17}, {0, 3.5f, 0}, Ease::InSine},
+                                                 {kReveal - 0.4f, {3, 3.5f, -14.5f}, {0, 3.2f, 0}},
+                                                 {kLoopStart, {-4, 4.5f, -22}, hero},
+                                                 {(kLoopStart + kLoopEnd) / 2, {4, 5.5f, -21.5f}, hero},
+                                                 {kLoopEnd, {-4, 4.5f, -22}, hero}})
         .Activate("Meteor", 0, kLanding)
         .Activate("Crater", kLanding)
         .Activate("Angry", 0, kReveal - 0.2f)
