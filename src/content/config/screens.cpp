@@ -19,8 +19,9 @@ GameGUI Screens() {
     gui.morphCutscene = MorphCutsceneTemplate();
     gui.trialCutscene = TrialCutsceneTemplate();
     gui.introScreen = IntroScreenTemplate();
-    gui.loadingBattleScreen = LoadingBattleScreenTemplate(BoutTemplates{});
-    gui.mainMenuScreen = MainMenuTemplate();
+    const BoutTemplates bouts{};
+    gui.loadingBattleScreen = LoadingBattleScreenTemplate(bouts);
+    gui.mainMenuScreen = MainMenuTemplate({.slap = bool{bouts.slapMode}, .sumo = bool{bouts.sumoMode}});
     gui.optionsScreen = OptionsScreenTemplate();
     return gui;
 }

@@ -2,25 +2,21 @@
 
 #include "engine/core/log.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/selectable.h"
+#include "engine/ui/text.h"
 #include "framework/hub/vexa.h"
-#include "services/ads/ads.h"
 #include "framework/profile/game_constants.h"
+#include "meta/header/default_header_menu.h"
+#include "services/ads/ads.h"
 
 namespace brawn {
 namespace {
 
+/// The child of a battle HUD that holds its bars and buttons.
+constexpr const char* kBattleHudAssets = "sharedAssets";
+
 GameMode StoredGameMode() {
     return static_cast<GameMode>(GameConstants::GetIntPref(integerPref::Game_Mode));
-}
-
-void GreetPlayer() {
-    if (GameConstants::GetIntPref(integerPref::GamePlayed) == 0) {
-        GameConstants::SetIntPref(integerPref::GamePlayed, 1);
-    } else if (GameConstants::ShowFirstPopUp) {
-        GameConstants::SetPref("Turtorialplayed", 2);
-        GameConstants::SetPref("Slap_Activated", 1);
-    }
-    GameConstants::ShowFirstPopUp = false;
 }
 
 }  // namespace
@@ -28,6 +24,8 @@ void GreetPlayer() {
 void DefaultMainMenu::Awake() {
     DestroyOwner(std::exchange(instance, *this));
     Infinity->SetActive(!GameConstants::FirstTap);
+    // Double income outlasts the screen that sold it.
+    incomeTimer->SetActive(GameConstants::doubleIncome);
 }
 
 void DefaultMainMenu::OnShow() {
@@ -40,6 +38,13 @@ void DefaultMainMenu::OnShow() {
 
 void DefaultMainMenu::Start() {
     Vexa::gameMode = StoredGameMode();
+    const int opponentHealth = GetPlayer2Health();
+    opHealthStat->text = std::to_string(opponentHealth);
+    for (const Ref<Button>& button : {kitsButton, leaderboard})
+        button->SetInteractable(!GameConstants::isTutorial);
+    // Nothing here shows the player's own health, so there is nothing to refresh.
+    updateHealthInfo = [] {};
+    SetLevelBar();
     if (Vexa::header) Vexa::header->GetOrAdd<CanvasGroup>().alpha = GameConstants::isVideoBuild ? 0 : 1;
     Vexa::ActivateUiAC = [self = Ref<DefaultMainMenu>{*this}] {
         if (self) self->ActivateUi();
@@ -47,14 +52,74 @@ void DefaultMainMenu::Start() {
     GreetPlayer();
 }
 
+void DefaultMainMenu::OnHide() {
+    MainMenuScreen::OnHide();
+    Destroy(tempRewardPanel);
+    updateHealthInfo = nullptr;
+}
+
+void DefaultMainMenu::GreetPlayer() {
+    const bool firstOfRun = std::exchange(GameConstants::ShowFirstPopUp, false);
+    if (GameConstants::GetIntPref(integerPref::GamePlayed) == 0) {
+        GameConstants::SetIntPref(integerPref::GamePlayed, 1);
+        TutorialShow();
+        kitsMenu->SetActive(false);
+        if (const auto header = DefaultHeaderMenu::instance) header->settingsBtn->SetActive(false);
+        return;
+    }
+    ResetTeaBreak();
+    if (!firstOfRun) return;
+    GameConstants::SetPref("Turtorialplayed", 2);
+    GameConstants::SetPref("Slap_Activated", 1);
+    WelcomeBack();
+}
+
+void DefaultMainMenu::DateMenuActive() {
+    DateMenu->SetActive(true);
+}
+
+void DefaultMainMenu::TutorialShow() {
+    TutorialPage->SetActive(true);
+}
+
+void DefaultMainMenu::WelcomeBack() {
+    Log::Info("Welcome Back called");
+    WelcomeBackPage->SetActive(true);
+}
+
 void DefaultMainMenu::Deactivate_For_Cutscene() {
-    Vexa::HideHeader();
-    if (Vexa::headerMenu) Vexa::headerMenu->HideIncomeMessage();
+    UpdateButtons->SetActive(false);
+    if (canvasGymMode) canvasGymMode->SetActive(false);
+    ShowChrome(false);
 }
 
 void DefaultMainMenu::ActivateUi() {
-    Vexa::ShowHeader();
-    if (Vexa::headerMenu) Vexa::headerMenu->ShowIncomeMessage();
+    if (UpdateButtons && canvasGymMode) {
+        UpdateButtons->SetActive(true);
+        if (canvasGymMode) canvasGymMode->SetActive(true);
+    } else {
+        kitsMenu->SetActive(true);
+    }
+    ShowChrome(true);
+}
+
+void DefaultMainMenu::ShowChrome(bool shown) {
+    for (const Ref<GameObject>& part : {LevelBar, Leaderboard, incomeOffer}) part->SetActive(shown);
+    shown ? Vexa::ShowHeader() : Vexa::HideHeader();
+    if (const auto header = Vexa::headerMenu)
+        shown ? header->ShowIncomeMessage() : header->HideIncomeMessage();
+    if (!Vexa::battleGUI) return;
+    if (GameObject* assets = Vexa::battleGUI->Owner().Find(kBattleHudAssets)) assets->SetActive(shown);
+}
+
+void DefaultMainMenu::ConditionForArrow() {
+    for (const Ref<GameObject>& menu : {fightMenu, slapMenu, Sumomenu, TwerkMenu}) {
+        if (menu->IsActive()) return;
+    }
+    GameConstants::FirstTap = false;
+    Infinity->SetActive(true);
+    GameConstants::ArrowOn = true;
+    if (Arrow) Arrow->SetActive(true);
 }
 
 }  // namespace brawn

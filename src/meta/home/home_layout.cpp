@@ -1,26 +1,101 @@
 #include "framework/ui_kit/kit.h"
 #include "meta/home/default_main_menu.h"
+#include "meta/home/double_income_layout.h"
 #include "meta/home/drag_hint.h"
+#include "meta/home/level_meter.h"
 
 namespace brawn {
 namespace {
 
 using namespace kit;
+using Home = DefaultMainMenu;
 
-void BuildHome(GameObject& root) {
-    auto& home = root.Add<DefaultMainMenu>();
+/// At about a repetition a second the first level takes three quarters of a minute, which outlasts the lesson
+/// at the squats. The rest grow faster than upgrades add experience.
+constexpr int kMaxExperience[]{500,  900,  1400,  2000,  2800,  3800,  5000, 6400,
+                               8000, 9800, 12000, 14500, 17500, 21000, 25000};
+
+GameObject& Hidden(GameObject& parent, std::string name) {
+    return Group(parent, Stretch(), std::move(name)).SetActive(false);
+}
+
+// Along the foot, under the thumb: the battles, between the wardrobe and the ladder.
+void BuildDock(GameObject& menu, Home& home) {
+    GameObject& dock = Group(menu, Bottom(0, 140, 1080, 240), "Dock");
+    dock.Add<PopIn>();
+    home.kitsButton = IconButton(dock, Center(-430, -24), palette::kPlayer, "shirt",
+                                 Call<&Home::GoToPlayerSelectionMeu>(home), "Kits")
+                          .button;
+    IconButton(dock, Center(-240, -14, 180), palette::kOrange, "slap", Call<&Home::StartSlapMode>(home),
+               "Slap");
+    IconButton(dock, Center(240, -14, 180), palette::kOrange, "sumo", Call<&Home::StartSumoMode>(home),
+               "Sumo");
+    home.leaderboard = IconButton(dock, Center(430, -24), palette::kPlayer, "trophy",
+                                  Call<&Home::ShowLeaderboard>(home), "League")
+                           .button;
+
+    const ButtonParts fight = IconButton(dock, Center(0, 16, 240), palette::kDanger, "glove",
+                                         Call<&Home::DirectGamePlay>(home), "Fight");
+    home.opHealthStat = Counter(*fight.face, Top(8, -12, 180, 56), "", "heart").label;
+}
+
+// Down the left edge: what is visited now and then. The right edge is kept for double income.
+void BuildExtras(GameObject& menu, Home& home) {
+    GameObject& extras = Column(menu, TopLeft(105, 490), 40);
+    extras.Add<PopIn>();
+    IconButton(extras, Sized(144), palette::kGo, "calendar", Call<&Home::DailyRewardBtn>(home), "Daily");
+    IconButton(extras, Sized(144), palette::kPink, "wheel", Call<&Home::GoToSpinningWheel>(home), "Spin");
+    IconButton(extras, Sized(144), palette::kCoin, "map", Call<&Home::GoToModeSelectionMenu>(home), "Modes");
+}
+
+// Back to front.
+void BuildHome(GameObject& root, HomeBouts bouts) {
+    auto& home = root.Add<Home>();
     // The world is rebuilt the moment another screen is asked for, so that screen must cover it at once.
     home.hasFadeOut = false;
     home.sounds.music = {"sounds/music_town.wav"};
+    home.bouts = bouts;
+    home.MaxExperience.assign(std::begin(kMaxExperience), std::end(kMaxExperience));
+
+    // In the gap between the header's coins and its settings button.
+    home.levelMeter = AddLevelMeter(root, Top(84, kSafeTop + 80));
+    home.LevelBar = home.levelMeter->Owner();
 
     GameObject& safe = SafeArea(root);
-    home.Infinity = AddDragHint(safe, Bottom(0, 250));
+    home.Infinity = AddDragHint(safe, Bottom(0, 460));
+    home.kitsMenu = Group(safe, Stretch(), "KitsMenu");
+    BuildDock(*home.kitsMenu, home);
+    BuildExtras(*home.kitsMenu, home);
+
+    home.UpdateButtons = Hidden(safe, "UpdateButtons");
+    home.PowerButton = Group(*home.UpdateButtons, Stretch(), "PowerButton");
+    home.PushupButton = Hidden(*home.UpdateButtons, "PushupButton");
+    home.PushUpButtonFarm = Hidden(*home.UpdateButtons, "PushUpButtonFarm");
+    home.BenchButton = Hidden(*home.UpdateButtons, "BenchButton");
+    home.UpgradeButtonsTutorialimage = Hidden(root, "UpgradeButtonsTutorialimage");
+
+    AddDoubleIncome(root, home);
+
+    home.ExerciseTutorial = Hidden(root, "ExerciseTutorial");
+
+    home.Leaderboard = Group(root, Stretch(), "Leaderboard");
+    home.BonusMeter = Hidden(root, "BonusMeter");
+    home.fightMenu = Hidden(root, "FightMenu");
+    home.slapMenu = Hidden(root, "SlapMenu");
+    home.Sumomenu = Hidden(root, "SumoMenu");
+    home.TwerkMenu = Hidden(root, "TwerkMenu");
+    home.DateMenu = Hidden(root, "DateMenu");
+    home.DateButtons = Hidden(root, "DateButtons");
+    home.WelcomeBackPage = Hidden(root, "WelcomeBackPage");
+
+    home.TutorialPage = Hidden(root, "TutorialPage");
+    home.TeaBreak = Hidden(root, "TeaBreak");
 }
 
 }  // namespace
 
-Template MainMenuTemplate() {
-    return {"DefaultMainMenu", BuildHome};
+Template MainMenuTemplate(HomeBouts bouts) {
+    return {"DefaultMainMenu", [bouts](GameObject& root) { BuildHome(root, bouts); }};
 }
 
 }  // namespace brawn

@@ -1,0 +1,116 @@
+#include "framework/match/match_setup.h"
+
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/saturate.h"
+#include "framework/config/global_info.h"
+#include "framework/hub/vexa.h"
+#include "framework/profile/game_constants.h"
+
+namespace brawn::Match {
+namespace {
+
+/// A battle is held on one of the first few stages of its list.
+constexpr int kArenaCount = 4;
+constexpr int kSumoArenaCount = 2;
+/// The first champion is met with few upgrades.
+constexpr int kBeginnerChampionHealthBoost = 100;
+
+int HealthBoost(const CharacterInfo& opponent) {
+    if (opponent.isFinalBoss) {
+        return Vexa::leagueInfo == Leagues::Beginner ? kBeginnerChampionHealthBoost
+                                                     : GameConstants::CHAMPION_HEALTH_BOOST;
+    }
+    return opponent.charType == CharacterType::Miniboss ? GameConstants::MINIBOSS_HEALTH_BOOST : 0;
+}
+
+void SetOpponent(CharacterInfo opponent, int health, bool champion) {
+    opponent.maxGaugePoints = static_cast<int>(GameConstants::GetOpponentStamina());
+    opponent.lifePoints = health;
+    opponent.baseDamage = static_cast<float>(GameConstants::GetOpponentDamage());
+    if (champion) opponent.baseDamage *= GameConstants::CHAMPION_DAMAGE_MULTIPLER;
+    Vexa::SetPlayer2(opponent);
+}
+
+void SetTrainedPlayer() {
+    CharacterInfo player = Vexa::CurrentCharacter();
+    player.maxGaugePoints = static_cast<int>(GameConstants::GetStamina());
+    player.lifePoints = GameConstants::GetHealth();
+    player.baseDamage = GameConstants::GetDamage();
+    Vexa::SetPlayer1(player);
+}
+
+void PickStage(GamePlay battle) {
+    Vexa::SetStage(battle == GamePlay::SumoMode
+                       ? Vexa::config.sumoStages.at(Random::Range(0, kSumoArenaCount))
+                       : Vexa::config.stages.at(Random::Range(0, kArenaCount)));
+}
+
+void LogStats(int number, const CharacterInfo& fighter) {
+    Log::Info("Player {} GaugePoints are: {}", number, fighter.maxGaugePoints);
+    Log::Info("Player {} LifePoints are: {}", number, fighter.lifePoints);
+    Log::Info("Player {} Damage is: {}", number, fighter.baseDamage);
+}
+
+// A bout reads its stats from the profile itself.
+void StartBout(GamePlay battle) {
+    Vexa::TearDownForBattle(battle);
+    PickStage(battle);
+    Vexa::SetPlayer1(Vexa::CurrentCharacter());
+    if (const CharacterInfo* opponent = NextOpponent()) Vexa::SetPlayer2(*opponent);
+    Vexa::StartLoadingBattleScreen();
+}
+
+}  // namespace
+
+const CharacterInfo* NextOpponent() {
+    const auto league = Vexa::leagueOpponents.find(Vexa::leagueInfo);
+    if (league == Vexa::leagueOpponents.end() || league->second.empty()) return nullptr;
+    return &league->second.at(GameConstants::GetCurrentLeagueLevel() - 1);
+}
+
+int NextOpponentHealth() {
+    const CharacterInfo* opponent = NextOpponent();
+    return SaturatingAdd(GameConstants::GetOpponentHealth(), opponent ? HealthBoost(*opponent) : 0);
+}
+
+void SetLeagueOpponent() {
+    if (const CharacterInfo* opponent = NextOpponent()) {
+        SetOpponent(*opponent, NextOpponentHealth(), opponent->isFinalBoss);
+    }
+}
+
+void SetSpecialBoss() {
+    const int league = static_cast<int>(Vexa::leagueInfo);
+    if (league >= std::ssize(Vexa::config.bosses)) return Log::Error("This league has no boss.");
+    SetOpponent(Vexa::config.bosses[league],
+                SaturatingAdd(GameConstants::GetOpponentHealth(), GameConstants::CHAMPION_HEALTH_BOOST),
+                true);
+}
+
+bool HasCast(GamePlay battle) {
+    const bool staged = battle == GamePlay::SumoMode ? std::ssize(Vexa::config.sumoStages) >= kSumoArenaCount
+                                                     : std::ssize(Vexa::config.stages) >= kArenaCount;
+    return staged && NextOpponent();
+}
+
+void StartFight() {
+    Vexa::TearDownForBattle(GamePlay::VersusMode);
+    SetLeagueOpponent();
+    Vexa::SetCPU(2, true);
+    SetTrainedPlayer();
+    PickStage(GamePlay::VersusMode);
+    Vexa::StartLoadingBattleScreen();
+    LogStats(1, *Vexa::GetPlayer1());
+    if (const CharacterInfo* opponent = Vexa::GetPlayer2()) LogStats(2, *opponent);
+}
+
+void StartSlap() {
+    StartBout(GamePlay::SlapMode);
+}
+
+void StartSumo() {
+    StartBout(GamePlay::SumoMode);
+}
+
+}  // namespace brawn::Match

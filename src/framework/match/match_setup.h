@@ -1,0 +1,31 @@
+#pragma once
+
+// The matches of the league, wherever they are started from.
+
+#include "framework/config/enums.h"
+
+namespace brawn {
+
+struct CharacterInfo;
+
+namespace Match {
+
+/// Whom the player meets next; null if the league has nobody.
+const CharacterInfo* NextOpponent();
+/// The league's health for this round, and what that opponent's rank adds to it.
+int NextOpponentHealth();
+/// Makes the next opponent player 2, with the league's stats.
+void SetLeagueOpponent();
+/// Makes the league's boss player 2, with a champion's stats.
+void SetSpecialBoss();
+
+/// Whether the configuration has an opponent and the stages for a fight, a slap duel or a sumo bout.
+bool HasCast(GamePlay battle);
+/// Each takes the sandbox down, picks a stage and the two players, and opens the loading screen. Ads and
+/// analytics are the caller's, and so is `HasCast`.
+void StartFight();
+void StartSlap();
+void StartSumo();
+
+}  // namespace Match
+}  // namespace brawn
