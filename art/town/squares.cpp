@@ -12,7 +12,8 @@ namespace {
 using namespace town;
 
 constexpr float kArchHalfSpan = 8.7f;
-constexpr float kArchHeight = 10;
+/// High enough for a new player to see the first station's marker under the name.
+constexpr float kArchHeight = 13.4f;
 /// Between the avenues.
 constexpr float kRowZ = (kRightAvenueZ + kLeftAvenueZ) / 2;
 constexpr float kRowWidth = kLeftAvenueZ - kRightAvenueZ - kAvenueWidth - 0.3f;
@@ -25,7 +26,7 @@ Shape Medallion() {
 }
 
 Shape ArchPillar() {
-    const Shape bands = Cylinder(0.92f, 1, kPanel, 12).Repeated(3, {0, 2.3f, 0}).Up(4.9f);
+    const Shape bands = Cylinder(0.92f, 1, kPanel, 12).Repeated(4, {0, 2.3f, 0}).Up(4.9f);
     return (Box({2.6f, 1.5f, 2.6f}, kNavy, 0.3f) + Cylinder(0.85f, kArchHeight - 0.6f, kDanger, 12) + bands +
             Cylinder(1.25f, 0.6f, kCoin, 12, 0.2f).Up(kArchHeight - 1))
         .Solid();
@@ -43,7 +44,7 @@ Shape ArchCrown() {
         Extrude(Star(0.95f, 0.48f), 0.4f, kCoin, 0.1f).Turned(0, 0, -15).At(2.3f, 2.2f, -0.6f).MirroredX() +
         Extrude(Star(1.3f, 0.65f), 0.4f, kCoin, 0.1f).At(0, 2.5f, -0.6f);
     return Rod({-9.8f, 0, 0}, {9.8f, 0, 0}, 0.42f, kSteel, 8) + plates.MirroredX() + stars +
-           Signboard("BRAWN", 1.85f, kNavy, kCoin).At(0, 0.2f, -0.8f);
+           Signboard("BRAWN", 1.5f, kNavy, kCoin).At(0, 0.2f, -0.8f);
 }
 
 // Both arms flexed, facing -z, about 8 tall.

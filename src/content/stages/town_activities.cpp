@@ -1,5 +1,6 @@
 #include "content/stages/town_activities.h"
 
+#include "battles/entry/battle_zones.h"
 #include "content/stages/town_plan.h"
 #include "engine/physics/collider.h"
 #include "engine/render/build_model.h"
@@ -65,6 +66,10 @@ void AddTownActivities(GameObject& world) {
     for (const auto& [name, place, look] : kActivities) ActivitySpot::Build(spots, name, place, look);
 
     // A feature comes alive here, by adding its `PlayerTrigger` to the object that `spots.Require` finds.
+    spots.Require("Fight").Add<FightingController>();
+    spots.Require("Slap").Add<SlapController>();
+    spots.Require("Sumo").Add<SumoController>();
+    spots.Require("ArmWrestle").Add<ArmWrestleController>();
     spots.Require("Portal").Add<PortalBeach>();
 }
 
