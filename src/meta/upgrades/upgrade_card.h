@@ -42,7 +42,8 @@ public:
 
     const UpgradeTerms& terms;
     Ref<UpgradeButton> UpdateButton;
-    /// For a prop card: the model to picture at each value of `pictureLevel`, its station's own level.
+    /// For a prop card: the model to picture at each value of `pictureLevel`, its station's own level. Its
+    /// name heads the card.
     std::vector<Template> CardSprites;
     integerPref pictureLevel{};
 

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/scene/component.h"
+#include "framework/ui_kit/parts.h"
+
+namespace brawn {
+
+/// The calendar, for as long as it is open. It follows the clock, so midnight may pass in front of it.
+class DailyRewardsPanel final : public Component {
+public:
+    struct Day {
+        Ref<GameObject> root;
+        Ref<Image> base;
+        /// Its colour while it is still to come.
+        Color color;
+        /// The rays behind the gift that is due, and the tick on one that is taken.
+        Ref<GameObject> shine;
+        Ref<GameObject> tick;
+        Ref<GameObject> cover;
+    };
+
+    static inline Ref<DailyRewardsPanel> instance;
+
+    std::vector<Day> days;
+    Ref<GameObject> claimButton;
+    /// In the button's place while nothing is due.
+    Ref<GameObject> waiting;
+    Ref<Text> countdown;
+    /// Stands in for the header's, which lies under the dim.
+    kit::PlateParts purse;
+
+    void ClaimDailyReward();
+    /// Takes the next gift without waiting for its day.
+    void ClaimNextDay();
+    void CloseDailyRewards();
+
+    void OnEnable() override;
+    void Update() override;
+    void OnDisable() override;
+
+private:
+    void Redraw();
+    void Celebrate(int day);
+
+    bool shownDue_ = false;
+};
+
+}  // namespace brawn
