@@ -1,4 +1,4 @@
-// What every character can do: stand, get about, lift, hit and show off.
+// What every character can do: stand, get about, hit and show off.
 
 #include "art/kit/clip_builder.h"
 #include "art/kit/pose_library.h"
@@ -25,9 +25,6 @@ struct Gait {
 
 constexpr Gait kRun{.speed = 4, .seconds = 0.5f, .stance = 8 / 30.0f, .landing = 0.17f};
 constexpr Gait kWalk{.speed = 1.2f, .seconds = 0.8f, .stance = 28 / 48.0f, .landing = 0.25f};
-
-/// The middle of a back squat's bar, as if the body stood upright: (0, 0.28, -0.13) from the Chest bone.
-constexpr Vec3 kSquatBar{0, 1.42f, -0.14f};
 
 /// Gives the left limbs what `side` gives the right ones half a cycle later.
 void Alternate(Pose& pose, float phase, const std::function<void(float, Arm&, Leg&)>& side) {
@@ -109,36 +106,6 @@ Clip Walk() {
         return pose;
     };
     return ClipBuilder::Cycle("Walk", kWalk.seconds, motion).Build();
-}
-
-Clip Squat() {
-    const auto under = [](float depth) {
-        Pose pose = Crouch(depth);
-        pose.SetArms({.hand = kSquatBar + kRight * 0.6f,
-                      .anchor = Anchor::Chest,
-                      .elbow = {0.4f, -1, -0.1f},
-                      .palm = {0, 0.3f, 1},
-                      .fingers = {0, 1, -0.3f},
-                      .curl = kGrip,
-                      .hunch = -10});
-        return pose;
-    };
-    Pose sticking = under(0.62f);
-    sticking.pelvis.bend += 7;
-    sticking.head.bend = -14;
-    Pose lockout = under(-0.04f);
-    lockout.torso.bend = -10;
-    lockout.head.bend = -8;
-    const auto drive = [=](float phase) {
-        const float rise = Curve(phase * 0.9f, {{0, 0}, {0.3f, 0.8f}, {0.55f, 1.15f}, {0.9f, 2}});
-        return rise < 1 ? Blend(under(1.06f), sticking, rise) : Blend(sticking, lockout, rise - 1);
-    };
-    return ClipBuilder{"Squat", under(0)}
-        .To(under(1.06f), 0.6f)
-        .Play(0.65f, drive)
-        .Tremble()
-        .Loop(0.25f)
-        .Build();
 }
 
 Clip Punch() {
@@ -235,7 +202,7 @@ Clip Flex() {
 }
 
 const Recipe kBasic{"models/clips/basic.glb", [] {
-                        return ClipSet({Idle(), Run(), Walk(), Squat(), Punch(), Cheer(), Flex()});
+                        return ClipSet({Idle(), Run(), Walk(), Punch(), Cheer(), Flex()});
                     }};
 
 }  // namespace

@@ -23,7 +23,7 @@ TEST_F(BasicClips, PlantedFeetKeepPaceWithTheGround) {
         const char* clip;
         float groundSpeed;
         float leastPlantedShare;
-    } cases[] = {{"Idle", 0, 0.99f}, {"Squat", 0, 0.99f}, {"Punch", 0, 0.99f},  {"Flex", 0, 0.99f},
+    } cases[] = {{"Idle", 0, 0.99f}, {"Punch", 0, 0.99f},  {"Flex", 0, 0.99f},
                  {"Cheer", 0, 0.3f}, {"Run", 4, 0.22f},   {"Walk", 1.2f, 0.45f}};
     for (const auto& [name, groundSpeed, leastPlantedShare] : cases) {
         const Clip& clip = Find(name);
@@ -46,17 +46,6 @@ TEST_F(BasicClips, PlantedFeetKeepPaceWithTheGround) {
             EXPECT_LT(slide, 0.008f);
             EXPECT_GT(planted, leastPlantedShare);
             EXPECT_GT(lowest, kPlantedBallHeight - 0.006f);
-        }
-    }
-}
-
-TEST_F(BasicClips, SquatKeepsBothHandsOnTheBar) {
-    const Clip& clip = Find("Squat");
-    for (float time = 0; time < clip.duration; time += kSampleSeconds) {
-        const Mat4 toChest = glm::inverse(BoneAt(*model, clip, "Chest", time));
-        for (const auto& [hand, side] : {std::pair{"LeftHand", -1.0f}, {"RightHand", 1.0f}}) {
-            const Vec3 grip = toChest * BoneAt(*model, clip, hand, time) * Vec4{0.046f * side, -0.11f, 0, 1};
-            ASSERT_THAT(grip, IsNear(Vec3{0.6f * side, 0.28f, -0.13f}, 0.005f)) << hand << " at " << time;
         }
     }
 }
