@@ -27,8 +27,9 @@ struct Press {
 
 Press PressAt(float phase) {
     const float strain = Curve(phase, {{0, 0}, {0.36f, 0}, {0.56f, 1}, {0.68f, 0.9f}, {0.8f, 0}});
-    return {Curve(phase, {{0, 0}, {0.34f, 1}, {0.42f, 0.97f}, {0.54f, 0.62f}, {0.66f, 0.48f}, {0.8f, -0.04f}}),
-            strain, Curve(phase, {{0, 0}, {0.68f, 0}, {0.82f, 1}}), strain * Wave(9 * phase)};
+    return {
+        Curve(phase, {{0, 0}, {0.34f, 1}, {0.42f, 0.97f}, {0.54f, 0.62f}, {0.66f, 0.48f}, {0.8f, -0.04f}}),
+        strain, Curve(phase, {{0, 0}, {0.68f, 0}, {0.82f, 1}}), strain * Wave(9 * phase)};
 }
 
 Clip Repetition(std::string name, ClipBuilder::Motion motion) {
@@ -59,17 +60,19 @@ Arm CurlingArm(float lift) {
     const float angle = glm::radians(Lerp(14.0f, 132.0f, lift));
     const Vec3 elbow = Lerp(Vec3{0.42f, 1.1f, -0.01f}, Vec3{0.42f, 1.14f, 0.1f}, lift);
     const Vec3 foreArm = Normalized({0.24f, -std::cos(angle), std::sin(angle)});
-    return {.hand = elbow + foreArm * kForeArmToGrip,
-            .anchor = Anchor::Chest,
-            .elbow = {0.45f, -std::sin(angle / 2), -std::cos(angle / 2)},
-            .palm = Lerp(-kRight, Vec3{0, std::sin(angle), std::cos(angle)}, glm::smoothstep(0.0f, 0.6f, lift)),
-            .curl = kGrip,
-            .shrug = 5 * lift};
+    return {
+        .hand = elbow + foreArm * kForeArmToGrip,
+        .anchor = Anchor::Chest,
+        .elbow = {0.45f, -std::sin(angle / 2), -std::cos(angle / 2)},
+        .palm = Lerp(-kRight, Vec3{0, std::sin(angle), std::cos(angle)}, glm::smoothstep(0.0f, 0.6f, lift)),
+        .curl = kGrip,
+        .shrug = 5 * lift};
 }
 
 Pose Curl(float phase) {
     const auto lift = [](float at) {
-        return Curve(at, {{0, 0}, {0.1f, -0.05f}, {0.28f, 0.5f}, {0.42f, 0.64f}, {0.54f, 1.03f}, {0.68f, 0.98f}});
+        return Curve(at,
+                     {{0, 0}, {0.1f, -0.05f}, {0.28f, 0.5f}, {0.42f, 0.64f}, {0.54f, 1.03f}, {0.68f, 0.98f}});
     };
     const float dip = Curve(phase, {{0, 0}, {0.12f, 1}, {0.3f, 0.3f}, {0.54f, -0.15f}, {0.85f, 0.25f}});
     const float heave = Curve(phase, {{0, 0}, {0.12f, -0.7f}, {0.36f, 1}, {0.5f, 0.9f}, {0.64f, -0.4f}});
@@ -167,12 +170,13 @@ Pose RideBar(float phase) {
     return Moved(pose, kUp * kFanSeat);
 }
 
-const Recipe kGym{"models/clips/gym.glb", [] {
-                      return ClipSet({Repetition("Squat", Squat), Repetition("Curl", Curl),
-                                      Repetition("PushUp", PushUp), Repetition("FarmPushUp", FarmPushUp),
-                                      Repetition("BenchPress", BenchPress),
-                                      ClipBuilder::Cycle("RideBar", 1.2f, RideBar).Build(), ClipBuilder::Cycle("RideBarMirrored", 1, RideBar).Mirror().Build()});
-                  }};
+const Recipe kGym{
+    "models/clips/gym.glb", [] {
+        return ClipSet({Repetition("Squat", Squat), Repetition("Curl", Curl), Repetition("PushUp", PushUp),
+                        Repetition("FarmPushUp", FarmPushUp), Repetition("BenchPress", BenchPress),
+                        ClipBuilder::Cycle("RideBar", 1.2f, RideBar).Build(),
+                        ClipBuilder::Cycle("RideBarMirrored", 1, RideBar).Mirror().Build()});
+    }};
 
 }  // namespace
 }  // namespace brawn::art

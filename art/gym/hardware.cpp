@@ -43,11 +43,13 @@ Shape Fridge() {
                         Box({2.4f, 1.3f, 0.35f}, Lighter(kEnamel, 0.4f)).Up(2.7f);
     const Shape handles = Capsule({-0.85f, 1.4f, 0}, {-0.85f, 2.3f, 0}, 0.1f, kIron) +
                           Capsule({-0.85f, 3, 0}, {-0.85f, 3.5f, 0}, 0.1f, kIron);
-    const Shape note = Panel({1, 1.1f}, kWhite, 0.04f) + Lettering("EAT", 0.32f, kDanger).At(0, -0.05f, -0.02f) +
+    const Shape note = Panel({1, 1.1f}, kWhite, 0.04f) +
+                       Lettering("EAT", 0.32f, kDanger).At(0, -0.05f, -0.02f) +
                        Sphere(0.12f, kVideo, 6).Up(0.45f);
     const Shape magnets = Extrude(Star(0.32f, 0.15f), 0.1f, kCoin).At(0.5f, 3.4f, 0) +
                           Sphere(0.14f, kDanger, 6).At(-0.1f, 3.15f, 0);
-    const Shape milk = Lathe({{0.3f, 0}, {0.3f, 0.6f}, {0.15f, 0.9f}}, kWhite) + Cylinder(0.18f, 0.15f, kPlayer).Up(0.9f);
+    const Shape milk =
+        Lathe({{0.3f, 0}, {0.3f, 0.6f}, {0.15f, 0.9f}}, kWhite) + Cylinder(0.18f, 0.15f, kPlayer).Up(0.9f);
     return Box({2.6f, 4.2f, 2}, kEnamel, 0.35f) + doors.At(0, 0, -1) + handles.At(0, 0, -1.28f) +
            note.Turned(0, 0, 9).At(0.3f, 1.6f, -1.2f) + magnets.At(0, 0, -1.2f) + milk.At(0.6f, 4.2f, 0) +
            Sphere(0.32f, kDanger).At(-0.4f, 4.48f, -0.2f);
@@ -59,11 +61,14 @@ Shape Piano() {
     for (int key : {0, 1, 3, 4, 5, 7, 8, 10, 11, 12})
         keys += Block({0.18f, 0.28f, 0.42f}, kInk).At(0.31f * (key - 6), 0, 0.14f);
     const Shape note = (Disc(0.1f, kInk, 8) + Rect({0.04f, 0.4f}, kInk).At(0.08f, 0, 0.2f)).Upright();
-    const Shape music = Panel({1.6f, 1}, kPanel, 0.04f) + note.Repeated(3, {0.42f, 0.1f, 0}).At(0, -0.15f, -0.02f);
+    const Shape music =
+        Panel({1.6f, 1}, kPanel, 0.04f) + note.Repeated(3, {0.42f, 0.1f, 0}).At(0, -0.15f, -0.02f);
     const Shape candle = Cone(0.28f, 0.3f, kCoin, 8, 0.12f) + Cylinder(0.11f, 0.7f, kPanel, 6).Up(0.3f) +
                          Sphere(0.13f, kOrange, 6).Scaled(1, 1.8f, 1).Up(1.2f);
-    const Shape leg = Lathe({{0.14f, 0}, {0.12f, 0.5f}, {0.24f, 1}, {0.14f, 1.3f}}, kCoin, 8).At(2.2f, 0.2f, -0.9f);
-    return Box({5, 0.25f, 2.4f}, Darker(kLacquer, 0.3f), 0.08f) + Box({4.9f, 3.5f, 1.3f}, kLacquer).At(0, 0, 0.5f) +
+    const Shape leg =
+        Lathe({{0.14f, 0}, {0.12f, 0.5f}, {0.24f, 1}, {0.14f, 1.3f}}, kCoin, 8).At(2.2f, 0.2f, -0.9f);
+    return Box({5, 0.25f, 2.4f}, Darker(kLacquer, 0.3f), 0.08f) +
+           Box({4.9f, 3.5f, 1.3f}, kLacquer).At(0, 0, 0.5f) +
            Box({5.2f, 0.28f, 1.6f}, Lighter(kLacquer, 0.15f), 0.1f).At(0, 3.45f, 0.5f) +
            Box({4.9f, 0.35f, 1.2f}, Darker(kLacquer, 0.15f), 0.1f).At(0, 1.4f, -0.6f) + leg.MirroredX() +
            keys.Turned(-14, 0, 0).At(0, 1.78f, -0.78f) + music.At(0, 2.75f, -0.18f) +
@@ -74,13 +79,16 @@ Shape Piano() {
 
 Shape Car() {
     const Shape cabin = Extrude({{-1.9f, 0}, {1.5f, 0}, {0.8f, 1.35f}, {-1.4f, 1.35f}}, 2.3f, kPanel, 0.2f);
-    const Shape windows = Extrude({{-1.5f, 0.25f}, {-0.4f, 0.25f}, {-0.4f, 1.1f}, {-1.2f, 1.1f}}, 2.36f, kGlass) +
-                          Extrude({{-0.2f, 0.25f}, {1.1f, 0.25f}, {0.65f, 1.1f}, {-0.2f, 1.1f}}, 2.36f, kGlass) +
-                          Extrude({{1.2f, 0.25f}, {1.42f, 0.25f}, {0.96f, 1.13f}, {0.8f, 1.13f}}, 1.8f, kGlass);
-    const Shape side = Sphere(0.34f, Lighter(kCoin, 0.5f)).At(2.75f, 0.95f, -0.8f) +
-                       Sphere(0.2f, kOrange, 6).At(-2.85f, 0.95f, -0.85f) +
-                       (Disc(0.48f, kPanel).Upright() + Lettering("1", 0.6f, kInk).At(0, 0, -0.02f)).At(0, 0.72f, -1.32f);
-    const Shape luggage = Box({1.7f, 0.6f, 1.4f}, kPlayer) + Block({0.15f, 0.64f, 1.44f}, kNavy).At(0.45f, 0, 0).MirroredX() +
+    const Shape windows =
+        Extrude({{-1.5f, 0.25f}, {-0.4f, 0.25f}, {-0.4f, 1.1f}, {-1.2f, 1.1f}}, 2.36f, kGlass) +
+        Extrude({{-0.2f, 0.25f}, {1.1f, 0.25f}, {0.65f, 1.1f}, {-0.2f, 1.1f}}, 2.36f, kGlass) +
+        Extrude({{1.2f, 0.25f}, {1.42f, 0.25f}, {0.96f, 1.13f}, {0.8f, 1.13f}}, 1.8f, kGlass);
+    const Shape side =
+        Sphere(0.34f, Lighter(kCoin, 0.5f)).At(2.75f, 0.95f, -0.8f) +
+        Sphere(0.2f, kOrange, 6).At(-2.85f, 0.95f, -0.85f) +
+        (Disc(0.48f, kPanel).Upright() + Lettering("1", 0.6f, kInk).At(0, 0, -0.02f)).At(0, 0.72f, -1.32f);
+    const Shape luggage = Box({1.7f, 0.6f, 1.4f}, kPlayer) +
+                          Block({0.15f, 0.64f, 1.44f}, kNavy).At(0.45f, 0, 0).MirroredX() +
                           RubberDuck().Up(0.6f);
     return Box({5.8f, 1.45f, 2.6f}, kDanger, 0.45f) + (cabin + windows).Up(1.35f) + side.MirroredZ() +
            Capsule({2.95f, 0.3f, -1.1f}, {2.95f, 0.3f, 1.1f}, 0.2f, kSteel).MirroredX() +
@@ -89,19 +97,21 @@ Shape Car() {
 
 Shape Anvil() {
     constexpr Color kCast = Rgb(0x6670A8);
-    const Outline waist{{-1.2f, 0}, {1.2f, 0}, {1.2f, 0.35f}, {0.55f, 0.75f}, {0.55f, 1.3f}, {1.1f, 1.7f},
-                        {-1.1f, 1.7f}, {-0.55f, 1.3f}, {-0.55f, 0.75f}, {-1.2f, 0.35f}};
-    return Extrude(waist, 1.3f, kCast, 0.1f) + Box({2.6f, 0.85f, 1.5f}, Lighter(kCast, 0.15f), 0.1f).Up(1.65f) +
+    const Outline waist{{-1.2f, 0},   {1.2f, 0},     {1.2f, 0.35f},  {0.55f, 0.75f},  {0.55f, 1.3f},
+                        {1.1f, 1.7f}, {-1.1f, 1.7f}, {-0.55f, 1.3f}, {-0.55f, 0.75f}, {-1.2f, 0.35f}};
+    return Extrude(waist, 1.3f, kCast, 0.1f) +
+           Box({2.6f, 0.85f, 1.5f}, Lighter(kCast, 0.15f), 0.1f).Up(1.65f) +
            Box({2.5f, 0.14f, 1.4f}, kSteel, 0.05f).Up(2.46f) +
            Tube({{1.2f, 2.05f, 0}, {1.8f, 2.15f, 0}, {2.4f, 2.4f, 0}}, 0.42f, kCast, 8, 0.06f) +
            Lettering("1 TON", 0.48f, kCoin).At(0, 2.07f, -0.77f);
 }
 
 Shape Motorbike(Color color) {
-    const Shape side = Rod({1.6f, 0.8f, 0.28f}, {0.95f, 2.5f, 0.28f}, 0.09f, kSteel) +
-                       Tube({{0.95f, 2.5f, 0.2f}, {0.85f, 2.95f, 0.4f}, {0.55f, 3, 0.8f}}, 0.08f, kSteel) +
-                       Capsule({0.55f, 3, 0.75f}, {0.4f, 3, 1}, 0.12f, kInk) +
-                       Tube({{0.4f, 1.2f, 0.4f}, {0.2f, 0.65f, 0.5f}, {-2, 0.9f, 0.5f}}, 0.1f, kSteel, 6, 0.2f);
+    const Shape side =
+        Rod({1.6f, 0.8f, 0.28f}, {0.95f, 2.5f, 0.28f}, 0.09f, kSteel) +
+        Tube({{0.95f, 2.5f, 0.2f}, {0.85f, 2.95f, 0.4f}, {0.55f, 3, 0.8f}}, 0.08f, kSteel) +
+        Capsule({0.55f, 3, 0.75f}, {0.4f, 3, 1}, 0.12f, kInk) +
+        Tube({{0.4f, 1.2f, 0.4f}, {0.2f, 0.65f, 0.5f}, {-2, 0.9f, 0.5f}}, 0.1f, kSteel, 6, 0.2f);
     const Shape engine = Box({1.3f, 0.7f, 0.7f}, kIron).Up(0.55f) +
                          Block({0.9f, 0.08f, 0.8f}, kSteel).Repeated(3, {0, 0.16f, 0}).Up(1.42f);
     const Shape fender = Sphere(0.8f, color).Scaled(1.05f, 0.45f, 0.45f);
@@ -121,7 +131,8 @@ Shape Tractor() {
                        Block({0.13f, 0.7f, 0.06f}, kInk).Repeated(4, {0.3f, 0, 0}).At(1.1f, 1.1f, 0.8f) +
                        Sphere(0.26f, Lighter(kCoin, 0.5f), 8).At(2.75f, 1.85f, 0.6f);
     const Shape stack = Cylinder(0.15f, 1.6f, kIron, 8) + Cylinder(0.24f, 0.7f, kSteel, 8).Up(0.4f) +
-                        Blob(0.28f, kWhite, 1).At(-0.05f, 1.8f, 0) + Blob(0.42f, kWhite, 2).At(-0.35f, 2.25f, 0);
+                        Blob(0.28f, kWhite, 1).At(-0.05f, 1.8f, 0) +
+                        Blob(0.42f, kWhite, 2).At(-0.35f, 2.25f, 0);
     return Box({4.8f, 0.8f, 1.5f}, kIron) + Box({3.1f, 1.55f, 1.6f}, kPaint, 0.35f).At(1.25f, 0.65f, 0) +
            Box({2.3f, 1.4f, 1.7f}, Darker(kPaint, 0.15f)).At(-1.3f, 0.7f, 0) +
            Box({0.15f, 1, 1}, kSteel, 0.05f).At(2.8f, 0.8f, 0) + side.MirroredZ() +

@@ -23,7 +23,7 @@ TEST_F(BasicClips, PlantedFeetKeepPaceWithTheGround) {
         const char* clip;
         float groundSpeed;
         float leastPlantedShare;
-    } cases[] = {{"Idle", 0, 0.99f}, {"Punch", 0, 0.99f},  {"Flex", 0, 0.99f},
+    } cases[] = {{"Idle", 0, 0.99f}, {"Punch", 0, 0.99f}, {"Flex", 0, 0.99f},
                  {"Cheer", 0, 0.3f}, {"Run", 4, 0.22f},   {"Walk", 1.2f, 0.45f}};
     for (const auto& [name, groundSpeed, leastPlantedShare] : cases) {
         const Clip& clip = Find(name);

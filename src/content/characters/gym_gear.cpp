@@ -3,6 +3,7 @@
 #include "content/characters/character.h"
 #include "content/characters/gym_fit.h"
 #include "engine/animation/animator.h"
+#include "engine/render/blob_shadow.h"
 #include "engine/render/build_model.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/game_object.h"
@@ -90,10 +91,12 @@ void AddFan(GameObject& bar, float side, const CharacterLook& look) {
     constexpr float kScale = 2.9f, kSeatX = 3.7f, kCushionTop = 0.2f;
     // Tipped back by half the lean of a squat, she rocks about the upright.
     constexpr float kRecline = 12;
-    GameObject& seat = bar.AddChild("Seat", {side * kSeatX, kCushionTop, 0}).SetLocalRotation(Euler(-kRecline, 180, 0));
+    GameObject& seat =
+        bar.AddChild("Seat", {side * kSeatX, kCushionTop, 0}).SetLocalRotation(Euler(-kRecline, 180, 0));
     GameObject& fan = seat.AddChild("Fan", -kUp * gym_fit::kFanSeat * kScale);
     BuildCharacter(fan, look);
     fan.SetLocalScale(kScale);
+    fan.Get<BlobShadow>()->SetEnabled(false);
     fan.Require("Cheer").SetActive(true);
     AnimatorBuilder b;
     b.State("Ride", {kGymClips, side < 0 ? "RideBar" : "RideBarMirrored"});
@@ -109,7 +112,9 @@ void AddGymGear(GameObject& character, const CharacterLook& look) {
     auto* body = character.Require("Body").Get<SkinnedMeshRenderer>();
     auto& gear = character.Add<GymEquipmentManager>();
 
-    const auto onShoulders = [&](const char* name) { return &AddSocket(chest, name, gym_fit::kSquatBar - kChestBone); };
+    const auto onShoulders = [&](const char* name) {
+        return &AddSocket(chest, name, gym_fit::kSquatBar - kChestBone);
+    };
     // A bar through a fist has its +x on the thumb's side.
     const auto inFist = [](GameObject& hand, float side, const char* name) {
         return &AddSocket(hand, name, kGrip * Vec3{side, 1, 1}, Euler(0, 90, 0));
@@ -124,7 +129,8 @@ void AddGymGear(GameObject& character, const CharacterLook& look) {
 
     GameObject& floor = AddSocket(character, "GymFloor", Vec3{0});
     const auto onBack = [&](const char* name, const RackProps& props, float pitch, GameObject* furniture) {
-        GameObject& rack = Stock(AddSocket(chest, name, {0, 0.02f, 0}, Euler(-pitch, 0, 0)), props, furniture);
+        GameObject& rack =
+            Stock(AddSocket(chest, name, {0, 0.02f, 0}, Euler(-pitch, 0, 0)), props, furniture);
         for (GameObject* prop : rack.Children()) prop->Add<RestsOnBack>(body, BackDepths(look.body));
         return &rack;
     };
@@ -140,10 +146,17 @@ void AddGymGear(GameObject& character, const CharacterLook& look) {
 Template PropGirlsTemplate() {
     return {"PropGirls", [](GameObject& bar) {
                 BuildProp(bar, "FanBar");
-                AddFan(bar, -1, {.body = BodyType::Woman, .hair = HairStyle::Ponytail, .hairColor = palette::kCoin,
-                                 .kit = {.main = palette::kPink, .shoes = palette::kVideo}});
-                AddFan(bar, 1, {.body = BodyType::Woman, .skin = Rgb(0xB9774E), .hair = HairStyle::Bob,
-                                .hairColor = Rgb(0x3A2440), .kit = {.main = palette::kGo, .shoes = palette::kOrange}});
+                AddFan(bar, -1,
+                       {.body = BodyType::Woman,
+                        .hair = HairStyle::Ponytail,
+                        .hairColor = palette::kCoin,
+                        .kit = {.main = palette::kPink, .shoes = palette::kVideo}});
+                AddFan(bar, 1,
+                       {.body = BodyType::Woman,
+                        .skin = Rgb(0xB9774E),
+                        .hair = HairStyle::Bob,
+                        .hairColor = Rgb(0x3A2440),
+                        .kit = {.main = palette::kGo, .shoes = palette::kOrange}});
             }};
 }
 

@@ -1,6 +1,7 @@
 #include "content/characters/roster.h"
 
 #include "content/characters/character.h"
+#include "content/characters/gym_gear.h"
 #include "content/characters/wardrobe.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/game_object.h"
@@ -13,6 +14,7 @@ Builder Playable(const CharacterLook& look) {
     return [look](GameObject& body) {
         BuildCharacter(body, look);
         AddWardrobe(body, look);
+        AddGymGear(body, look);
         body.Add<MorphController>().morphRenderer = body.Require("Body").Get<SkinnedMeshRenderer>();
     };
 }

@@ -28,7 +28,8 @@ void ShowNextLevel(GameObject& rack, integerPref key) {
 }  // namespace
 
 void GymEquipmentManager::OnEnable() {
-    for (const EquipmentManager& row : equipmentManager) defValues.try_emplace(row.equipmentType, row.equipmentContainer);
+    for (const EquipmentManager& row : equipmentManager)
+        defValues.try_emplace(row.equipmentType, row.equipmentContainer);
 }
 
 void GymEquipmentManager::ShowEquipment(EquipmentType type, bool shown) {
