@@ -10,6 +10,8 @@ namespace brawn {
 class Button;
 class DefaultMainMenu;
 class GymEquipmentManager;
+enum class EquipmentType;
+class TrainingCamera;
 class TrainingHud;
 
 /// Tapping at a gym station, from the camera's flight in to its flight out. The open one is `Vexa::gymModes`.
@@ -22,8 +24,8 @@ public:
     static constexpr float maxSpeed = 1.25f;
 
     AnimatorController gymController;
-    /// Its first child carries the mode's camera.
-    Ref<GameObject> camObject;
+    EquipmentType equipmentType{};
+    Ref<TrainingCamera> camObject;
     Ref<GameObject> newModeParticle;
     Ref<TrainingHud> hud;
     Ref<GameObject> BackButton;
@@ -41,15 +43,21 @@ public:
     virtual void AddPropGirls() = 0;
 
     const TapModel& Taps() const { return taps_; }
+    /// Whether a repetition pays extra just now.
+    virtual bool HasComboBonus() const { return false; }
+    /// Whether a repetition is heard just now.
+    virtual bool IsStraining() const { return true; }
 
     void OnEnable() override;
     void Update() override;
 
 protected:
     static GymEquipmentManager& Equipment();
+    void ShowDefaultEquipment(bool shown);
+    float AnimatorSpeed() const;
 
     virtual PluginCallbackManager::Reward AutoTapReward() const = 0;
-    /// Poses the player, and hands him what he lifts.
+    /// Hands the player what he lifts.
     virtual void TakeEquipment() = 0;
     virtual void OnCameraArrived();
     /// Takes the equipment away, and gives the player back to the station.
@@ -57,18 +65,19 @@ protected:
 
     /// Flies the camera out, and then hands back.
     void Exit(bool mayShowAd);
-    /// Full effort until `stop`, which takes the place of any earlier one, has ended.
-    void StartAutoTap(float seconds, Routine stop);
+    /// Full effort for `seconds` of real time, in place of any earlier auto-tap.
+    void StartAutoTap(float seconds);
+    virtual void OnAutoTapEnded();
 
     TapModel taps_;
 
 private:
     void SetPlayerOne();
-    void MoveCam();
     void Tap();
-    void ShowEffort();
+    void SetFacialExpressions(bool angry, bool crying);
+    void ChangeColour(float fatigue);
     void Leave();
-    Routine StopAutoTap();
+    Routine StopAutoTap(float seconds);
 
     AdGuard Counter;
     RoutineHandle inputCoroutine_;
