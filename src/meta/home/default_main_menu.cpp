@@ -1,12 +1,15 @@
 #include "meta/home/default_main_menu.h"
 
+#include "battles/entry/battle_zones.h"
 #include "engine/core/log.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "framework/hub/vexa.h"
+#include "framework/profile/first_launch.h"
 #include "framework/profile/game_constants.h"
 #include "meta/header/default_header_menu.h"
+#include "sandbox/stations/stations.h"
 #include "services/ads/ads.h"
 
 namespace brawn {
@@ -69,8 +72,8 @@ void DefaultMainMenu::GreetPlayer() {
     }
     ResetTeaBreak();
     if (!firstOfRun) return;
-    GameConstants::SetPref("Turtorialplayed", 2);
-    GameConstants::SetPref("Slap_Activated", 1);
+    GameConstants::SetPref(kTutorialPlayedKey, 2);
+    SlapController::Activate();
     WelcomeBack();
 }
 
@@ -94,7 +97,7 @@ void DefaultMainMenu::Deactivate_For_Cutscene() {
 }
 
 void DefaultMainMenu::ActivateUi() {
-    if (UpdateButtons && canvasGymMode) {
+    if (IsAnyStationInUse()) {
         UpdateButtons->SetActive(true);
         if (canvasGymMode) canvasGymMode->SetActive(true);
     } else {
@@ -113,6 +116,11 @@ void DefaultMainMenu::ShowChrome(bool shown) {
 }
 
 void DefaultMainMenu::ConditionForArrow() {
+    if (IsAnyStationInUse()) return;
+    // The arrow leads to these, so a world without them has no use for it.
+    for (const Station station : {Station::Punching, Station::Squats, Station::Dumbell, Station::PushUp}) {
+        if (!FindStation(station)) return;
+    }
     for (const Ref<GameObject>& menu : {fightMenu, slapMenu, Sumomenu, TwerkMenu}) {
         if (menu->IsActive()) return;
     }

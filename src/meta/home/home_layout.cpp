@@ -62,7 +62,7 @@ void BuildHome(GameObject& root, HomeBouts bouts) {
     home.LevelBar = home.levelMeter->Owner();
 
     GameObject& safe = SafeArea(root);
-    home.Infinity = AddDragHint(safe, Bottom(0, 460));
+    home.Infinity = AddDragHint(Group(safe, Bottom(0, 405)).SetLocalScale(0.7f), Center());
     home.kitsMenu = Group(safe, Stretch(), "KitsMenu");
     BuildDock(*home.kitsMenu, home);
     BuildExtras(*home.kitsMenu, home);

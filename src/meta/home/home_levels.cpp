@@ -1,11 +1,13 @@
 #include <algorithm>
 
+#include "framework/character/morph_controller.h"
 #include "framework/config/global_info.h"
 #include "framework/hub/vexa.h"
 #include "framework/profile/game_constants.h"
 #include "framework/screens/cut_scene_base.h"
 #include "meta/home/default_main_menu.h"
 #include "meta/home/level_meter.h"
+#include "sandbox/stations/stations.h"
 
 namespace brawn {
 namespace {
@@ -17,11 +19,19 @@ constexpr int kBaseExperience = 9;
 constexpr float kParticleSeconds = 3;
 
 integerPref TrainedItem() {
-    return Power_Level_;
+    if (IsInUse(Station::PushUp)) return PushUpProp_Level_;
+    if (IsInUse(Station::PushUpFarm)) return PushUpProp_Level_Farm;
+    return IsInUse(Station::Bench) ? Bench_Level : Power_Level_;
 }
 
 int Threshold(const std::vector<int>& thresholds, int level) {
     return thresholds[std::clamp(level, 1, static_cast<int>(thresholds.size())) - 1];
+}
+
+// At the punching bag the player is the first fighter of a match.
+void PumpPlayer() {
+    const Ref<GameObject> holder = Vexa::player ? Vexa::player : Vexa::gameEngine;
+    if (auto* morph = holder ? holder->GetInChildren<MorphController>() : nullptr) morph->UpdateMuscles();
 }
 
 // It plays over the home screen, so it is not the hub's current one.
@@ -54,6 +64,7 @@ void DefaultMainMenu::PlayLevelUp(int level) {
         if (trial) Vexa::ShowAlertMessage("Player Unlocked");
         Deactivate_For_Cutscene();
     }
+    PumpPlayer();
     Invoke(
         [this] {
             if (Particals) Particals->SetActive(false);

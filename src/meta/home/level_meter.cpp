@@ -66,7 +66,7 @@ LevelMeter& AddLevelMeter(GameObject& parent, const Place& place) {
     meter.LevelBarFiller->fill = Image::Fill::FromLeft;
     const TextStyle digits = kCaption.Sized(44);
     meter.Experience = Label(bar, Center(-82, 0, 160), "", digits.Right());
-    meter.TotalExperience = Label(bar, Center(92, 0, 180), "", digits.Left());
+    meter.TotalExperience = Label(bar, Center(82, 0, 180), "", digits.Left());
 
     meter.badge = Group(root, Left(62, 2, 136, 136), "Badge");
     Icon(*meter.badge, Stretch(), "star");
