@@ -42,8 +42,7 @@ Shape Rays(float radius, int count, Color even, Color odd, Color rim) {
 }
 
 Shape Floor() {
-    // Stacked downward, so that feet and their shadows stand on the top layer.
-    const auto layer = [](const Shape& decal, int depth) { return decal.Up(-2 * kLayer * depth); };
+    const auto layer = [](const Shape& decal, int depth) { return decal.Up(kLayer * (6 - depth)); };
     const Outline mat = RoundedRect({42, 28}, 9, 6);
     Shape floor = layer(Rays(90, 40, Rgb(0x5B3FD6), Rgb(0x4630B4), kNight), 6);
     floor += layer(Decal(mat, kMat), 5) + layer(Border(mat, 1.1f, kCoin), 4);
@@ -130,7 +129,7 @@ Model BuildArena() {
 
 /// The floor, broken by a hero's landing. It is pale, to be tinted.
 Model BuildCrater() {
-    Shape crater = Slab(Star(4.6f, 3, 11), 0.03f, Rgb(0x8C8CA8));
+    Shape crater = Slab(Star(4.6f, 3, 11), 0.07f, Rgb(0x8C8CA8));
     for (int i = 0; i < 13; ++i) {
         // Low in front, where they would hide the feet.
         const float yaw = 360.0f * i / 13, height = 1.5f + 0.8f * std::cos(yaw * kPi / 180) + 0.3f * (i % 3);

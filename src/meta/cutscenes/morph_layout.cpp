@@ -49,8 +49,8 @@ Timeline Script() {
                      {kCrunch, {-4, 4.5f, -16}, {0, 4.2f, 0}},
                      {kCrunch + 0.15f, {-2.5f, 4.6f, -13.5f}, {0, 4.4f, 0}, Ease::OutCubic},
                      {kFinale, {4, 4.2f, -14}, {0, 4.6f, 0}},
-                     {kFinale + 0.3f, {3, 2.6f, -20}, {0, 5.4f, 0}, Ease::OutCubic},
-                     {kLength, {-2, 3, -19}, {0, 5.4f, 0}}})
+                     {kFinale + 0.3f, {3, 4, -20.5f}, {0, 4.4f, 0}, Ease::OutCubic},
+                     {kLength, {-2, 4.6f, -19.5f}, {0, 4.4f, 0}}})
         .Activate("PowerAura", 0.15f)
         .Activate("Angry", 0.2f, kFinale)
         .Activate("Cheer", kFinale)
@@ -93,7 +93,7 @@ void Build(GameObject& root) {
                                      {{"sounds/power_up.wav"}, {"sounds/fanfare.wav"}, {"sounds/cheer.wav"}});
     scene.playerPosition = root.AddChild("Mark").SetLocalRotation(Euler(0, 180, 0)).SetLocalScale(kScale);
     root.AddChild("PowerAura", {0, 0, 1.5f}).SetActive(false).AddChild(effects::Aura());
-    root.AddChild("Shockwave").SetActive(false).AddChild(effects::DustPuff()).SetLocalScale(1.6f);
+    root.AddChild("Shockwave").SetActive(false).AddChild(effects::DustPuff()).SetLocalScale(1.1f);
     AddTitle(safeArea);
     AddSkipButton(safeArea, scene);
 }

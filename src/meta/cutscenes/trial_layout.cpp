@@ -63,7 +63,7 @@ void AddDressing(GameObject& root, DefaultTrialCutscene& scene) {
     BuildModel(crater, "models/stages/crater.glb", "Crater");
     scene.meshData = {crater.Get<MeshRenderer>()};
     crater.AddChild(effects::DustPuff()).SetLocalScale(2);
-    crater.AddChild(effects::Sparkle(), {0, 4.5f, 1}).SetLocalScale(1.5f);
+    crater.AddChild(effects::Sparkle(), {0, 4.5f, 5}).SetLocalScale(1.3f);
 }
 
 void AddOffer(GameObject& safeArea, DefaultTrialCutscene& scene) {
