@@ -29,17 +29,19 @@ struct Build {
 Clay Trunk(Build m) {
     Clay trunk;
     trunk.Add(Ellipsoid({0, 0.83f, -0.005f}, m({0.142f, 0.115f, 0.1f}, {0.168f, 0.125f, 0.125f})))
-        .Add(Ellipsoid({0, 1.0f, 0}, m({0.126f, 0.22f, 0.09f}, {0.165f, 0.22f, 0.118f})), 0.04f)
-        .Add(Ellipsoid({0, 1.23f, -0.005f}, m({0.165f, 0.18f, 0.104f}, {0.245f, 0.2f, 0.165f})), 0.05f)
+        .Add(Ellipsoid({0, 1.0f, 0}, m({0.134f, 0.22f, 0.094f}, {0.165f, 0.22f, 0.118f})), 0.04f)
+        .Add(Ellipsoid({0, 1.23f, -0.005f}, m({0.186f, 0.185f, 0.11f}, {0.245f, 0.2f, 0.165f})), 0.05f)
         // Collarbone, neck, and the slope between them.
-        .Add(Limb({0, 1.33f, -0.015f}, m(0.082f, 0.09f), {0.2f, 1.325f, -0.012f}, m(0.058f, 0.085f)), 0.05f)
+        .Add(Limb({0, 1.33f, -0.015f}, m(0.082f, 0.09f), m({0.18f, 1.315f, -0.012f}, {0.2f, 1.325f, -0.012f}),
+                  m(0.058f, 0.085f)),
+             0.05f)
         .Add(Limb({0, 1.36f, -0.025f}, m(0.06f, 0.115f), {0, 1.57f, -0.01f}, m(0.056f, 0.1f)), 0.03f)
         .Add(Limb(m({0.02f, 1.42f, -0.03f}, {0.05f, 1.47f, -0.06f}), m(0.025f, 0.075f),
                   m({0.17f, 1.355f, -0.02f}, {0.21f, 1.4f, -0.04f}), m(0.025f, 0.06f)),
              0.025f)
         // Lats, shoulder blades, the ropes beside the spine, and the seat.
-        .Add(Ellipsoid(m({0.095f, 1.22f, -0.025f}, {0.19f, 1.185f, -0.05f}),
-                       m({0.045f, 0.11f, 0.045f}, {0.1f, 0.205f, 0.11f}), {0, 0, -27}),
+        .Add(Ellipsoid(m({0.135f, 1.22f, -0.02f}, {0.19f, 1.185f, -0.05f}),
+                       m({0.055f, 0.135f, 0.062f}, {0.1f, 0.205f, 0.11f}), {0, 0, -27}),
              0.03f)
         .Add(Ellipsoid(m({0.07f, 1.3f, -0.05f}, {0.115f, 1.32f, -0.125f}),
                        m({0.05f, 0.07f, 0.035f}, {0.12f, 0.125f, 0.085f})),
@@ -68,17 +70,18 @@ void AddAbs(Clay& torso, Build m) {
 Clay Arm(Build m, float hand) {
     const Vec3 elbow{kElbowAlong, 0, -0.03f}, wrist{kWristAlong, 0, 0};
     Clay arm;
-    arm.Add(Limb({0, 0, -0.01f}, m(0.056f, 0.085f), elbow, m(0.042f, 0.07f)))
+    // A lanky arm hangs from inside its joint, which narrows the shoulders without moving a bone.
+    arm.Add(Limb(m({-0.025f, -0.022f, -0.01f}, {0, 0, -0.01f}), m(0.064f, 0.085f), elbow, m(0.046f, 0.07f)))
         .Add(Limb(elbow, m(0.044f, 0.072f), wrist, m(0.04f, 0.058f) * hand), 0.01f)
         // Biceps, triceps, the cap of the shoulder, and the forearm.
-        .Add(Ellipsoid(m({0.16f, 0, -0.01f}, {0.178f, 0.018f, 0.055f}),
-                       m({0.07f, 0.028f, 0.03f}, {0.106f, 0.102f, 0.104f})),
+        .Add(Ellipsoid(m({0.15f, -0.018f, -0.005f}, {0.178f, 0.018f, 0.055f}),
+                       m({0.08f, 0.042f, 0.044f}, {0.106f, 0.102f, 0.104f})),
              m.Crease())
         .Add(Ellipsoid(m({0.15f, 0, -0.03f}, {0.165f, 0.015f, -0.078f}),
                        m({0.07f, 0.028f, 0.028f}, {0.115f, 0.088f, 0.082f})),
              m.Crease())
-        .Add(Ellipsoid(m({-0.005f, -0.004f, -0.01f}, {0.03f, 0.05f, -0.01f}),
-                       m({0.07f, 0.056f, 0.06f}, {0.14f, 0.128f, 0.142f})),
+        .Add(Ellipsoid(m({-0.015f, -0.022f, -0.01f}, {0.03f, 0.05f, -0.01f}),
+                       m({0.085f, 0.064f, 0.07f}, {0.14f, 0.128f, 0.142f})),
              m.Crease())
         .Add(Ellipsoid(m({0.39f, 0, -0.018f}, {0.39f, 0.008f, -0.018f}),
                        m({0.1f, 0.044f, 0.046f}, {0.125f, 0.097f, 0.102f})),

@@ -1,5 +1,6 @@
 #include "art/characters/faces.h"
 #include "art/characters/head.h"
+#include "art/characters/kits.h"
 #include "art/characters/muscle_lines.h"
 #include "art/characters/outfit.h"
 #include "art/characters/skinning.h"
@@ -42,6 +43,8 @@ void AddHead(Model& model, BodyType type) {
         Attach(model, AddNode(model, kHairNames[style], hair), HairMesh(HairStyle(style), type),
                kHairMaterial);
     }
+    Attach(model, AddNode(model, "FlatHair", Head, cranium), FlatHairMesh(), kHairMaterial);
+    AddNode(model, "Detail", Head, cranium);
     AddNode(model, "HeadGear", Head, cranium);
 }
 
@@ -58,6 +61,22 @@ Model Character(BodyType type) {
     return model;
 }
 
+/// One mesh for each `KitStyle` after the plain one, in order.
+Model Kits(BodyType type) {
+    Model model = BoundSkeleton();
+    model.materials = {{"Skin"}, {"Kit"}, {"Trim"}, {"Shoes"}};
+    const Figure bare = GrowFigure(type);
+    for (int style = 1; style < kKitStyleCount; ++style) {
+        Mesh mesh = ToMesh(KitPieces(bare, type, KitStyle(style)));
+        std::erase_if(mesh.submeshes, [](const Mesh::Submesh& part) { return part.indexCount == 0; });
+        Attach(model, AddNode(model, "Kit" + std::to_string(style), -1), std::move(mesh));
+    }
+    return model;
+}
+
+const Recipe kFighterKits{"models/characters/fighter_kits.glb", [] { return Kits(BodyType::Fighter); }};
+const Recipe kHeavyKits{"models/characters/heavy_kits.glb", [] { return Kits(BodyType::Heavy); }};
+const Recipe kWomanKits{"models/characters/woman_kits.glb", [] { return Kits(BodyType::Woman); }};
 const Recipe kFighter{"models/characters/fighter.glb", [] { return Character(BodyType::Fighter); }};
 const Recipe kHeavy{"models/characters/heavy.glb", [] { return Character(BodyType::Heavy); }};
 const Recipe kWoman{"models/characters/woman.glb", [] { return Character(BodyType::Woman); }};

@@ -143,13 +143,10 @@ Clay Sculpt(HairStyle style, BodyType type) {
     return {};
 }
 
-}  // namespace
-
-Mesh HairMesh(HairStyle style, BodyType type) {
-    const Distance hair = Sculpt(style, type);
+Mesh Shaded(const Distance& hair, int triangles) {
     Mesh mesh = Polygonize(
         hair,
-        {.bounds = {{-0.28f, -0.32f, -0.38f}, {0.28f, 0.38f, 0.3f}}, .cell = 0.008f, .triangles = 1000});
+        {.bounds = {{-0.28f, -0.32f, -0.38f}, {0.28f, 0.38f, 0.3f}}, .cell = 0.008f, .triangles = triangles});
     for (std::size_t i = 0; i < mesh.positions.size(); ++i) {
         // Darker between the locks and toward the nape.
         constexpr float kReach = 0.03f;
@@ -158,6 +155,16 @@ Mesh HairMesh(HairStyle style, BodyType type) {
         mesh.colors.push_back({Vec3{Lerp(0.6f, 1.0f, open) * Lerp(0.82f, 1.0f, height)}, 1});
     }
     return mesh;
+}
+
+}  // namespace
+
+Mesh HairMesh(HairStyle style, BodyType type) {
+    return Shaded(Sculpt(style, type), 1000);
+}
+
+Mesh FlatHairMesh() {
+    return Shaded(Cap(0.016f), 400);
 }
 
 }  // namespace brawn::art

@@ -20,5 +20,7 @@ sdf::Distance Skull(BodyType type);
 
 Mesh HeadMesh(BodyType type);
 Mesh HairMesh(HairStyle style, BodyType type);
+/// What is left to see of tall hair under a hat.
+Mesh FlatHairMesh();
 
 }  // namespace brawn::art

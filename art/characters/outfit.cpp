@@ -6,23 +6,6 @@
 namespace brawn::art {
 namespace {
 
-sdf::Distance Below(float y) {
-    return sdf::HalfSpace({0, y, 0}, kUp);
-}
-sdf::Distance Above(float y) {
-    return sdf::HalfSpace({0, y, 0}, -kUp);
-}
-sdf::Distance Within(float x) {
-    return sdf::HalfSpace({x, 0, 0}, kRight);
-}
-/// Outside an oval hole that goes through from front to back.
-sdf::Distance Around(Vec2 center, Vec2 radii) {
-    return [=](Vec3 point) { return (1 - glm::length((Vec2{point} - center) / radii)) * radii.x; };
-}
-auto Even(float thickness) {
-    return [=](Vec3) { return Vec2{thickness}; };
-}
-
 Garment Shorts(BodyType type) {
     const bool heavy = type == BodyType::Heavy;
     const float hem = type == BodyType::Fighter ? 0.61f : 0.57f;

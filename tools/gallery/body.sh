@@ -6,7 +6,7 @@ cd "$(dirname "$0")/../.."
 cells=$(mktemp -d)
 trap 'rm -r "$cells"' EXIT
 
-parts=Quiff,Spikes,Mohawk,Afro,Lumberjack,Strongman,TopKnot,Ponytail,Bob,Neutral,Angry,Cry,Cheer,Intro
+parts=FlatHair,Quiff,Spikes,Mohawk,Afro,Lumberjack,Strongman,TopKnot,Ponytail,Bob,Neutral,Angry,Cry,Cheer,Intro
 
 # draw CELL BODY HAIR,FACE [MODELVIEW OPTIONS]
 draw() {

@@ -1,5 +1,6 @@
 #include "content/characters/character.h"
 
+#include "content/characters/clothes.h"
 #include "engine/render/blob_shadow.h"
 #include "engine/render/build_model.h"
 #include "engine/render/mesh_renderer.h"
@@ -9,20 +10,16 @@
 namespace brawn {
 namespace {
 
-const char* ModelFile(BodyType body) {
-    switch (body) {
-        case BodyType::Heavy: return "models/characters/heavy.glb";
-        case BodyType::Woman: return "models/characters/woman.glb";
-        case BodyType::Fighter: break;
-    }
-    return "models/characters/fighter.glb";
-}
-
 /// The one material of a part of the head, which is outlined like the body.
 void Paint(GameObject& part, Color color) {
     Material& material = part.Get<MeshRenderer>()->materials.front();
     material.color = color;
     material.outline = true;
+}
+
+void Replace(GameObject& socket, const Template& model) {
+    for (GameObject* worn : socket.Children()) DestroyImmediate(worn);
+    if (model) socket.AddChild(model);
 }
 
 void AddExpressions(GameObject& character) {
@@ -39,7 +36,7 @@ void AddExpressions(GameObject& character) {
 
 void BuildCharacter(GameObject& object, const CharacterLook& look) {
     object.SetLocalScale(kCharacterScale);
-    BuildModel(object, ModelFile(look.body));
+    BuildModel(object, BodyFile(look.body));
     object.Add<BlobShadow>().caster = &object.Require("Hips");
     AddExpressions(object);
     ApplyLook(object, look);
@@ -47,6 +44,7 @@ void BuildCharacter(GameObject& object, const CharacterLook& look) {
 
 void ApplyLook(GameObject& character, const CharacterLook& look) {
     auto& body = *character.Require("Body").Get<SkinnedMeshRenderer>();
+    body.mesh = DressedBody(look.body, look.kitStyle);
     body.materials[kSkinSlot].color = look.skin;
     body.materials[kKitSlot].color = look.kit.main;
     body.materials[kTrimSlot].color = look.kit.trim;
@@ -58,6 +56,11 @@ void ApplyLook(GameObject& character, const CharacterLook& look) {
         style->SetActive(style->SiblingIndex() == static_cast<int>(look.hair));
         Paint(*style, look.hairColor);
     }
+    const bool flattened = IsTall(look.hair) && CoversHair(look.headGear);
+    character.Require("Hair").SetActive(!flattened);
+    Paint(character.Require("FlatHair").SetActive(flattened), look.hairColor);
+    Replace(character.Require("HeadGear"), HeadGearModel(look.headGear, look.hair));
+    Replace(character.Require("Detail"), DetailModel(look.detail));
 }
 
 }  // namespace brawn

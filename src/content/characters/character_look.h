@@ -11,6 +11,16 @@ enum class BodyType { Fighter, Heavy, Woman };
 enum class HairStyle { Quiff, Spikes, Mohawk, Afro, Lumberjack, Strongman, TopKnot, Ponytail, Bob };
 inline constexpr int kHairStyleCount = 9;
 
+/// What is worn over the plain sports kit, in the look's `KitColors`.
+enum class KitStyle { Plain, Singlet, Champion, Karate, Tuxedo, Hero };
+inline constexpr int kKitStyleCount = 6;
+
+enum class HeadGear { Bare, Cap, Headband, Viking, Cowboy, TopHat, Crown };
+inline constexpr int kHeadGearCount = 7;
+
+/// A trademark that stays on under any head gear.
+enum class FaceDetail { None, Shades, Hoops, EyePatch, WarPaint, Monocle };
+
 /// The material slots of a character's "Body" mesh.
 enum BodySlot : int { kSkinSlot, kKitSlot, kTrimSlot, kShoeSlot, kBodySlotCount };
 
@@ -31,6 +41,9 @@ struct CharacterLook {
     KitColors kit;
     /// The weight of blend shape 0: 0 is lanky, 60 athletic, 140 huge.
     float muscle = 0;
+    KitStyle kitStyle = KitStyle::Plain;
+    HeadGear headGear = HeadGear::Bare;
+    FaceDetail detail = FaceDetail::None;
 };
 
 }  // namespace brawn

@@ -29,6 +29,7 @@ void PropsManager::ChangeProps(int kit, int gear) {
 void PropsManager::ChangeKit(int index) {
     if (kits.empty()) return;
     kitIndex = std::clamp(index, 0, CountOf(kits) - 1);
+    if (kits[kitIndex].bodyMesh) meshInfo->mesh = kits[kitIndex].bodyMesh();
     std::size_t slot = kFirstKitSlot;
     for (const Color& color : kits[kitIndex].skinMat) meshInfo->materials.at(slot++).color = color;
 }
@@ -40,6 +41,7 @@ void PropsManager::ChangeHeadGear(int index) {
     for (GameObject* worn : headGearPosition->Children()) DestroyImmediate(worn);
     if (gear.model) Instantiate(gear.model, headGearPosition.Get());
     if (tallHair) tallHair->SetActive(!gear.hidesTallHair);
+    if (flatHair) flatHair->SetActive(gear.hidesTallHair);
 }
 
 }  // namespace brawn

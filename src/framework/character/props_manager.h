@@ -22,6 +22,8 @@ public:
     Ref<GameObject> headGearPosition;
     /// Unset for hair that fits under anything.
     Ref<GameObject> tallHair;
+    /// Shown in its place while it is hidden.
+    Ref<GameObject> flatHair;
 
     /// What is being worn.
     int kitIndex = 0;
