@@ -49,8 +49,10 @@ Garment Boots(float top) {
 
 Garment Trousers(float hem) {
     // As wide at the top as the beginner's baggy shorts.
-    const auto thickness = [](Vec3 at) { return Vec2{0.028f, at.y > 0.6f ? 0.008f : kCloth}; };
-    return {{Above(hem), Below(0.64f), Within(0.45f)}, kKitSlot, thickness, {}};
+    const auto thickness = [](Vec3 at) {
+        return Vec2{Lerp(0.02f, 0.038f, InverseLerp(hem, 0.6f, at.y)), 0.018f};
+    };
+    return {{Above(hem), Below(0.66f), Within(0.45f)}, kKitSlot, thickness, {}};
 }
 
 Garment Cuffs(float from, float to, BodySlot slot) {

@@ -48,7 +48,7 @@ PropPicture Picture(CharacterLook look, float bottom, float top) {
         const auto basic = Assets::Load<Model>("models/clips/basic.glb");
         ApplyClip(*std::ranges::find(basic->clips, "Idle", &Clip::name), 0, model);
     };
-    const float half = (top - bottom) / 4;
+    const float half = (top - bottom) * 0.4f;
     return {{"Picture", build},
             {Vec3{-half, bottom, -0.1f} * kCharacterScale, Vec3{half, top, 0.1f} * kCharacterScale}};
 }
@@ -72,7 +72,7 @@ PropsData Kit(CharacterLook look, KitStyle style) {
 
 PropsData Hat(CharacterLook look, HeadGear gear) {
     look.headGear = gear;
-    PropsData hat = Entry(kHeadGears[static_cast<int>(gear)], Picture(look, 1.42f, 2.14f));
+    PropsData hat = Entry(kHeadGears[static_cast<int>(gear)], Picture(look, 1.36f, 2.16f));
     hat.model = HeadGearModel(gear, look.hair);
     hat.hidesTallHair = CoversHair(gear);
     return hat;
