@@ -61,15 +61,13 @@ Model Character(BodyType type) {
     return model;
 }
 
-/// One mesh for each `KitStyle` after the plain one, in order.
 Model Kits(BodyType type) {
     Model model = BoundSkeleton();
     model.materials = {{"Skin"}, {"Kit"}, {"Trim"}, {"Shoes"}};
-    const Figure bare = GrowFigure(type);
-    for (int style = 1; style < kKitStyleCount; ++style) {
-        Mesh mesh = ToMesh(KitPieces(bare, type, KitStyle(style)));
+    for (const auto& [name, piece] : KitPieces(type)) {
+        Mesh mesh = ToMesh(piece);
         std::erase_if(mesh.submeshes, [](const Mesh::Submesh& part) { return part.indexCount == 0; });
-        Attach(model, AddNode(model, "Kit" + std::to_string(style), -1), std::move(mesh));
+        Attach(model, AddNode(model, name, -1), std::move(mesh));
     }
     return model;
 }

@@ -49,7 +49,7 @@ Garment Boots(float top) {
 
 Garment Trousers(float hem) {
     // As wide at the top as the beginner's baggy shorts.
-    const auto thickness = [](Vec3 at) {
+    const auto thickness = [hem](Vec3 at) {
         return Vec2{Lerp(0.02f, 0.038f, InverseLerp(hem, 0.6f, at.y)), 0.018f};
     };
     return {{Above(hem), Below(0.66f), Within(0.45f)}, kKitSlot, thickness, {}};
@@ -83,21 +83,19 @@ std::vector<Garment> Garments(BodyType type, KitStyle style) {
                                 kTrimSlot,
                                 Even(0.048f),
                                 {}};
-            return {Belt(type, 0.06f, kShoeSlot), plate, Boots(0.36f),
-                    Cuffs(0.46f, kKnucklesAlong, kShoeSlot)};
+            return {Belt(type, 0.06f, kShoeSlot), plate, Cuffs(0.46f, kKnucklesAlong, kShoeSlot)};
         }
         case KitStyle::Karate:
             return {Vest(type, {{Front(), AboveVee(1.0f, 2.6f), BelowVee(1.13f, 2.6f)}}),
-                    Belt(type, 0.03f, kTrimSlot), Trousers(0.27f)};
+                    Belt(type, 0.03f, kTrimSlot)};
         case KitStyle::Tuxedo: {
             const Garment bowTie{{Front(), Within(0.085f), AboveVee(1.33f, -0.45f), BelowVee(1.356f, 0.45f)},
                                  kShoeSlot,
                                  Even(0.034f),
                                  {}};
-            return {Vest(type, {{Front(), AboveVee(1.0f, 2.8f)}}), bowTie, Belt(type, 0.035f, kShoeSlot),
-                    Trousers(0.2f)};
+            return {Vest(type, {{Front(), AboveVee(1.0f, 2.8f)}}), bowTie, Belt(type, 0.035f, kShoeSlot)};
         }
-        case KitStyle::Hero: return {Vest(type, {}), Diamond(1.24f, {0.11f, 0.11f}, 0.026f), Boots(0.38f)};
+        case KitStyle::Hero: return {Vest(type, {}), Diamond(1.24f, {0.11f, 0.11f}, 0.026f)};
     }
     return {};
 }
@@ -139,11 +137,9 @@ void AddCape(Figure& figure, BodyType type) {
     }
 }
 
-}  // namespace
-
-Figure KitPieces(const Figure& bare, BodyType type, KitStyle style) {
+Figure CutFrom(const Figure& bare, const std::vector<Garment>& garments) {
     Figure pieces;
-    for (const Garment& garment : Garments(type, style)) {
+    for (const Garment& garment : garments) {
         Figure worn = bare;
         Wear(worn, garment);
         const auto first = std::uint32_t(pieces.vertices.size());
@@ -154,7 +150,20 @@ Figure KitPieces(const Figure& bare, BodyType type, KitStyle style) {
             pieces.triangles.push_back(triangle);
         }
     }
-    if (style == KitStyle::Hero) AddCape(pieces, type);
+    return pieces;
+}
+
+}  // namespace
+
+std::vector<std::pair<std::string, Figure>> KitPieces(BodyType type) {
+    const Figure bare = GrowFigure(type);
+    std::vector<std::pair<std::string, Figure>> pieces{{"Trousers", CutFrom(bare, {Trousers(0.23f)})},
+                                                       {"Boots", CutFrom(bare, {Boots(0.37f)})}};
+    for (int style = 1; style < kKitStyleCount; ++style) {
+        Figure kit = CutFrom(bare, Garments(type, KitStyle(style)));
+        if (KitStyle(style) == KitStyle::Hero) AddCape(kit, type);
+        pieces.emplace_back("Kit" + std::to_string(style), std::move(kit));
+    }
     return pieces;
 }
 

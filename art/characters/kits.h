@@ -4,7 +4,8 @@
 
 namespace brawn::art {
 
-/// Only what that style adds to the plain kit. It is cut from the `bare` body, so it bends and grows with it.
-Figure KitPieces(const Figure& bare, BodyType type, KitStyle style);
+/// What each `KitStyle` adds to the plain kit ("Kit1" on), and the legwear that they share. All are cut from
+/// the bare body, so they bend and grow with it.
+std::vector<std::pair<std::string, Figure>> KitPieces(BodyType type);
 
 }  // namespace brawn::art

@@ -11,6 +11,8 @@ namespace {
 constexpr const char* kBodyNames[] = {"fighter", "heavy", "woman"};
 constexpr const char* kHeadGearNodes[kHeadGearCount] = {"",       "Cap",    "Headband", "Viking",
                                                         "Cowboy", "TopHat", "Crown"};
+constexpr const char* kLegwearNodes[kKitStyleCount] = {nullptr,    nullptr,    "Boots",
+                                                       "Trousers", "Trousers", "Boots"};
 constexpr const char* kDetailNodes[] = {"", "Shades", "Hoops", "EyePatch", "WarPaint", "Monocle"};
 
 std::string FileOf(BodyType body, const char* suffix) {
@@ -73,8 +75,11 @@ std::string BodyFile(BodyType body) {
 std::shared_ptr<const Mesh> DressedBody(BodyType body, KitStyle style) {
     const auto plain = LoadMesh(BodyFile(body), "Body");
     if (style == KitStyle::Plain) return plain;
-    const auto pieces = LoadMesh(FileOf(body, "_kits.glb"), "Kit" + std::to_string(static_cast<int>(style)));
-    return std::make_shared<Mesh>(Joined(*plain, *pieces));
+    const std::string file = FileOf(body, "_kits.glb");
+    const int index = static_cast<int>(style);
+    Mesh mesh = Joined(*plain, *LoadMesh(file, "Kit" + std::to_string(index)));
+    if (kLegwearNodes[index]) mesh = Joined(mesh, *LoadMesh(file, kLegwearNodes[index]));
+    return std::make_shared<Mesh>(std::move(mesh));
 }
 
 Template HeadGearModel(HeadGear gear, HairStyle over) {
