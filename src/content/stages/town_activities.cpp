@@ -7,6 +7,7 @@
 #include "framework/palette.h"
 #include "framework/world/activity_spot.h"
 #include "framework/world/sandbox_origin.h"
+#include "sandbox/stations/station_controllers.h"
 #include "sandbox/world/portal.h"
 
 namespace brawn {
@@ -66,6 +67,12 @@ void AddTownActivities(GameObject& world) {
     for (const auto& [name, place, look] : kActivities) ActivitySpot::Build(spots, name, place, look);
 
     // A feature comes alive here, by adding its `PlayerTrigger` to the object that `spots.Require` finds.
+    spots.Require("Squats").Add<SquatsController>();
+    spots.Require("PunchingBag").Add<PunchingController>();
+    spots.Require("Curls").Add<DumbellController>();
+    spots.Require("PushUps").Add<PushUpController>();
+    spots.Require("FarmPushUps").Add<PushUpControllerFarm>();
+    spots.Require("Bench").Add<BenchPressController>();
     spots.Require("Fight").Add<FightingController>();
     spots.Require("Slap").Add<SlapController>();
     spots.Require("Sumo").Add<SumoController>();

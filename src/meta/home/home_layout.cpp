@@ -3,6 +3,7 @@
 #include "meta/home/double_income_layout.h"
 #include "meta/home/drag_hint.h"
 #include "meta/home/level_meter.h"
+#include "sandbox/stations/tutorial_exercise_controller.h"
 
 namespace brawn {
 namespace {
@@ -76,7 +77,7 @@ void BuildHome(GameObject& root, HomeBouts bouts) {
 
     AddDoubleIncome(root, home);
 
-    home.ExerciseTutorial = Hidden(root, "ExerciseTutorial");
+    home.ExerciseTutorial = AddExerciseTutorial(root);
 
     home.Leaderboard = Group(root, Stretch(), "Leaderboard");
     home.BonusMeter = Hidden(root, "BonusMeter");

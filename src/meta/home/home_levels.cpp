@@ -8,6 +8,7 @@
 #include "meta/home/default_main_menu.h"
 #include "meta/home/level_meter.h"
 #include "sandbox/stations/stations.h"
+#include "sandbox/stations/tutorial_exercise_controller.h"
 
 namespace brawn {
 namespace {
@@ -46,7 +47,10 @@ void DefaultMainMenu::UpdateLevelBar() {
     GameConstants::AddToIntPref(PlayerExperience, kBaseExperience);
     GameConstants::AddToIntPref(PlayerExperience, GameConstants::GetIntPref(TrainedItem()));
     const int threshold = Threshold(MaxExperience, GameConstants::GetIntPref(PlayerLevel));
-    if (GameConstants::GetIntPref(PlayerExperience) >= threshold) {
+    if (Tutorial_Exercise_Controller::instance) {
+        // A cutscene would cut the lesson in two, so the level waits for the first repetition after it.
+        GameConstants::SetIntPref(PlayerExperience, std::min(GameConstants::GetIntPref(PlayerExperience), threshold));
+    } else if (GameConstants::GetIntPref(PlayerExperience) >= threshold) {
         GameConstants::SetIntPref(PlayerExperience, 0);
         GameConstants::AddToIntPref(PlayerLevel, 1);
         if (Particals) PlayLevelUp(GameConstants::GetIntPref(PlayerLevel));
