@@ -49,7 +49,8 @@ void DefaultMainMenu::UpdateLevelBar() {
     const int threshold = Threshold(MaxExperience, GameConstants::GetIntPref(PlayerLevel));
     if (Tutorial_Exercise_Controller::instance) {
         // A cutscene would cut the lesson in two, so the level waits for the first repetition after it.
-        GameConstants::SetIntPref(PlayerExperience, std::min(GameConstants::GetIntPref(PlayerExperience), threshold));
+        GameConstants::SetIntPref(PlayerExperience,
+                                  std::min(GameConstants::GetIntPref(PlayerExperience), threshold));
     } else if (GameConstants::GetIntPref(PlayerExperience) >= threshold) {
         GameConstants::SetIntPref(PlayerExperience, 0);
         GameConstants::AddToIntPref(PlayerLevel, 1);

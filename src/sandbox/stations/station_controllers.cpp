@@ -59,7 +59,8 @@ void PushUpController::ChangePushupItem() {
     if (auto* equipment = Equipment()) equipment->BackContainerNewProp();
 }
 
-PushUpControllerFarm::PushUpControllerFarm() : WalkInStation({"PushUpsFarm_Exercise", 6, {180.2f, 0, 69.2f}}) {}
+PushUpControllerFarm::PushUpControllerFarm()
+    : WalkInStation({"PushUpsFarm_Exercise", 6, {180.2f, 0, 69.2f}}) {}
 
 void PushUpControllerFarm::ShowCards(DefaultMainMenu& home) {
     ShowPropCard(home, *home.PushUpButtonFarm);
@@ -69,7 +70,8 @@ void PushUpControllerFarm::ChangePushupItem() {
     if (auto* equipment = Equipment()) equipment->BackContainerNewPropFarm();
 }
 
-BenchPressController::BenchPressController() : WalkInStation({"BenchPress_Exercise", 7, {131.48f, 0, 86.8f}}) {}
+BenchPressController::BenchPressController()
+    : WalkInStation({"BenchPress_Exercise", 7, {131.48f, 0, 86.8f}}) {}
 
 void BenchPressController::ShowCards(DefaultMainMenu& home) {
     ShowPropCard(home, *home.BenchButton);

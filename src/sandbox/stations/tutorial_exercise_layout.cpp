@@ -9,7 +9,8 @@ GameObject& AddExerciseTutorial(GameObject& parent) {
     GameObject& root = Group(parent, Top(0, 440, 760, 190), "ExerciseTutorial").SetActive(false);
     auto& tutorial = root.Add<Tutorial_Exercise_Controller>();
     root.Add<PopIn>();
-    const ButtonParts button = Pressable(root, Stretch(), Call<&Tutorial_Exercise_Controller::Clicked>(tutorial));
+    const ButtonParts button =
+        Pressable(root, Stretch(), Call<&Tutorial_Exercise_Controller::Clicked>(tutorial));
     Bubble(*button.face, Stretch(), "Tap anywhere to squat!")->Add<Bob>(Vec3{0, 12, 0});
     return root;
 }
