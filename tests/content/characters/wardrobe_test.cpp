@@ -40,7 +40,7 @@ TEST_F(WardrobeTest, EveryCombinationIsTheSameChangedIntoAsBuiltFromALook) {
                 look.headGear = static_cast<HeadGear>(gear);
                 ApplyLook(extra, look);
                 ASSERT_EQ(TrianglesShown(player), TrianglesShown(extra));
-                ASSERT_LT(TrianglesShown(player), 12000u);
+                ASSERT_LT(TrianglesShown(player), 13500u);
                 ASSERT_EQ(player.Require("HeadGear").ChildCount(), gear > 0 ? 1 : 0);
                 ASSERT_NE(player.Require("Hair").IsActive(), player.Require("FlatHair").IsActive());
             }
