@@ -2,6 +2,7 @@
 
 #include "content/characters/roster.h"
 #include "content/config/screens.h"
+#include "content/gym/training_modes.h"
 #include "content/stages/arena.h"
 #include "content/stages/beach.h"
 #include "content/stages/town.h"
@@ -30,6 +31,11 @@ GlobalInfo Configuration() {
 
     config.gymModes.resize(kGymModeCount);
     config.gymModes[0].isPunchingBag = true;
+    config.gymModes[1].prefab = SquatsTemplate();
+    config.gymModes[2].prefab = CurlsTemplate();
+    config.gymModes[5].prefab = PushUpsTemplate();
+    config.gymModes[6].prefab = FarmPushUpsTemplate();
+    config.gymModes[7].prefab = BenchPressTemplate();
     return config;
 }
 
