@@ -19,6 +19,8 @@ public:
     Ref<Canvas> btnCanvas;
 
     virtual void OnShow();
+    /// Takes on a stamina upgrade, if the mode has a gauge of its own.
+    virtual void ResetMaxGuage() {}
     /// Either way the offer counts as made.
     void TogglePopUpButton(bool toggle);
 

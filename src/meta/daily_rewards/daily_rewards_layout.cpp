@@ -54,6 +54,7 @@ DailyRewardsPanel::Day AddDay(GameObject& calendar, int index) {
     day.shine = shine;
 
     if (last) {
+        card.picture->SetEnabled(false);
         Icon(card, Center(-270, -30, 140), "coin_pile");
         Icon(card, Center(-130, -10, 200), kGiftIcons[index]).Owner().Add<Bob>(Vec3{0, 10, 0});
         IconLabel(card, Center(190, -20, 400), "coin", coins, kNumber.Sized(88));

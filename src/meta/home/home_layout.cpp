@@ -1,9 +1,11 @@
 #include "framework/ui_kit/kit.h"
+#include "meta/daily_rewards/daily_rewards_layout.h"
 #include "meta/home/default_main_menu.h"
 #include "meta/home/double_income_layout.h"
 #include "meta/home/drag_hint.h"
 #include "meta/home/level_meter.h"
 #include "sandbox/stations/tutorial_exercise_controller.h"
+#include "meta/upgrades/upgrade_cards_layout.h"
 
 namespace brawn {
 namespace {
@@ -44,7 +46,10 @@ void BuildDock(GameObject& menu, Home& home) {
 void BuildExtras(GameObject& menu, Home& home) {
     GameObject& extras = Column(menu, TopLeft(105, 490), 40);
     extras.Add<PopIn>();
-    IconButton(extras, Sized(144), palette::kGo, "calendar", Call<&Home::DailyRewardBtn>(home), "Daily");
+    const ButtonParts daily =
+        IconButton(extras, Sized(144), palette::kGo, "calendar", Call<&Home::DailyRewardBtn>(home), "Daily");
+    AddDailyRewardBadge(*daily.face);
+    home.dailyRewardsPanel = DailyRewardsTemplate();
     IconButton(extras, Sized(144), palette::kPink, "wheel", Call<&Home::GoToSpinningWheel>(home), "Spin");
     IconButton(extras, Sized(144), palette::kCoin, "map", Call<&Home::GoToModeSelectionMenu>(home), "Modes");
 }
@@ -68,12 +73,7 @@ void BuildHome(GameObject& root, HomeBouts bouts) {
     BuildDock(*home.kitsMenu, home);
     BuildExtras(*home.kitsMenu, home);
 
-    home.UpdateButtons = Hidden(safe, "UpdateButtons");
-    home.PowerButton = Group(*home.UpdateButtons, Stretch(), "PowerButton");
-    home.PushupButton = Hidden(*home.UpdateButtons, "PushupButton");
-    home.PushUpButtonFarm = Hidden(*home.UpdateButtons, "PushUpButtonFarm");
-    home.BenchButton = Hidden(*home.UpdateButtons, "BenchButton");
-    home.UpgradeButtonsTutorialimage = Hidden(root, "UpgradeButtonsTutorialimage");
+    AddUpgradeCards(root, home);
 
     AddDoubleIncome(root, home);
 
