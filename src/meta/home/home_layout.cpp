@@ -4,8 +4,8 @@
 #include "meta/home/double_income_layout.h"
 #include "meta/home/drag_hint.h"
 #include "meta/home/level_meter.h"
-#include "sandbox/stations/tutorial_exercise_controller.h"
 #include "meta/upgrades/upgrade_cards_layout.h"
+#include "sandbox/stations/tutorial_exercise_controller.h"
 
 namespace brawn {
 namespace {
