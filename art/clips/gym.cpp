@@ -106,7 +106,7 @@ Pose PushUp(float phase) {
 Pose FarmPushUp(float phase) {
     const Press press = PressAt(phase);
     Pose pose = Plank();
-    pose.hips = Lerp(Vec3{0, -0.23f, 0.03f}, Vec3{0, -0.41f, 0.02f}, press.depth);
+    pose.hips = Lerp(Vec3{0, -0.26f, 0.03f}, Vec3{0, -0.40f, 0.02f}, press.depth);
     pose.pelvis.bend = Lerp(90.0f, 104.0f, press.depth);
     pose.torso.bend = -4 - 6 * press.depth;
     pose.SetLegs({.foot = kFootrest + Vec3{0.15f, 0, -0.09f}, .heel = 80, .toeOut = 0});
@@ -118,6 +118,7 @@ Pose FarmPushUp(float phase) {
         arm->fingers = {0.35f, 0, 1};
     }
     Strain(pose, press);
+    pose.head.bend -= 8 + 10 * press.depth;
     return pose;
 }
 

@@ -124,13 +124,16 @@ void AddGymGear(GameObject& character, const CharacterLook& look) {
                               {&AddHidden(*inFist(leftHand, -1, "LeftGrip"), "Dumbbell"),
                                &AddHidden(*inFist(rightHand, 1, "RightGrip"), "Dumbbell")}}};
     gear.girlPropContainer = onShoulders("GirlProps");
+    // The fans have bones of the same names as the lifter's. With their branch last, a search finds his first.
+    for (GameObject* node = gear.girlPropContainer.Get(); node != &character; node = node->Parent())
+        node->SetSiblingIndex(node->Parent()->ChildCount());
     gear.leftTrophyContainer = inFist(leftHand, -1, "LeftTrophy");
     gear.rightTrophyContainer = inFist(rightHand, 1, "RightTrophy");
 
     GameObject& floor = AddSocket(character, "GymFloor", Vec3{0});
     const auto onBack = [&](const char* name, const RackProps& props, float pitch, GameObject* furniture) {
         GameObject& rack =
-            Stock(AddSocket(chest, name, {0, 0.02f, 0}, Euler(-pitch, 0, 0)), props, furniture);
+            Stock(AddSocket(chest, name, {0, -0.025f, 0}, Euler(-pitch, 0, 0)), props, furniture);
         for (GameObject* prop : rack.Children()) prop->Add<RestsOnBack>(body, BackDepths(look.body));
         return &rack;
     };
