@@ -124,7 +124,8 @@ void AddGymGear(GameObject& character, const CharacterLook& look) {
                               {&AddHidden(*inFist(leftHand, -1, "LeftGrip"), "Dumbbell"),
                                &AddHidden(*inFist(rightHand, 1, "RightGrip"), "Dumbbell")}}};
     gear.girlPropContainer = onShoulders("GirlProps");
-    // The fans have bones of the same names as the lifter's. With their branch last, a search finds his first.
+    // The fans have bones of the same names as the lifter's. With their branch last, a search finds his
+    // first.
     for (GameObject* node = gear.girlPropContainer.Get(); node != &character; node = node->Parent())
         node->SetSiblingIndex(node->Parent()->ChildCount());
     gear.leftTrophyContainer = inFist(leftHand, -1, "LeftTrophy");
