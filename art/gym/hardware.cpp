@@ -86,7 +86,7 @@ Shape Car() {
     const Shape side =
         Sphere(0.34f, Lighter(kCoin, 0.5f)).At(2.75f, 0.95f, -0.8f) +
         Sphere(0.2f, kOrange, 6).At(-2.85f, 0.95f, -0.85f) +
-        (Disc(0.48f, kPanel).Upright() + Lettering("1", 0.6f, kInk).At(0, 0, -0.02f)).At(0, 0.72f, -1.32f);
+        (Disc(0.48f, kPanel).Upright() + Lettering("8", 0.6f, kInk).At(0, 0, -0.02f)).At(0, 0.72f, -1.32f);
     const Shape luggage = Box({1.7f, 0.6f, 1.4f}, kPlayer) +
                           Block({0.15f, 0.64f, 1.44f}, kNavy).At(0.45f, 0, 0).MirroredX() +
                           RubberDuck().Up(0.6f);

@@ -48,7 +48,7 @@ Shape HayBale() {
                     .Upright()
                     .At(1.3f * Noise({i, 4, 0}), 0.95f + 0.55f * Noise({i, 5, 0}), -1.11f);
     }
-    return bale + Hen().Turned(-25).Up(1.85f);
+    return bale + Hen().Turned(10).Up(1.85f);
 }
 
 Shape Pig() {
@@ -67,7 +67,7 @@ Shape Pig() {
         tail.push_back({-1.75f - 0.05f * i, 1.6f + 0.2f * std::sin(i * 0.9f), 0.2f * std::cos(i * 0.9f)});
     const Shape rosette =
         Extrude(Star(0.42f, 0.32f, 10), 0.1f, kPlayer) + Sphere(0.2f, kCoin, 8).Scaled(1, 1, 0.6f);
-    return Egg({1.9f, 1.3f, 1.25f}, kHide, 16).Up(1.15f) + head.Turned(-22).At(1.35f, 1.95f, -0.5f) +
+    return Egg({1.9f, 1.3f, 1.25f}, kHide, 16).Up(1.15f) + head.Turned(18).At(1.35f, 1.95f, -0.5f) +
            Leg({1, 0.7f, 0.6f}, {1.75f, 0, 0.9f}, 0.3f, kHide, kSoil).Corners() + Tube(tail, 0.08f, kSnout) +
            rosette.At(-0.4f, 1.4f, -1.22f);
 }
@@ -86,7 +86,7 @@ Shape Sheep() {
         Egg({0.17f, 0.11f, 0.1f}, kPink, 8).At(0, -0.3f, -0.7f) +
         Egg({0.48f, 0.18f, 0.22f}, kFace, 8).Turned(0, 0, -20).At(0.92f, 0.25f, 0).MirroredX() +
         Sphere(0.36f, kWhite, 8).Ring(5, 0.3f).Up(0.8f) + Torus(0.62f, 0.12f, kDanger).Up(0.52f);
-    return fleece.Up(1.45f) + head.Turned(-20).At(1.6f, 2.4f, -1) +
+    return fleece.Up(1.45f) + head.Turned(18).At(1.6f, 2.4f, -1) +
            Leg({1.1f, 0.7f, 0.6f}, {1.9f, -0.15f, 0.9f}, 0.2f, kFace, kInk).Corners() +
            Sphere(0.42f, kWhite, 8).At(-2.35f, 2, 0);
 }
@@ -111,7 +111,7 @@ Shape Cow() {
         Egg({0.45f, 0.22f, 0.16f}, kRubber, 8).At(1.15f, 0.4f, 0).MirroredX() +
         Tube({{0.45f, 0.75f, 0}, {0.8f, 1.05f, 0}, {0.8f, 1.5f, 0}}, 0.18f, kSand, 6, 0.04f).MirroredX() +
         Cone(0.36f, 0.55f, kCoin, 8, 0.18f).At(0, -1.55f, -0.45f);
-    return body.Up(1.4f) + head.Turned(-20).At(1.95f, 2.85f, -0.75f) +
+    return body.Up(1.4f) + head.Turned(18).At(1.95f, 2.85f, -0.75f) +
            Leg({1.4f, 0.9f, 0.6f}, {2.35f, -0.2f, 0.9f}, 0.33f, kWhite, kRubber).Corners() +
            Tube(Spline({{-2.3f, 1.9f, 0}, {-2.9f, 2.3f, 0}, {-2.8f, 3.1f, 0}}), 0.09f, kWhite) +
            Egg({0.22f, 0.36f, 0.22f}, kRubber, 8).At(-2.78f, 3.3f, 0);
