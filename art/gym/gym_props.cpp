@@ -119,7 +119,8 @@ Model BuildGymProps() {
     AddRack(model, kBenchProps,
             {Barbell(2), DoughnutBar(), Laden(anvil.Turned(-25), anvil.Turned(25), 3.8f),
              Laden(Motorbike(kTeal).Turned(125).Up(-0.9f), Motorbike(kOrange).Turned(55).Up(-0.9f), 4),
-             Laden(Whale(kPlayer).Turned(75).Up(0.05f), Whale(kVideo).Turned(105).Up(0.05f), 3.9f)});
+             Laden(Whale(kPlayer).Scaled(0.82f).Turned(75).Up(-0.3f),
+                   Whale(kVideo).Scaled(0.82f).Turned(105).Up(-0.3f), 3.7f)});
     return model;
 }
 

@@ -88,7 +88,7 @@ GameObject& Stock(GameObject& rack, const RackProps& props, GameObject* furnitur
 }
 
 void AddFan(GameObject& bar, float side, const CharacterLook& look) {
-    constexpr float kScale = 2.9f, kSeatX = 3.7f, kCushionTop = 0.2f;
+    constexpr float kScale = 2.6f, kSeatX = 3.7f, kCushionTop = 0.2f;
     // Tipped back by half the lean of a squat, she rocks about the upright.
     constexpr float kRecline = 12;
     GameObject& seat =
