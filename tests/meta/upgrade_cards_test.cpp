@@ -6,6 +6,8 @@
 #include "meta/upgrades/character_update_system.h"
 #include "meta/upgrades/tutorial_update_buttons.h"
 #include "meta/upgrades/upgrade_cards_layout.h"
+#include "platform/analytics.h"
+#include "platform/platform.h"
 #include "sandbox/stations/tutorial_exercise_controller.h"
 #include "support/hub_test.h"
 
@@ -15,9 +17,20 @@ namespace {
 using enum integerPref;
 using ::testing::ElementsAre;
 
+class CountingAnalytics final : public Analytics {
+public:
+    int events = 0;
+
+    void SetConsent(const AnalyticsConsent&) override {}
+    void CheckAndFixDependencies(std::function<void(bool)>) override {}
+    void SetCrashReportsEnabled(bool) override {}
+    void LogEvent(const std::string&, const AnalyticsParameters&) override { ++events; }
+};
+
 class UpgradeCardsTest : public HubTest {
 protected:
     UpgradeCardsTest() {
+        Platform::Bound().analytics = &analytics;
         // The home screen only holds the references, so it stays asleep.
         home = CreateObject("Home").SetActive(false).Add<DefaultMainMenu>();
         Instantiate({"Cards", [this](GameObject& root) { AddUpgradeCards(root, *home); }},
@@ -53,6 +66,7 @@ protected:
         return *Tutorial_Exercise_Controller::instance;
     }
 
+    CountingAnalytics analytics;
     Ref<DefaultMainMenu> home;
     Ref<CharacterUpdateSystem> cards;
 };
@@ -92,6 +106,7 @@ TEST_F(UpgradeCardsTest, EachCardSellsAStepForItsPriceAndAVideoWhenACoinShort) {
         EXPECT_EQ(Get(Coins), row.priceAtThree - 1);
         RunFor(2.1f);
     }
+    EXPECT_EQ(analytics.events, 12);
     EXPECT_EQ(home->UpdateButtons->Find("RisingArrows"), nullptr);
 }
 

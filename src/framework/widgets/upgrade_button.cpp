@@ -121,7 +121,7 @@ UpgradeButton& AddUpgradeButton(GameObject& parent, const Place& place, Color co
     card.videoNote = Label(*shell.face, Across(Anchor::kBottom, 128, 0, 24), "",
                            kCaption.Sized(34).Colored(palette::kCoin));
 
-    card.finger = TutorialHand(shell, Center(40, 0)).SetActive(false);
+    card.finger = TutorialHand(shell, Center(50, 75)).SetActive(false);
     return card;
 }
 

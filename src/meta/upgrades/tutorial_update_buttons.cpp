@@ -43,8 +43,13 @@ void Tutorial_Update_Buttons::PointAt(Ref<UpgradeButton> chosen, const char* wor
         card->finger->SetActive(card == chosen);
     }
     advice->text = words;
-    // Shown afresh, the bubble pops.
-    advice->Owner().Parent()->SetActive(false).SetActive(bool{chosen});
+
+    // The bubble turns its tail to the card and, shown afresh, pops.
+    constexpr float kTailReach = 290;
+    const float side = chosen == Power ? -1 : chosen == Stamina ? 1 : 0;
+    GameObject& bubble = *advice->Owner().Parent();
+    bubble.Child(0).SetLocalPosition({side * kTailReach, 0, 0});
+    bubble.SetActive(false).SetActive(bool{chosen});
 }
 
 void Tutorial_Update_Buttons::FreeCards() {
