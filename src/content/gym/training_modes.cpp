@@ -57,8 +57,13 @@ void BuildCurls(GameObject& root) {
     mode.isBicepMode = true;
     mode.equipmentType = EquipmentType::dumbell;
     mode.trophyProp = TrophyPropTemplate();
+    // It is modelled lying in a fist.
+    const Template upright{
+        "Trophy", [](GameObject& stand) {
+            stand.AddChild("Tilt").SetLocalRotation(Euler(0, 0, -90)).AddChild(TrophyPropTemplate());
+        }};
     AddTrainingControls(mode, Call<&BackSquatMode::ExitBicepmodeGamemode>(mode));
-    AddVariationOffer(mode, {"Trophy curls", "Swap the dumbbells for gold. Yours to keep!", mode.trophyProp});
+    AddVariationOffer(mode, {"Trophy curls", "Swap the dumbbells for gold. Yours to keep!", upright});
     AddTrainingLesson(mode);
 }
 
