@@ -24,7 +24,7 @@ struct Shot {
     float distance;
 };
 constexpr Shot kSquatShot{{0, 3.6f, 0}, 12, 72, 21};
-constexpr Shot kCurlShot{{0, 3.8f, 0}, 10, 108, 17};
+constexpr Shot kCurlShot{{0, 3.8f, 0}, 10, 108, 18};
 constexpr Shot kPushUpShot{{-0.8f, 3, 0}, 14, 56, 18};
 constexpr Shot kFarmShot{{-0.8f, 2.8f, 0}, 14, 122, 18};
 constexpr Shot kBenchShot{{0, 3.4f, 0}, 30, 66, 22};
@@ -60,7 +60,7 @@ void BuildCurls(GameObject& root) {
     // It is modelled lying in a fist.
     const Template upright{
         "Trophy", [](GameObject& stand) {
-            stand.AddChild("Tilt").SetLocalRotation(Euler(0, 0, -90)).AddChild(TrophyPropTemplate());
+            stand.AddChild("Tilt").SetLocalRotation(Euler(0, 0, 90)).AddChild(TrophyPropTemplate());
         }};
     AddTrainingControls(mode, Call<&BackSquatMode::ExitBicepmodeGamemode>(mode));
     AddVariationOffer(mode, {"Trophy curls", "Swap the dumbbells for gold. Yours to keep!", upright});
