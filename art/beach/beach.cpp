@@ -9,9 +9,10 @@
 #include "art/kit/props/nature.h"
 #include "art/kit/props/street.h"
 #include "art/kit/recipe.h"
-#include "art/kit/scenery.h"
+#include "art/kit/tall_props.h"
 #include "content/stages/beach_plan.h"
 #include "engine/core/random.h"
+#include "sandbox/scenery/sinking_node.h"
 
 namespace brawn::art {
 namespace {
@@ -157,21 +158,19 @@ void AddBoundary(Scenery& scenery) {
     }
 }
 
-/// A towel under a parasol, with what was brought along.
+/// A towel, with what was brought along.
 Shape Pitch(int seed, Color color) {
     const Shape extras[]{Cooler(kPlayer), SwimRing(kOrange).Up(0.5f), BeachBall(), Boombox().Scaled(0.8f)};
-    return Towel(color) + Parasol(color).At(-3.6f, 0, -4.5f) +
+    return Towel(color) +
            Cycle(extras, seed).Turned(160).At(4.2f, 0, -2);
 }
 
 /// Facing -z.
 Shape MuscleBeach() {
-    return Decking({22, 18}).Up(2 * kLayer) + RoundMat(3.6f, kTeal) + PullUpBar(kDanger).At(-5, 0, 7) +
+    return Decking({22, 18}).Up(2 * kLayer) + RoundMat(3.6f, kTeal) +
            (WeightBench(kPlayer) + Barbell(2).At(kBenchHook)).At(6.5f, 0, 2.5f) +
            PlateStack(3).At(-8, 0, -1) + Kettlebell(kVideo).At(-6, 0, -6) +
-           Dumbbell(kCoin).Up(kDumbbellRadius).Turned(30).At(5, 0, -6) +
-           Signboard("MUSCLE BEACH", 1.1f, kOrange).At(0, 9.6f, 9.6f) +
-           Cylinder(0.3f, 10, kBark, 6).Solid().At(5, 0, 10.1f).MirroredX();
+           Dumbbell(kCoin).Up(kDumbbellRadius).Turned(30).At(5, 0, -6);
 }
 
 /// A giant life ring for the portal to swirl in.
@@ -182,26 +181,36 @@ Shape PortalRing() {
            Signboard("TOWN", 1.6f, kNavy, kCoin).At(0, 10.6f, -1.1f);
 }
 
-void AddAttractions(Scenery& scenery) {
+Shape MuscleBeachFrames() {
+return PullUpBar(kDanger).At(-5, 0, 7) + Signboard("MUSCLE BEACH", 1.1f, kOrange).At(0, 9.6f, 9.6f) + Cylinder(0.3f, 10, kBark, 6).Solid().At(5, 0, 10.1f).MirroredX();
+}
+
+void AddAttractions(Scenery& scenery, TallProps& tall) {
+const auto raise = [&](const Shape& shape, float x, float z, float turn = 0) {
+tall += shape.Turned(kToCamera + turn).At(x, 0, z);
+};
     const auto place = [&](const Shape& shape, float x, float z, float turn = 0) {
         scenery += shape.Turned(kToCamera + turn).At(x, 0, z);
     };
     place(Decking({7, 16}).Up(2 * kLayer), -2, 0);
     scenery += PortalRing().Turned(kPortal.yaw).At(kPortal.position);
     place(MuscleBeach(), kPoser.position.x, kPoser.position.z);
-    place(LifeguardTower(), 46, -13, 15);
-    place(Sandcastle(), 36, -3.5f, 20);
+    raise(MuscleBeachFrames(), kPoser.position.x, kPoser.position.z);
+raise(LifeguardTower(), 46, -13, 15);
+    raise(Sandcastle(), 36, -3.5f, 20);
     place(BucketAndSpade(kDanger), 30, -4);
     place(RowingBoat(kTeal).Turned(0, 0, 8), 49, 13, 60);
-    place(Decking({20, 15}, kBark).Up(2 * kLayer) + TikiBar().At(0, 0, 2) +
+    place(Decking({20, 15}, kBark).Up(2 * kLayer), 41, 34, -8);
+raise(TikiBar().At(0, 0, 2) +
               TikiTorch().At(9, 0, -6.5f).MirroredX(),
           41, 34, -8);
-    place(VolleyballNet() + BeachBall().At(3, 0, -3) +
+    raise(VolleyballNet(), 2, -22);
+place( BeachBall().At(3, 0, -3) +
               Border(RoundedRect({13, 17}, 0.3f), 0.35f, kPlayer).Up(4 * kLayer),
           2, -22);
     for (int i = 0; i < 4; ++i)
         place(Surfboard(Cycle(kBrights, i * 2), kWhite), 45 + 0.6f * (i % 2), -30 - 2.7f * i, 8.0f * i - 12);
-    place(DeckChair(kPlayer).At(2.4f, 0, 0) + DeckChair(kDanger).At(-2.4f, 0, 0) +
+    raise(DeckChair(kPlayer).At(2.4f, 0, 0) + DeckChair(kDanger).At(-2.4f, 0, 0) +
               Parasol(kCoin).At(0, 0, 3.6f),
           6, 19, -15);
     place(Towel(kVideo) + Cooler(kDanger).At(4.4f, 0, 2) + SwimRing(kTeal).At(-4.6f, 0.5f, -1), 2, 36, 20);
@@ -213,11 +222,13 @@ void AddAttractions(Scenery& scenery) {
 
     int seed = 0;
     for (const Place& bather : kSunbathers) {
-        scenery += Pitch(seed, seed ? kOrange : kDanger).Turned(bather.yaw).At(bather.position);
+        const Color color = seed ? kOrange : kDanger;
+scenery += Pitch(seed, color).Turned(bather.yaw).At(bather.position);
+tall += Parasol(color).At(-3.6f, 0, -4.5f).Turned(bather.yaw).At(bather.position);
         seed += 3;
     }
     for (const Vec2 at : {Vec2{42, 21.5f}, Vec2{38, -42}, Vec2{24, 44}, Vec2{33, -17}}) {
-        place(PalmTree(int(at.x)) + GrassTuft(0).Scaled(1.6f).Ring(3, 1.4f), at.x, at.y, at.y > 0 ? 0 : 180);
+        raise(PalmTree(int(at.x)) + GrassTuft(0).Scaled(1.6f).Ring(3, 1.4f), at.x, at.y, at.y > 0 ? 0 : 180);
     }
 }
 
@@ -227,9 +238,11 @@ Model BuildBeach() {
     AddSand(scenery);
     AddSea(scenery);
     AddBoundary(scenery);
-    AddAttractions(scenery);
+    TallProps tall{scenery};
+AddAttractions(scenery, tall);
 
     Model model = scenery.Bake();
+tall.CutOut(model, kSinkingNode);
     for (int line = 0; line < kSurfLines; ++line) {
         const Shape surf = Surf(line);
         AddNode(model, fmt::format("Surf {}", line), surf);

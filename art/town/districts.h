@@ -1,9 +1,9 @@
 #pragma once
 
 // The parts of the town. The follow camera looks along +x from above the player's shoulder, so whatever is
-// tall stands beyond the fence, or is a landmark that ducks out of the way.
+// tall stands beyond the fence, or is a landmark or a tall prop, which duck out of the way.
 
-#include "art/kit/scenery.h"
+#include "art/kit/tall_props.h"
 #include "content/stages/town_plan.h"
 
 namespace brawn::art {
@@ -21,7 +21,7 @@ struct Landmark {
 using Landmarks = std::vector<Landmark>;
 
 /// The lawn, both avenues, the paths between them, and what lines them.
-void AddStreets(Scenery& scenery, Landmarks& landmarks);
+void AddStreets(Scenery& scenery, TallProps& tall, Landmarks& landmarks);
 /// Where the player starts, under the arch.
 void AddStartPlaza(Scenery& scenery, Landmarks& landmarks);
 void AddFountainSquare(Scenery& scenery, Landmarks& landmarks);

@@ -62,7 +62,7 @@ void AddCrossings(Scenery& scenery) {
 }
 
 // Lamps keep to the corners of plots, out of the way of anybody who is heading for a mat.
-void AddLamps(Scenery& scenery, Landmarks& landmarks) {
+void AddLamps(TallProps& tall, Landmarks& landmarks) {
     struct Pair {
         float x, z;
         Color color;
@@ -72,7 +72,7 @@ void AddLamps(Scenery& scenery, Landmarks& landmarks) {
                             {85, kLeftAvenueZ, kNavy},      {146, kLeftAvenueZ, kNavy}};
     constexpr float kReach = kHalfAvenue + 0.7f;
     for (const auto& [x, z, color] : kPairs) {
-        scenery += StreetLamp(color).At(0, 0, kReach).MirroredZ().At(x, 0, z);
+        for (float side : {-kReach, kReach}) tall += StreetLamp(color).At(x, 0, z + side);
         landmarks.push_back({kOverheadNode, Bunting({0, 0, -kReach}, {0, 0, kReach}), {x, kLampHook, z}});
     }
 }
@@ -92,12 +92,12 @@ void AddVerges(Scenery& scenery) {
 
 }  // namespace
 
-void AddStreets(Scenery& scenery, Landmarks& landmarks) {
+void AddStreets(Scenery& scenery, TallProps& tall, Landmarks& landmarks) {
     const Vec2 size = kMax - kMin + 20.0f, center = (kMin + kMax) / 2.0f;
     scenery += (Lawn(size) + Surroundings(size, 600)).At(center.x, 0, center.y);
     scenery += RunningTrack() + Promenade();
     AddCrossings(scenery);
-    AddLamps(scenery, landmarks);
+    AddLamps(tall, landmarks);
     AddVerges(scenery);
 }
 

@@ -2,6 +2,7 @@
 #include "art/town/distant_forms.h"
 #include "art/town/districts.h"
 #include "art/town/sets/activity_sets.h"
+#include "sandbox/scenery/sinking_node.h"
 
 namespace brawn::art {
 namespace {
@@ -28,17 +29,19 @@ Model BuildTown() {
     Scenery scenery{town::kMin - Vec2{24, 24}, town::kMax + Vec2{30, 24}};
     scenery.SetViewpoints({{town::kMin.x - 20, 1, town::kMin.y - 8}, {town::kMax.x, 60, town::kMax.y + 8}});
     Landmarks landmarks;
-    AddStreets(scenery, landmarks);
+TallProps tall{scenery};
+AddStreets(scenery, tall, landmarks);
     AddStartPlaza(scenery, landmarks);
     AddFountainSquare(scenery, landmarks);
     AddGardens(scenery, landmarks);
-    AddActivitySets(scenery);
+    AddActivitySets(scenery, tall);
     AddFarm(scenery);
     AddFences(scenery);
     AddOutskirts(scenery);
 
     Model model = scenery.Bake();
-    AddDistantForms(model);
+    tall.CutOut(model, kSinkingNode);
+AddDistantForms(model);
     AddLandmarks(model, landmarks);
     return model;
 }

@@ -4,11 +4,11 @@
 
 namespace brawn::art {
 
-void AddActivitySets(Scenery& scenery) {
-    sets::AddTrainingSets(scenery);
-    sets::AddDuelSets(scenery);
-    sets::AddFairgroundSets(scenery);
-    sets::AddLeisureSets(scenery);
+void AddActivitySets(Scenery& scenery, TallProps& tall) {
+    sets::AddTrainingSets(scenery, tall);
+    sets::AddDuelSets(scenery, tall);
+    sets::AddFairgroundSets(scenery, tall);
+    sets::AddLeisureSets(scenery, tall);
 }
 
 }  // namespace brawn::art

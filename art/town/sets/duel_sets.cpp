@@ -46,7 +46,7 @@ Shape Bleachers(float length) {
     return stand.Solid();
 }
 
-void AddFightRing(Scenery& scenery) {
+void AddFightRing(Scenery& scenery, TallProps& tall) {
     const Vec2 floor = FloorSize(town::kFightRing);
     scenery += Placed(Paving(floor, Rgb(0xA9B4F0), 4) + Kerb(floor, kDanger) +
                           Bleachers(14).Turned(-90).At(-10.5f, 0, 4) + Flag(kDanger).At(-12.5f, 0, -6) +
@@ -55,10 +55,11 @@ void AddFightRing(Scenery& scenery) {
     const Shape carpet =
         Rect({9.6f, 11.6f}, kCoin).Up(3 * kLayer) + Rect({8.8f, 11.6f}, Darker(kDanger, 0.2f)).Up(5 * kLayer);
     scenery +=
-        PlacedBelow(BoxingRing() + carpet.At(0, 0, -13.3f) + HighSign("FIGHT", 9.5f, kDanger).At(0, 0, 9) +
+        PlacedBelow(BoxingRing() + carpet.At(0, 0, -13.3f) + 
                         Stool(kDanger).At(-6.5f, 0, -9.2f) + WaterBottle().At(6.4f, 0, -8.6f),
                     town::kRingCenter);
-    const Vec2 center{town::kRingCenter.x, town::kRingCenter.z};
+    tall += PlacedBelow(HighSign("FIGHT", 9.5f, kDanger).At(0, 0, 9), town::kRingCenter);
+const Vec2 center{town::kRingCenter.x, town::kRingCenter.z};
     scenery.AddFloor(center - kRingHalf, center + kRingHalf, town::kRingFloorHeight);
 }
 
@@ -74,24 +75,24 @@ Shape Palm(Color color) {
     return hand;
 }
 
-void AddSlapTable(Scenery& scenery) {
+void AddSlapTable(Scenery& scenery, TallProps& tall) {
     const Vec2 floor = FloorSize(town::kSlap);
     const Shape table = Cylinder(1, 0.3f, kIron, 8) + Cylinder(0.4f, 3, kSteel, 6) +
                         Box({1.7f, 0.5f, 3.6f}, kDanger, 0.2f).Up(2.9f) + Rect({1.1f, 3}, kPanel).Up(3.43f);
     const Shape rug = RoundMat(5.2f, kNavy) + Decal(Star(4, 2.6f, 10), kCoin).Up(kOnMat);
     const Shape glove = Cylinder(0.22f, 7, kPanel, 5) + Palm(kCoin).Turned(0, 0, -15).At(0.2f, 7.6f, -0.2f);
     scenery += Placed(Paving(floor, Rgb(0xFFD98A), 3.2f) + Kerb(floor, kOrange), town::kSlap);
-    scenery += Placed(rug + table.Solid({7, 7, 3.4f}) + NameWall("SLAP!", 15, kOrange).At(0, 0, 6.2f) +
-                          glove.At(6, 0, 6.9f).MirroredX() + Stool(kPlayer).At(-7.4f, 0, 2.4f) +
+    scenery += Placed(rug + table.Solid({7, 7, 3.4f}) +  Stool(kPlayer).At(-7.4f, 0, 2.4f) +
                           Stool(kDanger).At(7.4f, 0, 2.4f),
                       town::kSlapTable);
+tall += Placed(NameWall("SLAP!", 15, kOrange).At(0, 0, 6.2f) + glove.At(6, 0, 6.9f).MirroredX(), town::kSlapTable);
 }
 
 Shape PaperLantern() {
     return Sphere(0.8f, kDanger, 8).Scaled(1, 1.2f, 1).Glowing() + Cylinder(0.4f, 2.1f, kInk, 6).Up(-1.05f);
 }
 
-Shape SumoSet() {
+void AddSumoCircle(Scenery& scenery, TallProps& tall) {
     constexpr float kMound = 0.9f;
     const Vec2 floor = FloorSize(town::kSumo);
     const Shape bale = Rod({-0.8f, 0, 0}, {0.8f, 0, 0}, 0.34f, Rgb(0xFFE680), 5) +
@@ -107,9 +108,10 @@ Shape SumoSet() {
             .Up(8) +
         Signboard("SUMO", 1.3f, kNavy).At(0, 7.2f, -0.8f) + PaperLantern().At(4.1f, 5.1f, 0).MirroredX();
     const Shape cushion = Box({2, 0.45f, 2}, kVideo, 0.2f).Repeated(3, {0, 0, 2.7f});
-    return Paving(floor, Rgb(0xF4E6CC), 3.6f) + Kerb(floor, kBark) + mound.At(0, 0, 3) +
-           gate.At(0, 0, 10.4f) + cushion.At(8.8f, 0, 3).MirroredX() +
-           PottedBush(2, kNavy).At(8.8f, 0, 9.6f).MirroredX();
+    tall += Placed(gate.At(0, 0, 10.4f), town::kSumo);
+scenery += Placed(Paving(floor, Rgb(0xF4E6CC), 3.6f) + Kerb(floor, kBark) + mound.At(0, 0, 3) +
+           cushion.At(8.8f, 0, 3).MirroredX() +
+           PottedBush(2, kNavy).At(8.8f, 0, 9.6f).MirroredX(), town::kSumo);
 }
 
 Shape ArmWrestleSet() {
@@ -122,11 +124,11 @@ Shape ArmWrestleSet() {
                         fittings.Up(3.5f);
     return Decking(floor, Rgb(0xC98650)) + Kerb(floor, kNavy) + Mat({12.5f, 7}, kDeepLeaf).At(0, 0, 3) +
            table.Solid().At(0, 0, 3) + Stool(kPlayer).At(-4, 0, 3) + Stool(kDanger).At(4, 0, 3) +
-           NameWall("ARM WRESTLE", 16, kNavy).At(0, 0, 8.4f) + Barrel().At(-7.8f, 0, 5.6f) +
+            Barrel().At(-7.8f, 0, 5.6f) +
            Barrel(kDanger).At(7.8f, 0, 5.6f) + Flag(kPlayer).At(-8.8f, 0, 9) + Flag(kDanger).At(8.8f, 0, 9);
 }
 
-void AddTwerkFloor(Scenery& scenery) {
+void AddTwerkFloor(Scenery& scenery, TallProps& tall) {
     const Vec2 floor = FloorSize(town::kTwerk);
     Shape tiles = Rect({15.6f, 8.1f}, kInk).Up(4 * kLayer);
     constexpr Color kLights[]{kPink, kCoin, kGlass, kVideo, kPanel};
@@ -136,20 +138,21 @@ void AddTwerkFloor(Scenery& scenery) {
     scenery += Placed(Paving(floor, Rgb(0x8672E0), 3.2f) + Kerb(floor, kPink), town::kTwerk);
     // The dancers are not to be walked through.
     scenery +=
-        Placed(tiles + Shape{}.Solid({9, 7, 3}) + Speaker(kPink).Turned(20).At(7.6f, 0, 4.6f).MirroredX() +
-                   NameWall("TWERK OFF", 16, kPink).At(0, 0, 7.2f) +
+        Placed(tiles + Shape{}.Solid({9, 7, 3}) + Speaker(kPink).Turned(20).At(7.6f, 0, 4.6f).MirroredX(), town::kTwerkFloor);
+tall += Placed(NameWall("TWERK OFF", 16, kPink).At(0, 0, 7.2f) +
                    Bulbs({-6.5f, 5.5f, 7.2f}, {6.5f, 5.5f, 7.2f}, 9),
                town::kTwerkFloor);
 }
 
 }  // namespace
 
-void AddDuelSets(Scenery& scenery) {
-    AddFightRing(scenery);
-    AddSlapTable(scenery);
-    scenery += Placed(SumoSet(), town::kSumo);
+void AddDuelSets(Scenery& scenery, TallProps& tall) {
+    AddFightRing(scenery, tall);
+    AddSlapTable(scenery, tall);
+    AddSumoCircle(scenery, tall);
     scenery += Placed(ArmWrestleSet(), town::kArmWrestle);
-    AddTwerkFloor(scenery);
+tall += Placed(NameWall("ARM WRESTLE", 16, kNavy).At(0, 0, 8.4f), town::kArmWrestle);
+AddTwerkFloor(scenery, tall);
 }
 
 }  // namespace brawn::art::sets

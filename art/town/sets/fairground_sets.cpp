@@ -30,7 +30,7 @@ Shape Locker() {
            Block({0.2f, 0.7f, 0.15f}, kPanel).At(0.65f, 2.3f, -0.95f);
 }
 
-Shape PunchBoothSet() {
+void AddPunchBooth(Scenery& scenery, TallProps& tall) {
     const Vec2 floor = FloorSize(town::kPunchObject);
     const Shape booth = Block({13, 8.4f, 0.5f}, kCoin).At(0, 0, 2.4f) +
                         Stripes({13, 8.4f}, 13, {kCoin, kPanel}).Upright().At(0, 4.2f, 2.1f) +
@@ -40,9 +40,9 @@ Shape PunchBoothSet() {
                         (PunchMachine().At(0, 0, 0.8f) + Locker().Turned(15).At(4.2f, 0, 0.4f) +
                          Barrel(kPlayer).At(-4.2f, 0, 0))
                             .Up(0.5f);
-    return Paving(floor, Rgb(0x9BDDF5), 3.2f) + Kerb(floor, kVideo) +
-           booth.Passable().Solid({13.6f, 8, 5.4f}).At(0, 0, 5) + Balloons(0).At(-8.2f, 0, 2) +
-           Balloons(4).At(8.2f, 0, 2);
+    tall += Placed(booth.Passable().Solid({13.6f, 8, 5.4f}).At(0, 0, 5), town::kPunchObject);
+scenery += Placed(Paving(floor, Rgb(0x9BDDF5), 3.2f) + Kerb(floor, kVideo) + Balloons(0).At(-8.2f, 0, 2) +
+           Balloons(4).At(8.2f, 0, 2), town::kPunchObject);
 }
 
 Shape HammerTower() {
@@ -66,18 +66,18 @@ Shape HammerTower() {
     return (tower + anvil.At(0, 0, -2.4f)).Solid({4.6f, 8, 5.4f}, {0, 0, -1.2f});
 }
 
-void AddHammerSet(Scenery& scenery) {
+void AddHammerSet(Scenery& scenery, TallProps& tall) {
     const Vec2 floor = FloorSize(town::kHammer);
     const Shape rays =
         Cone(8.6f, 0.004f, kPanel, 24).Gored(12, {kPanel, Lighter(kDanger, 0.35f)}).Up(5 * kLayer);
     scenery += Placed(Decking(floor) + Kerb(floor, kCoin) + rays, town::kHammer);
-    scenery += Placed(HammerTower() + Flag(kCoin, 7).At(8, 0, 1.5f).MirroredX() +
+    tall += Placed(HammerTower() + Flag(kCoin, 7).At(8, 0, 1.5f).MirroredX() +
                           Bunting({1.8f, 10.6f, 0.6f}, {8, 6.8f, 1.5f}).MirroredX() +
                           Balloons(1).At(-5.2f, 0, 0.5f) + Crate(2.6f).Turned(20).At(5.4f, 0, 0.6f),
                       town::kHammerTower);
 }
 
-void AddDanceSet(Scenery& scenery) {
+void AddDanceSet(Scenery& scenery, TallProps& tall) {
     constexpr Vec2 kStage{20, 12};
     constexpr float kTop = town::kDanceStage.y, kTruss = 13;
     const Vec2 floor = FloorSize(town::kDance);
@@ -102,15 +102,15 @@ void AddDanceSet(Scenery& scenery) {
         Placed(Paving(floor, Rgb(0xC9B6FF), 4) + Kerb(floor, kVideo) +
                    PottedBush(1, kPink).At(12.6f, 0, 9).MirroredX() + Balloons(3).At(12, 0, -1).MirroredX(),
                town::kDance);
-    scenery += PlacedBelow(stage, town::kDanceStage);
+    tall += PlacedBelow(stage, town::kDanceStage);
 }
 
 }  // namespace
 
-void AddFairgroundSets(Scenery& scenery) {
-    scenery += Placed(PunchBoothSet(), town::kPunchObject);
-    AddHammerSet(scenery);
-    AddDanceSet(scenery);
+void AddFairgroundSets(Scenery& scenery, TallProps& tall) {
+    AddPunchBooth(scenery, tall);
+    AddHammerSet(scenery, tall);
+    AddDanceSet(scenery, tall);
 }
 
 }  // namespace brawn::art::sets

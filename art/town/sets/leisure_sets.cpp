@@ -35,14 +35,15 @@ Shape HeartRug(Color color) {
     return Decal(heart, kWhite).Scaled(1.15f).Up(4 * kLayer) + Decal(heart, color).Up(6 * kLayer);
 }
 
-Shape CafeSet() {
+void AddCafe(Scenery& scenery, TallProps& tall) {
     const Vec2 floor = FloorSize(town::kDates);
-    Shape terrace = Paving(floor, Rgb(0xFFD6D0), 3.2f) + Kerb(floor, kPink) + Kiosk().At(1.5f, 0, 14.6f) +
+    Shape terrace = Paving(floor, Rgb(0xFFD6D0), 3.2f) + Kerb(floor, kPink) + 
                     PottedBush(3, kTeal).At(-7.6f, 0, 15);
     constexpr Color kShades[]{kPink, kTeal, kCoin};
-    for (int i = 0; i < 3; ++i) terrace += CafeTable(kShades[i]).At(6, 0, -12 + 9.0f * i);
+    for (int i = 0; i < 3; ++i) tall += Placed(CafeTable(kShades[i]).At(6, 0, -12 + 9.0f * i), town::kDates);
     for (int i = 0; i < 3; ++i) terrace += HeartRug(i % 2 ? kPink : kDanger).At(-3, 0, -10 + 9.0f * i);
-    return terrace;
+    scenery += Placed(terrace, town::kDates);
+tall += Placed(Kiosk().At(1.5f, 0, 14.6f), town::kDates);
 }
 
 Shape CoinHeap(int seed) {
@@ -101,7 +102,7 @@ Shape PortalArch() {
            Signboard("BEACH", 1.2f, kOrange).At(0, 10.3f, -1.2f);
 }
 
-void AddPortal(Scenery& scenery) {
+void AddPortal(Scenery& scenery, TallProps& tall) {
     const Vec2 floor = FloorSize(town::kPortal);
     const Shape starfish = Slab(Star(0.9f, 0.4f), 0.18f, kBrick);
     scenery += Placed(Decal(RoundedRect(floor, 5), kSand).Up(2 * kLayer) + starfish.At(5, 0, -5) +
@@ -111,15 +112,15 @@ void AddPortal(Scenery& scenery) {
     const Shape gate = PortalArch() + Decking({7, 8}).At(0, 2 * kLayer, -4) +
                        Surfboard(kDanger).Turned(8, 0, 8).Solid().At(5.8f, 0, -0.4f) +
                        PalmTree(2).Scaled(0.8f).Turned(180).At(-6.2f, 0, 0.5f);
-    scenery += gate.Turned(town::kPortalArch.yaw).At(town::kPortalArch.position);
+    tall += gate.Turned(town::kPortalArch.yaw).At(town::kPortalArch.position);
 }
 
 }  // namespace
 
-void AddLeisureSets(Scenery& scenery) {
-    scenery += Placed(CafeSet(), town::kDates);
+void AddLeisureSets(Scenery& scenery, TallProps& tall) {
+    AddCafe(scenery, tall);
     AddChestNook(scenery);
-    AddPortal(scenery);
+    AddPortal(scenery, tall);
 }
 
 }  // namespace brawn::art::sets

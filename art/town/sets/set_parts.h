@@ -1,13 +1,13 @@
 #pragma once
 
 // What the sets share. Each is made as the follow camera sees it, with x to the right and z ahead. Whatever
-// is wide stays low, so that it hides nobody who walks behind it.
+// would hide somebody who walks behind it goes among the `TallProps`.
 
 #include "art/kit/props/ground.h"
 #include "art/kit/props/gym.h"
 #include "art/kit/props/nature.h"
 #include "art/kit/props/street.h"
-#include "art/kit/scenery.h"
+#include "art/kit/tall_props.h"
 #include "content/stages/town_plan.h"
 
 namespace brawn::art::sets {
@@ -39,9 +39,9 @@ Shape Bulbs(Vec3 from, Vec3 to, int count);
 /// A disc on a wall, facing -z.
 Shape Roundel(float radius, Color color, int sides = 14);
 
-void AddTrainingSets(Scenery& scenery);
-void AddDuelSets(Scenery& scenery);
-void AddFairgroundSets(Scenery& scenery);
-void AddLeisureSets(Scenery& scenery);
+void AddTrainingSets(Scenery& scenery, TallProps& tall);
+void AddDuelSets(Scenery& scenery, TallProps& tall);
+void AddFairgroundSets(Scenery& scenery, TallProps& tall);
+void AddLeisureSets(Scenery& scenery, TallProps& tall);
 
 }  // namespace brawn::art::sets

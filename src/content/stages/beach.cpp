@@ -10,6 +10,7 @@
 #include "engine/scene/game_object.h"
 #include "framework/world/activity_spot.h"
 #include "framework/world/sandbox_origin.h"
+#include "sandbox/scenery/duck_for_camera.h"
 #include "sandbox/world/portal.h"
 #include "sandbox/world/scenery_motion.h"
 
@@ -55,6 +56,7 @@ void BuildBeach(GameObject& root) {
     GameObject& scenery = sand.AddChild("Scenery");
     BuildModel(scenery, "models/beach.glb");
     AddSolids(scenery);
+DuckForCamera::AddToSinkingNodes(scenery);
     AddSurf(scenery);
 
     for (std::size_t i = 0; i < std::size(beach::kSunbathers); ++i)

@@ -18,6 +18,7 @@ constexpr float kMatLift = 0.1f;
 constexpr float kMatPixels = 680;
 constexpr float kMarkerHeight = 6.2f;
 constexpr float kMarkerScale = 1.3f;
+constexpr float kCaptionLetterWidth = 66;
 
 // The player is 16.5 ahead of the camera. A marker is gone before it can come between the two, and far ones
 // fade too, so that they do not pile up on the horizon.
@@ -65,7 +66,10 @@ void ActivitySpot::BuildMarker(const Look& look) {
     floating.Add<Bob>(Vec3{0, 40, 0}, 1.8f);
     Dress(Group(floating, Center(0, 40, 330, 330)), kDiscSkin, look.color);
     Icon(floating, Center(0, 50, 240), look.icon);
-    caption_ = IconLabel(floating, Center(0, -160, 620, 110), "coin", look.caption, kHeading.Sized(92));
+    // The backing keeps the caption apart from the lettering on the wall behind.
+const float width = std::clamp(kCaptionLetterWidth * (look.caption.size() + 1), 420.0f, 680.0f);
+Plate(floating, Center(0, -180, width, 130), palette::kInk);
+caption_ = IconLabel(floating, Center(0, -180, 620, 110), "coin", look.caption, kHeading.Sized(92));
     caption_.icon->Owner().SetActive(false);
     Marker = marker;
 }

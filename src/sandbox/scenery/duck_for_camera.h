@@ -11,13 +11,17 @@ public:
     /// Anything ducked this small is not drawn.
     static constexpr float kVanishingScale = 0.01f;
 
-    explicit DuckForCamera(float duckedScale) : duckedScale_(duckedScale) {}
+    explicit DuckForCamera(Vec3 duckedScale) : duckedScale_(duckedScale) {}
+explicit DuckForCamera(float duckedScale) : duckedScale_(duckedScale) {}
+
+/// Makes every `kSinkingNode` among the children flatten. It keeps its footprint, as it is still solid.
+static void AddToSinkingNodes(GameObject& scenery);
 
     void Start() override;
     void LateUpdate() override;
 
 private:
-    float duckedScale_;
+    Vec3 duckedScale_;
     /// At full size.
     Bounds box_;
     /// From 0, standing, to 1.
