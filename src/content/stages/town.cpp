@@ -8,6 +8,7 @@
 #include "engine/render/build_model.h"
 #include "engine/scene/game_object.h"
 #include "framework/world/sandbox_origin.h"
+#include "sandbox/guide/arrow_controller.h"
 #include "sandbox/scenery/distant_detail.h"
 #include "sandbox/scenery/duck_for_camera.h"
 
@@ -36,6 +37,7 @@ void BuildTown(GameObject& root) {
     AddTownActivities(world);
     AddTownLife(world);
     AddScenery(world);
+world.AddChild(GuideTemplate());
 }
 
 }  // namespace

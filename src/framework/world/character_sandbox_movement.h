@@ -21,9 +21,14 @@ public:
     float moveSpeed = 20;
 
     /// Freezes the player: the joystick goes and stops steering, and the run ends.
-    void Deactivate() { SetEnabled(false); }
+    void Deactivate() {
+++freezeCount_;
+SetEnabled(false);
+}
     void Reactive() { SetEnabled(true); }
-    /// Puts the free-roam controller back after a mode has swapped it.
+    /// How often it has been deactivated, even while already frozen.
+int FreezeCount() const { return freezeCount_; }
+/// Puts the free-roam controller back after a mode has swapped it.
     void ReattachAnimator();
 
     void Start() override;
@@ -38,6 +43,7 @@ private:
 
     /// Set while a drag steers.
     std::optional<Vec2> dragStartPosition;
+int freezeCount_ = 0;
 };
 
 }  // namespace brawn

@@ -1,8 +1,5 @@
 #include "meta/home/drag_hint.h"
 
-#include "engine/input/input.h"
-#include "engine/ui/event_system.h"
-#include "framework/profile/game_constants.h"
 #include "framework/ui_kit/kit.h"
 
 namespace brawn {
@@ -24,20 +21,10 @@ private:
     }
 };
 
-class HideOnTouch final : public Component {
-public:
-    void Update() override {
-        if (!Input::PointerHeld() || EventSystem::IsPointerOverUi()) return;
-        GameConstants::FirstTap = true;
-        Owner().SetActive(false);
-    }
-};
-
 }  // namespace
 
 GameObject& AddDragHint(GameObject& parent, const Place& place) {
     GameObject& hint = Group(parent, place, "Infinity");
-    hint.Add<HideOnTouch>();
     hint.Add<PopIn>();
     Label(hint, Center(0, 160), "Drag to move", kHeading.Sized(68));
     Picture(hint, Center(0, 0, 460, 220), ShapeSprite("infinity"));

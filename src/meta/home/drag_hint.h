@@ -6,7 +6,7 @@ namespace brawn {
 
 class GameObject;
 
-/// A glove that traces a figure of eight until the player touches the world. It takes no taps.
+/// A glove that traces a figure of eight. It takes no taps.
 GameObject& AddDragHint(GameObject& parent, const kit::Place& place);
 
 }  // namespace brawn

@@ -1,0 +1,57 @@
+#include "engine/core/time.h"
+#include "engine/render/build_model.h"
+#include "sandbox/guide/arrow_controller.h"
+
+namespace brawn {
+namespace {
+
+/// On the ground the player's back would cover it whenever it points ahead, so it flies over his head.
+constexpr float kFlyingHeight = 8.5f;
+/// Ahead or behind, it would drift up the screen or on to his head: it keeps only this much of that lead.
+constexpr float kLeadKept = 0.2f;
+/// The camera is hardly higher, and would see it edge on.
+constexpr float kTiltToCamera = 52;
+constexpr float kHopLength = 0.7f;
+constexpr float kHopsPerSecond = 1.7f;
+
+/// Shows its parent's place and heading where the follow camera can read them, hopping the way it points.
+class FlyOverPlayer final : public Component {
+public:
+    void LateUpdate() override {
+        const GameObject& arrow = *Owner().Parent();
+        const auto* guide = arrow.GetInParent<ArrowController>();
+        const float lead = guide ? guide->frontOffset * arrow.Forward().x : 0;
+        phase_ = std::fmod(phase_ + kHopsPerSecond * Time::DeltaTime(), 1.0f);
+        const float hop = std::sin(kPi * phase_);
+
+        const Quat tilt = Euler(0, 0, kTiltToCamera);
+        const Quat heading = tilt * arrow.Rotation();
+        const Vec3 perch = arrow.Position() + Vec3{-lead * (1 - kLeadKept), kFlyingHeight, 0};
+        Owner().SetPosition(perch + heading * kForward * (kHopLength * (hop - 0.5f))).SetRotation(heading);
+        Owner().SetLocalScale({1.06f - 0.1f * hop, 1, 0.9f + 0.14f * hop});
+    }
+
+private:
+    float phase_ = 0;
+};
+
+void BuildArrow(GameObject& root) {
+    GameObject& model = root.AddChild("Model");
+    BuildModel(model, "models/guide_arrow.glb", "GuideArrow");
+    model.Add<FlyOverPlayer>();
+}
+
+void BuildGuide(GameObject& root) {
+    const Template arrow{"GuideArrow", BuildArrow};
+    root.Add<ArrowSetter>();
+    root.AddChild("Arrow").Add<ArrowController>().arrowTemplate = arrow;
+    root.AddChild("ArrowPool").Add<ArrowPool>().arrowTemplate = arrow;
+}
+
+}  // namespace
+
+Template GuideTemplate() {
+    return {"Guide", BuildGuide};
+}
+
+}  // namespace brawn
