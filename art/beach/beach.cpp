@@ -193,7 +193,7 @@ tall += shape.Turned(kToCamera + turn).At(x, 0, z);
         scenery += shape.Turned(kToCamera + turn).At(x, 0, z);
     };
     place(Decking({7, 16}).Up(2 * kLayer), -2, 0);
-    scenery += PortalRing().Turned(kPortal.yaw).At(kPortal.position);
+    tall += PortalRing().Turned(kPortal.yaw).At(kPortal.position);
     place(MuscleBeach(), kPoser.position.x, kPoser.position.z);
     raise(MuscleBeachFrames(), kPoser.position.x, kPoser.position.z);
 raise(LifeguardTower(), 46, -13, 15);

@@ -23,7 +23,7 @@ using Landmarks = std::vector<Landmark>;
 /// The lawn, both avenues, the paths between them, and what lines them.
 void AddStreets(Scenery& scenery, TallProps& tall, Landmarks& landmarks);
 /// Where the player starts, under the arch.
-void AddStartPlaza(Scenery& scenery, Landmarks& landmarks);
+void AddStartPlaza(Scenery& scenery, TallProps& tall, Landmarks& landmarks);
 void AddFountainSquare(Scenery& scenery, Landmarks& landmarks);
 /// The park, the market and the pockets between the plots.
 void AddGardens(Scenery& scenery, Landmarks& landmarks);

@@ -104,19 +104,22 @@ Shape Balloons(int seed) {
     return bunch;
 }
 
-void AddStartPlaza(Scenery& scenery, Landmarks& landmarks) {
+void AddStartPlaza(Scenery& scenery, TallProps& tall, Landmarks& landmarks) {
     constexpr float kArchAhead = 10;
     const Vec3 center{kStartPlaza.center.x, 0, kStartPlaza.center.y};
     scenery += Paving({35.5f, kRowWidth}, Rgb(0xA9B4F5), 2.8f).At(-0.3f, 0, kRowZ);
 
     // Laid out as the camera sees it: +z is ahead and +x to the right.
-    Shape plaza = Medallion() + ArchPillar().At(kArchHalfSpan, 0, kArchAhead).MirroredX();
+    Shape plaza = Medallion();
+for (const int side : {-1, 1}) {
+const Shape pillar = ArchPillar().At(side * kArchHalfSpan, 0, kArchAhead) + Balloons(2 + 2 * side).Scaled(0.8f).At(side * 8.2f, 1, 8.6f);
+tall += pillar.Turned(kToCamera).At(center);
+}
     plaza += (Rect({7.4f, 9.6f}, kCoin).Up(3 * kLayer) + Rect({6.6f, 9.6f}, kDanger).Up(3.5f * kLayer))
                  .At(0, 0, 12.7f);
     plaza += Decal({{0, 1}, {2, -0.4f}, {2, -1.5f}, {0, -0.1f}, {-2, -1.5f}, {-2, -0.4f}}, kPanel)
                  .Repeated(3, {0, 0, 2.5f})
                  .At(0, 4 * kLayer, 13.2f);
-    plaza += Balloons(0).Scaled(0.8f).At(-8.2f, 1, 8.6f) + Balloons(4).Scaled(0.8f).At(8.2f, 1, 8.6f);
     plaza +=
         (Kettlebell(kVideo).Turned(20).At(-6.6f, 0, 7) + Kettlebell(kTeal).Scaled(0.75f).At(-7.6f, 0, 5) +
          Dumbbell(kCoin).Up(kDumbbellRadius).Turned(-30).At(7, 0, 5.2f) + WaterBottle(kGo).At(6, 0, 7.6f))

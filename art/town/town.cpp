@@ -31,7 +31,7 @@ Model BuildTown() {
     Landmarks landmarks;
 TallProps tall{scenery};
 AddStreets(scenery, tall, landmarks);
-    AddStartPlaza(scenery, landmarks);
+    AddStartPlaza(scenery, tall, landmarks);
     AddFountainSquare(scenery, landmarks);
     AddGardens(scenery, landmarks);
     AddActivitySets(scenery, tall);

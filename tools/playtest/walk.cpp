@@ -60,6 +60,11 @@ private:
     int ticks_ = 0;
 };
 
+// The welcome of a first launch holds the player only until the finger lands.
+bool AnswersToADrag() {
+    return CanMove() || !ComponentsNamed("TurtorialStart").empty();
+}
+
 const Collider* Walker() {
     const GameObject* player = SandboxPlayer();
     return player ? player->Get<CapsuleCollider>() : nullptr;
@@ -106,7 +111,7 @@ void WalkTo(Session& session, const std::string& className, int ordinal) {
     bool touching = false;
     for (int tick = TicksIn(kLongestWalk); tick > 0; --tick) {
         const Collider* walker = Walker();
-        const bool steerable = walker && CanMove();
+        const bool steerable = walker && AnswersToADrag();
         const bool targetWaits = trigger && trigger->IsActiveAndEnabled();
         // What is touched may take the player over, or remove itself, at the first contact.
         if (touching && (!steerable || !targetWaits)) return steering.Release();
@@ -142,7 +147,7 @@ void WalkTo(Session& session, Vec2 xz) {
         const Collider* walker = Walker();
         if (walker && glm::distance(OnGround(walker->WorldCenter()), xz) < kArrivalDistance)
             return steering.Release();
-        if (walker && CanMove()) {
+        if (walker && AnswersToADrag()) {
             steering.Toward(*walker, xz, nullptr);
         } else {
             steering.Release();

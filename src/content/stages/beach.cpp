@@ -63,7 +63,9 @@ DuckForCamera::AddToSinkingNodes(scenery);
         AddBeachgoer(sand, beach::kSunbathers[i], kSunbatherLooks[i],
                      {"models/clips/ambient.glb", "Sunbathe"}, {1, 1, 2});
     AddBeachgoer(sand, beach::kPoser, kPoserLook, {"models/clips/basic.glb", "Flex"}, {0.8f, 1.9f, 0.5f});
-    Put(sand.AddChild(PortalSwirl()), beach::kPortal);
+    GameObject& gateway = sand.AddChild("Gateway");
+gateway.Add<DuckForCamera>(DuckForCamera::kSunkScale);
+Put(gateway.AddChild(PortalSwirl()), beach::kPortal);
     ActivitySpot::Build(sand, "Portal", beach::kPortalMat, {"town", "", kOrange})
         .Owner()
         .Add<PortalSandbox>();

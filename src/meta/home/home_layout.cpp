@@ -6,6 +6,9 @@
 #include "meta/home/level_meter.h"
 #include "meta/upgrades/upgrade_cards_layout.h"
 #include "sandbox/stations/tutorial_exercise_controller.h"
+#include "sandbox/pacing/tap_indicator.h"
+#include "sandbox/pacing/tea_break.h"
+#include "sandbox/pacing/tutorial_start.h"
 
 namespace brawn {
 namespace {
@@ -68,6 +71,7 @@ void BuildHome(GameObject& root, HomeBouts bouts) {
     home.LevelBar = home.levelMeter->Owner();
 
     GameObject& safe = SafeArea(root);
+    AddTapIndicator(safe);
     home.Infinity = AddDragHint(Group(safe, Bottom(0, 405)).SetLocalScale(0.7f), Center());
     home.kitsMenu = Group(safe, Stretch(), "KitsMenu");
     BuildDock(*home.kitsMenu, home);
@@ -89,8 +93,8 @@ void BuildHome(GameObject& root, HomeBouts bouts) {
     home.DateButtons = Hidden(root, "DateButtons");
     home.WelcomeBackPage = Hidden(root, "WelcomeBackPage");
 
-    home.TutorialPage = Hidden(root, "TutorialPage");
-    home.TeaBreak = Hidden(root, "TeaBreak");
+    home.TutorialPage = AddTutorialStart(root);
+    home.TeaBreak = AddTeaBreak(root);
 }
 
 }  // namespace

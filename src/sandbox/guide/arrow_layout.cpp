@@ -7,8 +7,8 @@ namespace {
 
 /// On the ground the player's back would cover it whenever it points ahead, so it flies over his head.
 constexpr float kFlyingHeight = 8.5f;
-/// Ahead or behind, it would drift up the screen or on to his head: it keeps only this much of that lead.
-constexpr float kLeadKept = 0.2f;
+/// With its whole lead it would drift on to his head or under the side buttons: it keeps only this much.
+constexpr Vec3 kLeadKept{0.2f, 1, 0.45f};
 /// The camera is hardly higher, and would see it edge on.
 constexpr float kTiltToCamera = 52;
 constexpr float kHopLength = 0.7f;
@@ -20,13 +20,13 @@ public:
     void LateUpdate() override {
         const GameObject& arrow = *Owner().Parent();
         const auto* guide = arrow.GetInParent<ArrowController>();
-        const float lead = guide ? guide->frontOffset * arrow.Forward().x : 0;
+        const Vec3 lead = arrow.Forward() * (guide ? guide->frontOffset : 0);
         phase_ = std::fmod(phase_ + kHopsPerSecond * Time::DeltaTime(), 1.0f);
         const float hop = std::sin(kPi * phase_);
 
         const Quat tilt = Euler(0, 0, kTiltToCamera);
         const Quat heading = tilt * arrow.Rotation();
-        const Vec3 perch = arrow.Position() + Vec3{-lead * (1 - kLeadKept), kFlyingHeight, 0};
+        const Vec3 perch = arrow.Position() - lead * (1.0f - kLeadKept) + kUp * kFlyingHeight;
         Owner().SetPosition(perch + heading * kForward * (kHopLength * (hop - 0.5f))).SetRotation(heading);
         Owner().SetLocalScale({1.06f - 0.1f * hop, 1, 0.9f + 0.14f * hop});
     }

@@ -14,7 +14,7 @@ namespace {
 constexpr float kLaneEndBeforePlayer = 0.5f;
 constexpr float kLaneHalfWidth = 2;
 constexpr float kDuckSeconds = 0.25f;
-constexpr Vec3 kSunkScale{1, 0.2f, 1};
+
 
 }  // namespace
 
@@ -25,7 +25,7 @@ if (piece->name == kSinkingNode) piece->Add<DuckForCamera>(kSunkScale);
 }
 
 void DuckForCamera::Start() {
-    box_ = Owner().Get<MeshRenderer>()->WorldBounds();
+    box_ = Owner().GetInChildren<MeshRenderer>()->WorldBounds();
 }
 
 void DuckForCamera::LateUpdate() {

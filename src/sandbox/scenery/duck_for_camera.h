@@ -5,11 +5,12 @@
 
 namespace brawn {
 
-/// Shrinks its object, which carries a mesh, while that stands between the follow camera and the player.
+/// Shrinks its object, which carries or holds a mesh, while that stands between the follow camera and the player.
 class DuckForCamera : public Component {
 public:
     /// Anything ducked this small is not drawn.
     static constexpr float kVanishingScale = 0.01f;
+static constexpr Vec3 kSunkScale{1, 0.2f, 1};
 
     explicit DuckForCamera(Vec3 duckedScale) : duckedScale_(duckedScale) {}
 explicit DuckForCamera(float duckedScale) : duckedScale_(duckedScale) {}
