@@ -161,8 +161,7 @@ void AddBoundary(Scenery& scenery) {
 /// A towel, with what was brought along.
 Shape Pitch(int seed, Color color) {
     const Shape extras[]{Cooler(kPlayer), SwimRing(kOrange).Up(0.5f), BeachBall(), Boombox().Scaled(0.8f)};
-    return Towel(color) +
-           Cycle(extras, seed).Turned(160).At(4.2f, 0, -2);
+    return Towel(color) + Cycle(extras, seed).Turned(160).At(4.2f, 0, -2);
 }
 
 /// Facing -z.
@@ -182,13 +181,14 @@ Shape PortalRing() {
 }
 
 Shape MuscleBeachFrames() {
-return PullUpBar(kDanger).At(-5, 0, 7) + Signboard("MUSCLE BEACH", 1.1f, kOrange).At(0, 9.6f, 9.6f) + Cylinder(0.3f, 10, kBark, 6).Solid().At(5, 0, 10.1f).MirroredX();
+    return PullUpBar(kDanger).At(-5, 0, 7) + Signboard("MUSCLE BEACH", 1.1f, kOrange).At(0, 9.6f, 9.6f) +
+           Cylinder(0.3f, 10, kBark, 6).Solid().At(5, 0, 10.1f).MirroredX();
 }
 
 void AddAttractions(Scenery& scenery, TallProps& tall) {
-const auto raise = [&](const Shape& shape, float x, float z, float turn = 0) {
-tall += shape.Turned(kToCamera + turn).At(x, 0, z);
-};
+    const auto raise = [&](const Shape& shape, float x, float z, float turn = 0) {
+        tall += shape.Turned(kToCamera + turn).At(x, 0, z);
+    };
     const auto place = [&](const Shape& shape, float x, float z, float turn = 0) {
         scenery += shape.Turned(kToCamera + turn).At(x, 0, z);
     };
@@ -196,18 +196,15 @@ tall += shape.Turned(kToCamera + turn).At(x, 0, z);
     tall += PortalRing().Turned(kPortal.yaw).At(kPortal.position);
     place(MuscleBeach(), kPoser.position.x, kPoser.position.z);
     raise(MuscleBeachFrames(), kPoser.position.x, kPoser.position.z);
-raise(LifeguardTower(), 46, -13, 15);
+    raise(LifeguardTower(), 46, -13, 15);
     raise(Sandcastle(), 36, -3.5f, 20);
     place(BucketAndSpade(kDanger), 30, -4);
     place(RowingBoat(kTeal).Turned(0, 0, 8), 49, 13, 60);
     place(Decking({20, 15}, kBark).Up(2 * kLayer), 41, 34, -8);
-raise(TikiBar().At(0, 0, 2) +
-              TikiTorch().At(9, 0, -6.5f).MirroredX(),
-          41, 34, -8);
+    raise(TikiBar().At(0, 0, 2) + TikiTorch().At(9, 0, -6.5f).MirroredX(), 41, 34, -8);
     raise(VolleyballNet(), 2, -22);
-place( BeachBall().At(3, 0, -3) +
-              Border(RoundedRect({13, 17}, 0.3f), 0.35f, kPlayer).Up(4 * kLayer),
-          2, -22);
+    place(BeachBall().At(3, 0, -3) + Border(RoundedRect({13, 17}, 0.3f), 0.35f, kPlayer).Up(4 * kLayer), 2,
+          -22);
     for (int i = 0; i < 4; ++i)
         place(Surfboard(Cycle(kBrights, i * 2), kWhite), 45 + 0.6f * (i % 2), -30 - 2.7f * i, 8.0f * i - 12);
     raise(DeckChair(kPlayer).At(2.4f, 0, 0) + DeckChair(kDanger).At(-2.4f, 0, 0) +
@@ -223,8 +220,8 @@ place( BeachBall().At(3, 0, -3) +
     int seed = 0;
     for (const Place& bather : kSunbathers) {
         const Color color = seed ? kOrange : kDanger;
-scenery += Pitch(seed, color).Turned(bather.yaw).At(bather.position);
-tall += Parasol(color).At(-3.6f, 0, -4.5f).Turned(bather.yaw).At(bather.position);
+        scenery += Pitch(seed, color).Turned(bather.yaw).At(bather.position);
+        tall += Parasol(color).At(-3.6f, 0, -4.5f).Turned(bather.yaw).At(bather.position);
         seed += 3;
     }
     for (const Vec2 at : {Vec2{42, 21.5f}, Vec2{38, -42}, Vec2{24, 44}, Vec2{33, -17}}) {
@@ -239,10 +236,10 @@ Model BuildBeach() {
     AddSea(scenery);
     AddBoundary(scenery);
     TallProps tall{scenery};
-AddAttractions(scenery, tall);
+    AddAttractions(scenery, tall);
 
     Model model = scenery.Bake();
-tall.CutOut(model, kSinkingNode);
+    tall.CutOut(model, kSinkingNode);
     for (int line = 0; line < kSurfLines; ++line) {
         const Shape surf = Surf(line);
         AddNode(model, fmt::format("Surf {}", line), surf);

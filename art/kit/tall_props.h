@@ -30,17 +30,21 @@ public:
             material = chunk.submeshes[0].material;
             Shape rest;
             for (std::size_t i = 0; i < chunk.indices.size(); i += 3) {
-                const auto owner = [&](int corner) { return Owner(chunk.positions[chunk.indices[i + corner]]); };
+                const auto owner = [&](int corner) {
+                    return Owner(chunk.positions[chunk.indices[i + corner]]);
+                };
                 const int prop = owner(0);
                 Shape& into = prop >= 0 && owner(1) == prop && owner(2) == prop ? props[prop] : rest;
                 for (int corner = 0; corner < 3; ++corner) {
                     const std::uint32_t vertex = chunk.indices[i + corner];
                     into.indices.push_back(std::uint32_t(into.vertices.size()));
-                    into.vertices.push_back({.position = chunk.positions[vertex], .color = chunk.colors[vertex]});
+                    into.vertices.push_back(
+                        {.position = chunk.positions[vertex], .color = chunk.colors[vertex]});
                 }
             }
             // A mesh may not be empty, so a chunk that is all prop keeps one triangle with no area.
-            if (rest.indices.empty()) rest = {.vertices = {{.position = chunk.positions[0]}}, .indices = {0, 0, 0}};
+            if (rest.indices.empty())
+                rest = {.vertices = {{.position = chunk.positions[0]}}, .indices = {0, 0, 0}};
             chunk = Unlit(rest, material);
         }
         for (const Shape& prop : props) {

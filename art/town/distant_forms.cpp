@@ -11,8 +11,8 @@ namespace {
 
 /// A piece whose box is smaller than this across covers a few pixels, and is left out.
 constexpr float kTrinketSize = 1.7f;
-/// Each stroke of a letter is a piece. Those of a sign, which are flat, upright and bright, are all spared, or
-/// its word would have gaps; their dark drop shadows are not.
+/// Each stroke of a letter is a piece. Those of a sign, which are flat, upright and bright, are all spared,
+/// or its word would have gaps; their dark drop shadows are not.
 constexpr float kLowestStroke = 2.5f;
 constexpr float kThickestStroke = 0.01f;
 constexpr float kDullestStroke = 0.9f;
@@ -48,8 +48,10 @@ Mesh DistantForm(const Mesh& mesh) {
     std::ranges::copy_if(mesh.indices, std::back_inserter(kept), [&](std::uint32_t vertex) {
         const Bounds& box = boxes[pieces[vertex]];
         const Color color = mesh.colors[pieces[vertex]];
-const bool isStroke = box.min.y > kLowestStroke && std::min(box.Size().x, box.Size().z) < kThickestStroke && std::max({color.r, color.g, color.b}) > kDullestStroke;
-return isStroke || glm::length(box.Size()) > kTrinketSize;
+        const bool isStroke = box.min.y > kLowestStroke &&
+                              std::min(box.Size().x, box.Size().z) < kThickestStroke &&
+                              std::max({color.r, color.g, color.b}) > kDullestStroke;
+        return isStroke || glm::length(box.Size()) > kTrinketSize;
     });
 
     Mesh form;

@@ -111,10 +111,11 @@ void AddStartPlaza(Scenery& scenery, TallProps& tall, Landmarks& landmarks) {
 
     // Laid out as the camera sees it: +z is ahead and +x to the right.
     Shape plaza = Medallion();
-for (const int side : {-1, 1}) {
-const Shape pillar = ArchPillar().At(side * kArchHalfSpan, 0, kArchAhead) + Balloons(2 + 2 * side).Scaled(0.8f).At(side * 8.2f, 1, 8.6f);
-tall += pillar.Turned(kToCamera).At(center);
-}
+    for (const int side : {-1, 1}) {
+        const Shape pillar = ArchPillar().At(side * kArchHalfSpan, 0, kArchAhead) +
+                             Balloons(2 + 2 * side).Scaled(0.8f).At(side * 8.2f, 1, 8.6f);
+        tall += pillar.Turned(kToCamera).At(center);
+    }
     plaza += (Rect({7.4f, 9.6f}, kCoin).Up(3 * kLayer) + Rect({6.6f, 9.6f}, kDanger).Up(3.5f * kLayer))
                  .At(0, 0, 12.7f);
     plaza += Decal({{0, 1}, {2, -0.4f}, {2, -1.5f}, {0, -0.1f}, {-2, -1.5f}, {-2, -0.4f}}, kPanel)

@@ -29,8 +29,8 @@ Model BuildTown() {
     Scenery scenery{town::kMin - Vec2{24, 24}, town::kMax + Vec2{30, 24}};
     scenery.SetViewpoints({{town::kMin.x - 20, 1, town::kMin.y - 8}, {town::kMax.x, 60, town::kMax.y + 8}});
     Landmarks landmarks;
-TallProps tall{scenery};
-AddStreets(scenery, tall, landmarks);
+    TallProps tall{scenery};
+    AddStreets(scenery, tall, landmarks);
     AddStartPlaza(scenery, tall, landmarks);
     AddFountainSquare(scenery, landmarks);
     AddGardens(scenery, landmarks);
@@ -41,7 +41,7 @@ AddStreets(scenery, tall, landmarks);
 
     Model model = scenery.Bake();
     tall.CutOut(model, kSinkingNode);
-AddDistantForms(model);
+    AddDistantForms(model);
     AddLandmarks(model, landmarks);
     return model;
 }

@@ -19,7 +19,9 @@ protected:
     }
     template <class T>
     static void Put(const std::string& name) {
-        ActivitySpot::Build(CreateObject("Spot"), name, {0, 0, 148}, {"squat", name, kWhite}).Owner().Add<T>();
+        ActivitySpot::Build(CreateObject("Spot"), name, {0, 0, 148}, {"squat", name, kWhite})
+            .Owner()
+            .Add<T>();
     }
     static ArrowController& Guide(int lessons) {
         GameConstants::SetPref("Turtorialplayed", lessons);

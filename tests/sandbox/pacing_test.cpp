@@ -16,7 +16,9 @@ protected:
         EnterSandbox();
         popup = AddTeaBreak(Vexa::canvas->Owner());
     }
-    void SitItOut() { RunFor(teabreakController::kSecondsBeforeAd + teabreakController::kSecondsAfterAd + 0.1f); }
+    void SitItOut() {
+        RunFor(teabreakController::kSecondsBeforeAd + teabreakController::kSecondsAfterAd + 0.1f);
+    }
     static bool CanMove() { return Vexa::player->Get<CharacterSandboxMovement>()->IsEnabled(); }
 
     Ref<GameObject> popup;

@@ -54,12 +54,11 @@ void AddFightRing(Scenery& scenery, TallProps& tall) {
                       town::kFightRing);
     const Shape carpet =
         Rect({9.6f, 11.6f}, kCoin).Up(3 * kLayer) + Rect({8.8f, 11.6f}, Darker(kDanger, 0.2f)).Up(5 * kLayer);
-    scenery +=
-        PlacedBelow(BoxingRing() + carpet.At(0, 0, -13.3f) + 
-                        Stool(kDanger).At(-6.5f, 0, -9.2f) + WaterBottle().At(6.4f, 0, -8.6f),
-                    town::kRingCenter);
+    scenery += PlacedBelow(BoxingRing() + carpet.At(0, 0, -13.3f) + Stool(kDanger).At(-6.5f, 0, -9.2f) +
+                               WaterBottle().At(6.4f, 0, -8.6f),
+                           town::kRingCenter);
     tall += PlacedBelow(HighSign("FIGHT", 9.5f, kDanger).At(0, 0, 9), town::kRingCenter);
-const Vec2 center{town::kRingCenter.x, town::kRingCenter.z};
+    const Vec2 center{town::kRingCenter.x, town::kRingCenter.z};
     scenery.AddFloor(center - kRingHalf, center + kRingHalf, town::kRingFloorHeight);
 }
 
@@ -82,10 +81,11 @@ void AddSlapTable(Scenery& scenery, TallProps& tall) {
     const Shape rug = RoundMat(5.2f, kNavy) + Decal(Star(4, 2.6f, 10), kCoin).Up(kOnMat);
     const Shape glove = Cylinder(0.22f, 7, kPanel, 5) + Palm(kCoin).Turned(0, 0, -15).At(0.2f, 7.6f, -0.2f);
     scenery += Placed(Paving(floor, Rgb(0xFFD98A), 3.2f) + Kerb(floor, kOrange), town::kSlap);
-    scenery += Placed(rug + table.Solid({7, 7, 3.4f}) +  Stool(kPlayer).At(-7.4f, 0, 2.4f) +
+    scenery += Placed(rug + table.Solid({7, 7, 3.4f}) + Stool(kPlayer).At(-7.4f, 0, 2.4f) +
                           Stool(kDanger).At(7.4f, 0, 2.4f),
                       town::kSlapTable);
-tall += Placed(NameWall("SLAP!", 15, kOrange).At(0, 0, 6.2f) + glove.At(6, 0, 6.9f).MirroredX(), town::kSlapTable);
+    tall += Placed(NameWall("SLAP!", 15, kOrange).At(0, 0, 6.2f) + glove.At(6, 0, 6.9f).MirroredX(),
+                   town::kSlapTable);
 }
 
 Shape PaperLantern() {
@@ -109,9 +109,10 @@ void AddSumoCircle(Scenery& scenery, TallProps& tall) {
         Signboard("SUMO", 1.3f, kNavy).At(0, 7.2f, -0.8f) + PaperLantern().At(4.1f, 5.1f, 0).MirroredX();
     const Shape cushion = Box({2, 0.45f, 2}, kVideo, 0.2f).Repeated(3, {0, 0, 2.7f});
     tall += Placed(gate.At(0, 0, 10.4f), town::kSumo);
-scenery += Placed(Paving(floor, Rgb(0xF4E6CC), 3.6f) + Kerb(floor, kBark) + mound.At(0, 0, 3) +
-           cushion.At(8.8f, 0, 3).MirroredX() +
-           PottedBush(2, kNavy).At(8.8f, 0, 9.6f).MirroredX(), town::kSumo);
+    scenery +=
+        Placed(Paving(floor, Rgb(0xF4E6CC), 3.6f) + Kerb(floor, kBark) + mound.At(0, 0, 3) +
+                   cushion.At(8.8f, 0, 3).MirroredX() + PottedBush(2, kNavy).At(8.8f, 0, 9.6f).MirroredX(),
+               town::kSumo);
 }
 
 Shape ArmWrestleSet() {
@@ -124,8 +125,8 @@ Shape ArmWrestleSet() {
                         fittings.Up(3.5f);
     return Decking(floor, Rgb(0xC98650)) + Kerb(floor, kNavy) + Mat({12.5f, 7}, kDeepLeaf).At(0, 0, 3) +
            table.Solid().At(0, 0, 3) + Stool(kPlayer).At(-4, 0, 3) + Stool(kDanger).At(4, 0, 3) +
-            Barrel().At(-7.8f, 0, 5.6f) +
-           Barrel(kDanger).At(7.8f, 0, 5.6f) + Flag(kPlayer).At(-8.8f, 0, 9) + Flag(kDanger).At(8.8f, 0, 9);
+           Barrel().At(-7.8f, 0, 5.6f) + Barrel(kDanger).At(7.8f, 0, 5.6f) + Flag(kPlayer).At(-8.8f, 0, 9) +
+           Flag(kDanger).At(8.8f, 0, 9);
 }
 
 void AddTwerkFloor(Scenery& scenery, TallProps& tall) {
@@ -138,10 +139,11 @@ void AddTwerkFloor(Scenery& scenery, TallProps& tall) {
     scenery += Placed(Paving(floor, Rgb(0x8672E0), 3.2f) + Kerb(floor, kPink), town::kTwerk);
     // The dancers are not to be walked through.
     scenery +=
-        Placed(tiles + Shape{}.Solid({9, 7, 3}) + Speaker(kPink).Turned(20).At(7.6f, 0, 4.6f).MirroredX(), town::kTwerkFloor);
-tall += Placed(NameWall("TWERK OFF", 16, kPink).At(0, 0, 7.2f) +
-                   Bulbs({-6.5f, 5.5f, 7.2f}, {6.5f, 5.5f, 7.2f}, 9),
+        Placed(tiles + Shape{}.Solid({9, 7, 3}) + Speaker(kPink).Turned(20).At(7.6f, 0, 4.6f).MirroredX(),
                town::kTwerkFloor);
+    tall += Placed(
+        NameWall("TWERK OFF", 16, kPink).At(0, 0, 7.2f) + Bulbs({-6.5f, 5.5f, 7.2f}, {6.5f, 5.5f, 7.2f}, 9),
+        town::kTwerkFloor);
 }
 
 }  // namespace
@@ -151,8 +153,8 @@ void AddDuelSets(Scenery& scenery, TallProps& tall) {
     AddSlapTable(scenery, tall);
     AddSumoCircle(scenery, tall);
     scenery += Placed(ArmWrestleSet(), town::kArmWrestle);
-tall += Placed(NameWall("ARM WRESTLE", 16, kNavy).At(0, 0, 8.4f), town::kArmWrestle);
-AddTwerkFloor(scenery, tall);
+    tall += Placed(NameWall("ARM WRESTLE", 16, kNavy).At(0, 0, 8.4f), town::kArmWrestle);
+    AddTwerkFloor(scenery, tall);
 }
 
 }  // namespace brawn::art::sets

@@ -41,8 +41,9 @@ void AddPunchBooth(Scenery& scenery, TallProps& tall) {
                          Barrel(kPlayer).At(-4.2f, 0, 0))
                             .Up(0.5f);
     tall += Placed(booth.Passable().Solid({13.6f, 8, 5.4f}).At(0, 0, 5), town::kPunchObject);
-scenery += Placed(Paving(floor, Rgb(0x9BDDF5), 3.2f) + Kerb(floor, kVideo) + Balloons(0).At(-8.2f, 0, 2) +
-           Balloons(4).At(8.2f, 0, 2), town::kPunchObject);
+    scenery += Placed(Paving(floor, Rgb(0x9BDDF5), 3.2f) + Kerb(floor, kVideo) + Balloons(0).At(-8.2f, 0, 2) +
+                          Balloons(4).At(8.2f, 0, 2),
+                      town::kPunchObject);
 }
 
 Shape HammerTower() {
@@ -72,9 +73,9 @@ void AddHammerSet(Scenery& scenery, TallProps& tall) {
         Cone(8.6f, 0.004f, kPanel, 24).Gored(12, {kPanel, Lighter(kDanger, 0.35f)}).Up(5 * kLayer);
     scenery += Placed(Decking(floor) + Kerb(floor, kCoin) + rays, town::kHammer);
     tall += Placed(HammerTower() + Flag(kCoin, 7).At(8, 0, 1.5f).MirroredX() +
-                          Bunting({1.8f, 10.6f, 0.6f}, {8, 6.8f, 1.5f}).MirroredX() +
-                          Balloons(1).At(-5.2f, 0, 0.5f) + Crate(2.6f).Turned(20).At(5.4f, 0, 0.6f),
-                      town::kHammerTower);
+                       Bunting({1.8f, 10.6f, 0.6f}, {8, 6.8f, 1.5f}).MirroredX() +
+                       Balloons(1).At(-5.2f, 0, 0.5f) + Crate(2.6f).Turned(20).At(5.4f, 0, 0.6f),
+                   town::kHammerTower);
 }
 
 void AddDanceSet(Scenery& scenery, TallProps& tall) {

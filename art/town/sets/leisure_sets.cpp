@@ -37,13 +37,13 @@ Shape HeartRug(Color color) {
 
 void AddCafe(Scenery& scenery, TallProps& tall) {
     const Vec2 floor = FloorSize(town::kDates);
-    Shape terrace = Paving(floor, Rgb(0xFFD6D0), 3.2f) + Kerb(floor, kPink) + 
-                    PottedBush(3, kTeal).At(-7.6f, 0, 15);
+    Shape terrace =
+        Paving(floor, Rgb(0xFFD6D0), 3.2f) + Kerb(floor, kPink) + PottedBush(3, kTeal).At(-7.6f, 0, 15);
     constexpr Color kShades[]{kPink, kTeal, kCoin};
     for (int i = 0; i < 3; ++i) tall += Placed(CafeTable(kShades[i]).At(6, 0, -12 + 9.0f * i), town::kDates);
     for (int i = 0; i < 3; ++i) terrace += HeartRug(i % 2 ? kPink : kDanger).At(-3, 0, -10 + 9.0f * i);
     scenery += Placed(terrace, town::kDates);
-tall += Placed(Kiosk().At(1.5f, 0, 14.6f), town::kDates);
+    tall += Placed(Kiosk().At(1.5f, 0, 14.6f), town::kDates);
 }
 
 Shape CoinHeap(int seed) {

@@ -17,7 +17,7 @@ Shape Station(Vec2 floor, Color color) {
 }
 
 Shape BackWall(std::string_view name, Color color) {
-return NameWall(name, kWallWidth, color).At(0, 0, kWallDistance);
+    return NameWall(name, kWallWidth, color).At(0, 0, kWallDistance);
 }
 
 Shape DroppedDumbbell(Color color) {
@@ -48,13 +48,13 @@ Shape Pumpkin() {
 }
 
 Shape SquatBackdrop() {
-return BackWall("SQUATS", kPlayer) + SquatRack().Scaled(1.85f, 1, 0.8f).At(0, 0, 5.8f) + Barbell(3).Scaled(1.45f, 1, 1).At(0, kSquatRackHook.y, 5.3f);
+    return BackWall("SQUATS", kPlayer) + SquatRack().Scaled(1.85f, 1, 0.8f).At(0, 0, 5.8f) +
+           Barbell(3).Scaled(1.45f, 1, 1).At(0, kSquatRackHook.y, 5.3f);
 }
 
 Shape SquatSet() {
     const Vec2 floor = FloorSize(town::kSquats);
-    return Decking(floor) + Station( floor, kPlayer) +
-            PlateStack(3).At(-7.4f, 0, 3.2f) +
+    return Decking(floor) + Station(floor, kPlayer) + PlateStack(3).At(-7.4f, 0, 3.2f) +
            Kettlebell(kVideo).At(7, 0, 2.4f) + Kettlebell(kTeal).Scaled(0.8f).Turned(40).At(7.8f, 0, 0.4f) +
            WaterBottle(kGo).At(-6.4f, 0, -0.4f);
 }
@@ -67,8 +67,7 @@ Shape BagSet() {
                        Rod({0, hook.y - 2, 0}, {-2, hook.y, 0}, 0.2f, kSteel, 5);
     const Shape frame = post.At(5, 0, 0).MirroredX() + Box({11.4f, 0.7f, 0.9f}, kDanger).Up(hook.y);
     return Paving(floor, Rgb(0x8F9BE8), 3.2f) + Kerb(floor, kDanger) +
-           RoundMat(3.4f, kNavy).At(0, 0, hook.x) + frame.At(0, 0, hook.x) +
-            TyreStack(2).At(-7.6f, 0, 4.4f) +
+           RoundMat(3.4f, kNavy).At(0, 0, hook.x) + frame.At(0, 0, hook.x) + TyreStack(2).At(-7.6f, 0, 4.4f) +
            Crate(2.6f).At(7.8f, 0, 4.6f) + Boombox().Scaled(0.8f).Turned(15).At(7.8f, 2.6f, 4.6f) +
            WaterBottle().At(6.6f, 0, 0.6f);
 }
@@ -76,7 +75,7 @@ Shape BagSet() {
 Shape CurlSet() {
     const Vec2 floor = FloorSize(town::kCurls);
     const Shape rack = DumbbellRack().Scaled(0.72f);
-    return Paving(floor, Rgb(0x63D6C8), 3.2f) + Station( floor, kVideo) +
+    return Paving(floor, Rgb(0x63D6C8), 3.2f) + Station(floor, kVideo) +
            rack.Turned(25).At(5.4f, 0, 5.4f).MirroredX() +
            DroppedDumbbell(kCoin).Turned(30).At(-6.8f, 0, -0.5f) +
            DroppedDumbbell(kDanger).Turned(-20).At(6.8f, 0, 0.2f) + WaterBottle(kOrange).At(1.2f, 0, 6.6f);
@@ -86,19 +85,18 @@ Shape PushUpSet() {
     const Vec2 floor = FloorSize(town::kPushUps);
     const Shape rolls =
         RolledMat(kBlossom) + RolledMat(kPlayer).At(0, 0, 1.3f) + RolledMat(kCoin).At(0, 1.1f, 0.65f);
-    return Decking(floor, kSand) + Station( floor, kTeal) +
-           rolls.Solid().Turned(20).At(-5.4f, 0, 5.8f) + GymBall(kDanger).At(5.2f, 0, 6) +
-           GymBall(kOrange, 1).At(7.4f, 0, 4) + WaterCooler().At(-8, 0, 2.4f) +
-           Crate(2.4f).Turned(20).At(7.8f, 0, 0.6f) + Boombox().Scaled(0.7f).At(1.2f, 0, 6.8f) +
-           TrafficCone().Scaled(0.8f).At(8, 0, -3.5f).MirroredX();
+    return Decking(floor, kSand) + Station(floor, kTeal) + rolls.Solid().Turned(20).At(-5.4f, 0, 5.8f) +
+           GymBall(kDanger).At(5.2f, 0, 6) + GymBall(kOrange, 1).At(7.4f, 0, 4) +
+           WaterCooler().At(-8, 0, 2.4f) + Crate(2.4f).Turned(20).At(7.8f, 0, 0.6f) +
+           Boombox().Scaled(0.7f).At(1.2f, 0, 6.8f) + TrafficCone().Scaled(0.8f).At(8, 0, -3.5f).MirroredX();
 }
 
 Shape BenchSet() {
     const Vec2 floor = FloorSize(town::kBench);
     const Shape cup =
         Lathe({{0.6f, 0}, {0.15f, 0.3f}, {0.15f, 0.8f}, {0.75f, 1.2f}, {0.85f, 2.1f}, {0, 1.8f}}, kCoin, 8);
-    return Paving(floor, Rgb(0xFFB870), 3.2f) + Station( floor, kDanger) +
-           PlateStack(4).At(-5.6f, 0, 5.8f) + PlateStack(2).At(-7.6f, 0, 2.8f) +
+    return Paving(floor, Rgb(0xFFB870), 3.2f) + Station(floor, kDanger) + PlateStack(4).At(-5.6f, 0, 5.8f) +
+           PlateStack(2).At(-7.6f, 0, 2.8f) +
            (Box({2, 2.4f, 2}, kNavy).Solid() + cup.Up(2.4f)).At(5.4f, 0, 6.2f) +
            Barbell(2).Up(kBarbellRadius).Solid().Turned(90).At(-7.8f, 0, -3.6f) +
            WaterBottle().At(3.4f, 0, 6.6f);
@@ -116,11 +114,10 @@ Shape FarmSet() {
     }
     return Decal(RoundedRect(floor, 3), Rgb(0xD9A066)).Up(2 * kLayer) + straw +
            Checker({9, 10.8f}, 5, 6, {kDanger, kPanel}).Up(6 * kLayer) + RailFence(17).At(0, 0, 8.6f) +
-            HayBale().Turned(12).At(-6, 0, 6) +
-           HayBale().Turned(-8).At(-5.8f, 2, 6.2f) + HayBale().Turned(80).At(-7.8f, 0, 2.2f) +
-           HayBale().At(5.4f, 0, 6.4f) + Pumpkin().At(5.4f, 2, 6.4f) +
-           Pumpkin().Scaled(1.2f).At(-2.4f, 0, 6.8f) + Pumpkin().Scaled(0.8f).At(2.4f, 0, 6.6f) +
-           churn.At(6.6f, 0, 3.2f) + Barrel().At(8, 0, 0.4f);
+           HayBale().Turned(12).At(-6, 0, 6) + HayBale().Turned(-8).At(-5.8f, 2, 6.2f) +
+           HayBale().Turned(80).At(-7.8f, 0, 2.2f) + HayBale().At(5.4f, 0, 6.4f) +
+           Pumpkin().At(5.4f, 2, 6.4f) + Pumpkin().Scaled(1.2f).At(-2.4f, 0, 6.8f) +
+           Pumpkin().Scaled(0.8f).At(2.4f, 0, 6.6f) + churn.At(6.6f, 0, 3.2f) + Barrel().At(8, 0, 0.4f);
 }
 
 }  // namespace
@@ -133,12 +130,12 @@ void AddTrainingSets(Scenery& scenery, TallProps& tall) {
     scenery += Placed(BenchSet(), town::kBench);
     scenery += Placed(FarmSet(), town::kFarmPushUps);
 
-tall += Placed(SquatBackdrop(), town::kSquats);
-tall += Placed(NameWall("PUNCH", kWallWidth, kOrange).At(0, 0, 7.6f), town::kPunchingBag);
-tall += Placed(BackWall("CURLS", kVideo), town::kCurls);
-tall += Placed(BackWall("PUSH-UPS", kTeal), town::kPushUps);
-tall += Placed(BackWall("BENCH", kDanger), town::kBench);
-tall += Placed(HighSign("FARM GYM", 5.8f, kDeepLeaf).At(0, 0, 8), town::kFarmPushUps);
+    tall += Placed(SquatBackdrop(), town::kSquats);
+    tall += Placed(NameWall("PUNCH", kWallWidth, kOrange).At(0, 0, 7.6f), town::kPunchingBag);
+    tall += Placed(BackWall("CURLS", kVideo), town::kCurls);
+    tall += Placed(BackWall("PUSH-UPS", kTeal), town::kPushUps);
+    tall += Placed(BackWall("BENCH", kDanger), town::kBench);
+    tall += Placed(HighSign("FARM GYM", 5.8f, kDeepLeaf).At(0, 0, 8), town::kFarmPushUps);
 }
 
 }  // namespace brawn::art::sets

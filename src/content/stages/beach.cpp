@@ -56,7 +56,7 @@ void BuildBeach(GameObject& root) {
     GameObject& scenery = sand.AddChild("Scenery");
     BuildModel(scenery, "models/beach.glb");
     AddSolids(scenery);
-DuckForCamera::AddToSinkingNodes(scenery);
+    DuckForCamera::AddToSinkingNodes(scenery);
     AddSurf(scenery);
 
     for (std::size_t i = 0; i < std::size(beach::kSunbathers); ++i)
@@ -64,8 +64,8 @@ DuckForCamera::AddToSinkingNodes(scenery);
                      {"models/clips/ambient.glb", "Sunbathe"}, {1, 1, 2});
     AddBeachgoer(sand, beach::kPoser, kPoserLook, {"models/clips/basic.glb", "Flex"}, {0.8f, 1.9f, 0.5f});
     GameObject& gateway = sand.AddChild("Gateway");
-gateway.Add<DuckForCamera>(DuckForCamera::kSunkScale);
-Put(gateway.AddChild(PortalSwirl()), beach::kPortal);
+    gateway.Add<DuckForCamera>(DuckForCamera::kSunkScale);
+    Put(gateway.AddChild(PortalSwirl()), beach::kPortal);
     ActivitySpot::Build(sand, "Portal", beach::kPortalMat, {"town", "", kOrange})
         .Owner()
         .Add<PortalSandbox>();

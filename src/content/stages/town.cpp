@@ -22,7 +22,7 @@ void AddScenery(GameObject& world) {
     GameObject& scenery = world.AddChild("Scenery", kUp * kGroundHeight);
     BuildModel(scenery, "models/town.glb");
     AddSolids(scenery);
-DuckForCamera::AddToSinkingNodes(scenery);
+    DuckForCamera::AddToSinkingNodes(scenery);
     scenery.Add<DistantDetail>(town::kDistantNode);
     for (GameObject* piece : scenery.Children()) {
         if (piece->name == town::kTallNode) piece->Add<DuckForCamera>(kDuckedScale);
@@ -37,7 +37,7 @@ void BuildTown(GameObject& root) {
     AddTownActivities(world);
     AddTownLife(world);
     AddScenery(world);
-world.AddChild(GuideTemplate());
+    world.AddChild(GuideTemplate());
 }
 
 }  // namespace

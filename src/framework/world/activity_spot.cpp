@@ -67,9 +67,9 @@ void ActivitySpot::BuildMarker(const Look& look) {
     Dress(Group(floating, Center(0, 40, 330, 330)), kDiscSkin, look.color);
     Icon(floating, Center(0, 50, 240), look.icon);
     // The backing keeps the caption apart from the lettering on the wall behind.
-const float width = std::clamp(kCaptionLetterWidth * (look.caption.size() + 1), 420.0f, 680.0f);
-Plate(floating, Center(0, -180, width, 130), palette::kInk);
-caption_ = IconLabel(floating, Center(0, -180, 620, 110), "coin", look.caption, kHeading.Sized(92));
+    const float width = std::clamp(kCaptionLetterWidth * (look.caption.size() + 1), 420.0f, 680.0f);
+    Plate(floating, Center(0, -180, width, 130), palette::kInk);
+    caption_ = IconLabel(floating, Center(0, -180, 620, 110), "coin", look.caption, kHeading.Sized(92));
     caption_.icon->Owner().SetActive(false);
     Marker = marker;
 }

@@ -22,13 +22,13 @@ public:
 
     /// Freezes the player: the joystick goes and stops steering, and the run ends.
     void Deactivate() {
-++freezeCount_;
-SetEnabled(false);
-}
+        ++freezeCount_;
+        SetEnabled(false);
+    }
     void Reactive() { SetEnabled(true); }
     /// How often it has been deactivated, even while already frozen.
-int FreezeCount() const { return freezeCount_; }
-/// Puts the free-roam controller back after a mode has swapped it.
+    int FreezeCount() const { return freezeCount_; }
+    /// Puts the free-roam controller back after a mode has swapped it.
     void ReattachAnimator();
 
     void Start() override;
@@ -43,7 +43,7 @@ private:
 
     /// Set while a drag steers.
     std::optional<Vec2> dragStartPosition;
-int freezeCount_ = 0;
+    int freezeCount_ = 0;
 };
 
 }  // namespace brawn

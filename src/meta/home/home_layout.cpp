@@ -5,10 +5,10 @@
 #include "meta/home/drag_hint.h"
 #include "meta/home/level_meter.h"
 #include "meta/upgrades/upgrade_cards_layout.h"
-#include "sandbox/stations/tutorial_exercise_controller.h"
 #include "sandbox/pacing/tap_indicator.h"
 #include "sandbox/pacing/tea_break.h"
 #include "sandbox/pacing/tutorial_start.h"
+#include "sandbox/stations/tutorial_exercise_controller.h"
 
 namespace brawn {
 namespace {

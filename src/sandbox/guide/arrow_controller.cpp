@@ -91,7 +91,8 @@ void ArrowController::AdjustArrowCount(int requiredNumberOfArrows) {
 
 void ArrowPool::Awake() {
     Instance = *this;
-    for (int i = 0; i < initialPoolSize; ++i) pool.emplace_back(Owner().AddChild(arrowTemplate).SetActive(false));
+    for (int i = 0; i < initialPoolSize; ++i)
+        pool.emplace_back(Owner().AddChild(arrowTemplate).SetActive(false));
 }
 
 GameObject& ArrowPool::GetArrow() {

@@ -49,7 +49,8 @@ GameObject& AddTeaBreak(GameObject& parent) {
     GameObject& cup = Icon(content, Top(0, 210, 380), "tea").Owner();
     cup.Add<Sway>();
     cup.Add<Bob>();
-    Label(content, Top(0, 490, 680, 130), "Even champions need a cuppa.\nHave this one on us!", kBody.Sized(44));
+    Label(content, Top(0, 490, 680, 130), "Even champions need a cuppa.\nHave this one on us!",
+          kBody.Sized(44));
     Plate(content, Top(0, 640, 420, 150));
     const PlateParts prize = IconLabel(content, Top(0, 640, 380, 120), "coin", "100", kNumber);
     prize->Add<Pulse>();

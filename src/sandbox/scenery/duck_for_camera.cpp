@@ -15,13 +15,12 @@ constexpr float kLaneEndBeforePlayer = 0.5f;
 constexpr float kLaneHalfWidth = 2;
 constexpr float kDuckSeconds = 0.25f;
 
-
 }  // namespace
 
 void DuckForCamera::AddToSinkingNodes(GameObject& scenery) {
-for (GameObject* piece : scenery.Children()) {
-if (piece->name == kSinkingNode) piece->Add<DuckForCamera>(kSunkScale);
-}
+    for (GameObject* piece : scenery.Children()) {
+        if (piece->name == kSinkingNode) piece->Add<DuckForCamera>(kSunkScale);
+    }
 }
 
 void DuckForCamera::Start() {
@@ -31,7 +30,7 @@ void DuckForCamera::Start() {
 void DuckForCamera::LateUpdate() {
     const Camera* camera = Camera::Current();
     if (!camera || !Vexa::player) return;
-const float laneEnd = Vexa::player->Position().x - kLaneEndBeforePlayer;
+    const float laneEnd = Vexa::player->Position().x - kLaneEndBeforePlayer;
     const Vec3 eye = camera->Eye();
     const bool isInTheWay = box_.max.x > eye.x && box_.Center().x < laneEnd &&
                             box_.max.z > eye.z - kLaneHalfWidth && box_.min.z < eye.z + kLaneHalfWidth;

@@ -5,18 +5,19 @@
 
 namespace brawn {
 
-/// Shrinks its object, which carries or holds a mesh, while that stands between the follow camera and the player.
+/// Shrinks its object, which carries or holds a mesh, while that stands between the follow camera and the
+/// player.
 class DuckForCamera : public Component {
 public:
     /// Anything ducked this small is not drawn.
     static constexpr float kVanishingScale = 0.01f;
-static constexpr Vec3 kSunkScale{1, 0.2f, 1};
+    static constexpr Vec3 kSunkScale{1, 0.2f, 1};
 
     explicit DuckForCamera(Vec3 duckedScale) : duckedScale_(duckedScale) {}
-explicit DuckForCamera(float duckedScale) : duckedScale_(duckedScale) {}
+    explicit DuckForCamera(float duckedScale) : duckedScale_(duckedScale) {}
 
-/// Makes every `kSinkingNode` among the children flatten. It keeps its footprint, as it is still solid.
-static void AddToSinkingNodes(GameObject& scenery);
+    /// Makes every `kSinkingNode` among the children flatten. It keeps its footprint, as it is still solid.
+    static void AddToSinkingNodes(GameObject& scenery);
 
     void Start() override;
     void LateUpdate() override;
