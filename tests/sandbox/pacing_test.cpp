@@ -1,5 +1,6 @@
 #include <set>
 
+#include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "framework/profile/game_constants.h"
 #include "framework/world/character_sandbox_movement.h"
