@@ -1,8 +1,10 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/scene/template.h"
+#include "framework/config/ai_instructions.h"
 #include "framework/config/enums.h"
 
 namespace brawn {
@@ -20,6 +22,8 @@ struct CharacterInfo {
     int lifePoints = 500;
     float baseDamage = 50;
     int maxGaugePoints = 120;
+    /// How the computer fights with it.
+    std::vector<AIInstructionsSet> aiInstructionsSet;
 
     /// Coins, or a number of videos.
     PriceUnit priceUnit = PriceUnit::Coins;
