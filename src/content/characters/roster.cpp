@@ -61,7 +61,8 @@ std::vector<CharacterInfo> PlayableCharacters() {
                               .characterPrefab = {hero.name, Playable(hero.look)},
                               .charType = CharacterType::Player,
                               .priceUnit = hero.unit,
-                              .price = hero.price});
+                              .price = hero.price,
+                              .profilePictureSmall = Portrait(hero.look)});
     }
     return characters;
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/scene/template.h"
+#include "framework/character/props_data.h"
 #include "framework/config/ai_instructions.h"
 #include "framework/config/enums.h"
 
@@ -30,6 +31,14 @@ struct CharacterInfo {
     int price = 0;
     /// Lent for this run.
     bool isTrial = false;
+
+    /// Head and chest. Its model may be empty.
+    PropPicture profilePictureSmall;
+    /// How eager the computer is when it plays this character; 0 leaves it to the difficulty.
+    int attackFrequency = 0;
+    int moveFrequency = 0;
+    /// A bag: it stands where it is put, and never runs out of life.
+    bool isPunchingBag = false;
 };
 
 }  // namespace brawn

@@ -5,6 +5,7 @@
 
 #include "framework/config/character_info.h"
 #include "framework/config/stage_options.h"
+#include "framework/fight/move_info.h"
 #include "framework/fix64.h"
 #include "framework/palette.h"
 
@@ -25,6 +26,8 @@ struct GameGUI {
     Template incomeMessage;
     Template debugFunction;
     Template battleGUI;
+    /// Carries a `ReplayMode`. A match gets one if this is set.
+    Template replayTools;
 
     // Each of these carries a `VexaScreen`.
     Template introScreen;
@@ -67,6 +70,68 @@ struct AIOptions {
     int difficulty = 2;
 };
 
+struct RoundOptions {
+    int totalRounds = 1;
+    bool hasTimer = false;
+    /// Seconds.
+    Fix64 timer = 99;
+    Fix64 _newRoundDelay = 1;
+    bool resetPositions = true;
+    /// No gauge fills once a fighter is down.
+    bool inhibitGaugeGain = true;
+};
+
+struct CameraOptions {
+    /// How far the camera backs away from its closest, in body heights.
+    Fix64 maxDistance = 3;
+    float initialFieldOfView = 55;
+    float height3d = 8;
+};
+
+/// The fight's alerts. The HUD fills in what stands between percent signs.
+struct LanguageOptions {
+    std::string round = "Round %round%";
+    std::string finalRound = "Final Round";
+    std::string challengeBegins = "Start!";
+    std::string fight = "Fight!";
+    std::string firstHit = "First Hit!";
+    std::string counterHit = "Counter!";
+    std::string parry = "Parry!";
+    std::string combo = "%combo% Hit Combo!";
+    std::string ko = "K.O.";
+    std::string timeOver = "Time Over";
+    std::string perfect = "Perfect!";
+};
+
+/// What is seen, heard and felt when a blow lands.
+struct HitTypeOptions {
+    Template hitParticle;
+    float particleScale = 1;
+    AudioClip hitSound;
+    /// The camera's jolt, in world units.
+    float shakeDensity = 0;
+    /// The fight steps for which both fighters stand still.
+    int freezingFrames = 0;
+    bool vibrate = false;
+    bool vibratePop = false;
+};
+
+struct HitOptions {
+    HitTypeOptions weakHit;
+    HitTypeOptions mediumHit;
+    HitTypeOptions heavyHit;
+    HitTypeOptions crushingHit;
+    HitTypeOptions block;
+    HitTypeOptions parry;
+    AudioClip counterHitSound;
+    AudioClip jumpSound;
+    AudioClip landSound;
+    /// A body meeting the floor.
+    AudioClip fallSound;
+};
+
+enum class ComboDisplayMode { ShowDuringComboExecution, ShowAfterComboExecution };
+
 /// What the hub opens with. All but the first are for working on the fight: they start a match at once.
 enum class DeploymentType { FullInterface, VersusMode, TrainingMode, ChallengeMode };
 
@@ -107,12 +172,29 @@ struct GlobalInfo {
     float soundfxVolume = 1;
     bool haptics = true;
     AIOptions aiOptions;
+    /// Every fighter's.
+    MoveSet moveSet;
+    RoundOptions roundOptions;
+    CameraOptions cameraOptions;
+    HitOptions hitOptions;
+    LanguageOptions selectedLanguage;
     struct {
-        Fix64 maxDistance = 3;
-    } cameraOptions;
+        ComboDisplayMode comboDisplayMode = ComboDisplayMode::ShowDuringComboExecution;
+    } comboOptions;
+    struct {
+        /// The state log, within the data folder.
+        std::string textFilePath = "fight_state.txt";
+        int port = 1337;
+    } networkOptions;
     struct {
         bool debugMode = false;
         bool analyticsDebug = false;
+        /// The HUD's input viewer, by game mode.
+        bool displayInputsVersus = false;
+        bool displayInputsTraining = false;
+        bool displayInputsNetwork = false;
+        bool displayInputsStoryMode = false;
+        bool displayInputsChallengeMode = false;
     } debugOptions;
 
     // The match that is set up, or running.

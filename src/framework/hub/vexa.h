@@ -16,18 +16,28 @@
 namespace brawn {
 
 class AudioSource;
+class CameraScript;
 class Canvas;
 class CharacterSandboxMovement;
 class ControlsScript;
+class FluxCapacitor;
 class GymModes;
+class ReplayMode;
+class VexaController;
 class VexaScreen;
 struct AudioClip;
 struct ChallangeInfo;
 struct CharacterInfo;
 struct GlobalInfo;
+struct Hit;
+struct MoveInfo;
+struct MoveParticleEffect;
 struct Sprite;
 struct StageOptions;
 enum class AIEngine;
+enum class BasicMoveReference;
+enum class BodyPart;
+enum class ButtonPress;
 
 /// The hub: the screens, the header, the sound, and which world or match is running. One component of the
 /// main scene brings it to life; everything else about it is static.
@@ -181,9 +191,44 @@ public:
     static inline Ref<GameObject> ArmWrestleMode;
     static inline Ref<GameObject> TwerkMode;
 
-    /// With the winner and the loser.
+    /// The fight's loop. It lives as long as the hub.
+    static inline Ref<FluxCapacitor> fluxCapacitor;
+    /// These are gone outside a fight. There is a recorder only if the configuration has `replayTools`.
+    static inline Ref<CameraScript> cameraScript;
+    static inline Ref<GameObject> spawnPool;
+    static inline Ref<ReplayMode> replayMode;
+
+    /// With player 1 and player 2.
+    static inline auto& OnGameBegin = PerRun<Event<ControlsScript&, ControlsScript&, const StageOptions&>>();
+    /// Both with the winner and the loser.
     static inline auto& OnGameEnds = PerRun<Event<ControlsScript&, ControlsScript&>>();
+    static inline auto& OnRoundEnds = PerRun<Event<ControlsScript&, ControlsScript&>>();
+    static inline auto& OnRoundBegins = PerRun<Event<int>>();
     static inline auto& OnGamePaused = PerRun<Event<bool>>();
+    static inline auto& OnLifePointsChange = PerRun<Event<float, ControlsScript&>>();
+    /// A text of `config.selectedLanguage`, and the fighter who earned it, if any.
+    static inline auto& OnNewAlert = PerRun<Event<const std::string&, ControlsScript*>>();
+    /// With the attacker, before the damage is dealt.
+    static inline auto& OnHit = PerRun<Event<const Hit&, const MoveInfo&, ControlsScript&>>();
+    /// Both with the defender.
+    static inline auto& OnBlock = PerRun<Event<const Hit&, const MoveInfo&, ControlsScript&>>();
+    static inline auto& OnParry = PerRun<Event<const Hit&, const MoveInfo&, ControlsScript&>>();
+    static inline auto& OnMove = PerRun<Event<const MoveInfo&, ControlsScript&>>();
+    static inline auto& OnBasicMove = PerRun<Event<BasicMoveReference, ControlsScript&>>();
+    static inline auto& OnButton = PerRun<Event<ButtonPress, ControlsScript&>>();
+    /// In every fight step: the buttons that are down (see `BitOf`), and the player's number.
+    static inline auto& OnInput = PerRun<Event<std::uint32_t, int>>();
+    static inline auto& OnIntroStart = PerRun<Event<ControlsScript&>>();
+    static inline auto& OnIntroFinish = PerRun<Event<ControlsScript&>>();
+    static inline auto& OnOutroPlayed = PerRun<Event<ControlsScript&>>();
+    static inline auto& OnBodyVisibilityChange = PerRun<Event<const MoveInfo&, ControlsScript&, BodyPart>>();
+    static inline auto& OnParticleEffects =
+        PerRun<Event<const MoveInfo&, ControlsScript&, const MoveParticleEffect&>>();
+    /// With the way that the fighter now faces along x: 1 or -1.
+    static inline auto& OnSideSwitch = PerRun<Event<int, ControlsScript&>>();
+    /// With the seconds left.
+    static inline auto& OnTimer = PerRun<Event<Fix64>>();
+    static inline auto& OnTimeOver = PerRun<Event<>>();
 
     /// Each keeps a copy.
     static void SetPlayer1(const CharacterInfo& character);
@@ -203,17 +248,35 @@ public:
     /// Null outside a fight, and for any number but 1 and 2.
     static Ref<ControlsScript> GetControlsScript(int playerNumber);
     static Ref<ControlsScript> GetLocalPlayerControlScript() { return GetControlsScript(GetLocalPlayer()); }
+    /// Null without a hub, and for any number but 1 and 2.
+    static VexaController* GetController(int playerNumber);
+    static VexaController* GetPlayer1Controller() { return GetController(1); }
     static bool isConnected() { return false; }
 
     /// Loads what the chosen fighters and stage are made of, so that the match starts without a hitch.
     static void PreloadBattle();
     static void StartGame(float fadeTime);
+    /// Lets the fighters loose and starts the clock. Before the first round that is the HUD's to do; a match
+    /// in the gym, which has no intro, does it by itself.
+    static void StartFight();
     /// Removes the battle HUD and the fight's objects. The players, the stage and `gamePlay` stay as set.
     static void EndGame();
     /// Closes the match. Only with both fighters is `OnGameEnds` raised.
     static void FireGameEnds(ControlsScript* winner = nullptr, ControlsScript* loser = nullptr);
     static void PauseGame(bool pause);
     static bool isPaused() { return timeScale <= 0; }
+
+    // What a fight spawns (vexa_spawn.cpp)
+
+    /// Fight steps so far.
+    static inline std::int64_t& currentFrame = PerRun<std::int64_t>(0);
+
+    /// Null for no template. When its lifetime, in fight steps, is over, it is switched off and waits for the
+    /// next spawn with its id. That is by default the template's name and the current frame.
+    static GameObject* SpawnGameObject(const Template& from, Vec3 position, Quat rotation,
+                                       std::optional<int> lifetime = {}, std::string id = {});
+    /// Ends a spawned object's life at that frame, or now.
+    static void DestroyGameObject(const GameObject& object, std::optional<std::int64_t> destroyTimer = {});
 
     // The sandbox (vexa_sandbox.cpp)
 
@@ -242,6 +305,14 @@ public:
     void FixedUpdate() override;
 
 private:
+    friend class FluxCapacitor;
+
+    // The hub's shares of a fight step.
+    static void CountDownSynchronizedActions();
+    static void CountDownLocalActions();
+    static void RetireSpawnedObjects();
+    static void ForgetSpawnedObjects();
+
     static void LoadSettings();
     static void PlayInterfaceSound(int index);
     /// Runs `change` with the time left to fade in: now, or when the current screen has faded out.
