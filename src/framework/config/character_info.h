@@ -34,9 +34,6 @@ struct CharacterInfo {
 
     /// Head and chest. Its model may be empty.
     PropPicture profilePictureSmall;
-    /// How eager the computer is when it plays this character; 0 leaves it to the difficulty.
-    int attackFrequency = 0;
-    int moveFrequency = 0;
     /// A bag: it stands where it is put, and never runs out of life.
     bool isPunchingBag = false;
 };

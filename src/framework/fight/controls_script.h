@@ -16,7 +16,7 @@ class ControlsScript final : public Component {
 public:
     static constexpr int kGaugeCount = 4;
     /// The gauge that moves are paid from.
-    static constexpr int kStaminaGauge = 1;
+    static constexpr int kStaminaGauge = 0;
 
     int playerNum = 1;
     /// This match's own copy. A change to `baseDamage` counts from the next damage dealt, even inside

@@ -6,17 +6,17 @@ namespace brawn {
 
 enum class ButtonPress {
     /// The next blow of the chain.
-    Button1,
-    Kick,
-    Jump,
-    Block,
+    Button1 = 16,
+    Kick = 32,
+    Jump = 4,
+    Block = 64,
     /// Pauses and resumes.
-    Start,
+    Start = 128,
 };
 
-/// The button's bit in `StepInputs` and in `Vexa::OnInput`, above those of the menus' four directions.
+/// The button's bit in `StepInputs` and in `Vexa::OnInput`.
 constexpr std::uint32_t BitOf(ButtonPress button) {
-    return 16u << static_cast<int>(button);
+    return static_cast<std::uint32_t>(button);
 }
 
 /// Gathers one player's buttons between two fight steps.
