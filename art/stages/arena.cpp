@@ -1,4 +1,4 @@
-// A show arena at night: a bright mat in a horseshoe of stands, open toward the camera at -z.
+// A show arena at night: a bright mat in a horseshoe of stands, with the far stands behind the camera at -z.
 
 #include "content/stages/arena.h"
 
@@ -7,6 +7,7 @@
 #include "art/kit/recipe.h"
 #include "art/kit/scenery.h"
 #include "art/stages/crowd.h"
+#include "art/stages/stagecraft.h"
 
 namespace brawn::art {
 namespace {
@@ -25,22 +26,6 @@ float BayWidth(float radius) {
     return 2 * radius * std::tan(kBay / 2 * kPi / 180);
 }
 
-Shape Panel(Vec2 size, Color bottom, Color top) {
-    return Rect(size, bottom).Upright().Gradient(bottom, top).Up(size.y / 2).Glowing().Shadowless();
-}
-
-/// Wedges of two colours about the origin, fading to `rim`.
-Shape Rays(float radius, int count, Color even, Color odd, Color rim) {
-    Shape rays;
-    const float half = radius * std::tan(kPi / count);
-    for (int i = 0; i < count; ++i) {
-        const auto fading = [&](Vec3 p) { return Lerp(i % 2 ? odd : even, rim, 0.75f * p.z / radius); };
-        rays +=
-            Decal({{0, 0}, {half, radius}, {-half, radius}}, rim).Painted(fading).Turned(360.0f * i / count);
-    }
-    return rays;
-}
-
 Shape Floor() {
     const auto layer = [](const Shape& decal, int depth) { return decal.Up(kLayer * (6 - depth)); };
     const Outline mat = RoundedRect({42, 28}, 9, 6);
@@ -54,7 +39,7 @@ Shape Floor() {
     return floor.Glowing().Shadowless();
 }
 
-Shape Bay(int index) {
+Shape Bay(int index, Audience& audience) {
     const Color accent = index % 2 ? kPlayer : kDanger;
     Shape bay = Panel({BayWidth(kBarrier), 3}, Darker(accent, 0.45f), accent).At(0, 0, kBarrier);
     bay += Panel({BayWidth(kBarrier), 0.35f}, kCoin, kPanel).At(0, 3, kBarrier);
@@ -69,7 +54,8 @@ Shape Bay(int index) {
         for (int i = 0; i < seats; ++i) {
             const float x = width * ((i + 0.35f + 0.3f * (row % 2)) / seats - 0.5f);
             const int seed = 1000 * (index + kBaysAside) + 20 * row + i;
-            bay += Spectator(seed, kNight, 0.36f + 0.08f * row).At(x, seat, radius + 0.3f * (i % 2));
+            const Shape person = Spectator(seed, kNight, 0.36f + 0.08f * row);
+            audience += person.At(x, seat, radius + 0.3f * (i % 2)).Turned(kBay * index);
         }
     }
 
@@ -88,6 +74,19 @@ Shape Bay(int index) {
                    .At(0, 22, kWall - 0.5f);
     }
     return bay.Turned(kBay * index);
+}
+
+/// Closes the horseshoe for cameras that swing round. From outside it cannot be seen.
+Shape FarBay(int index, Audience& audience) {
+    const float yaw = 180 + kBay * index, width = BayWidth(kWall);
+    const Color accent = index % 2 ? kPlayer : kDanger;
+    for (int i = 0; i < 5; ++i)
+        audience +=
+            Spectator(10 * index + i + 50, kNight, 0.45f).At(2.8f * (i - 2), 2.2f, kWall - 1).Turned(yaw);
+    const Shape bay = Panel({width, 60}, Rgb(0x5A35D0), Rgb(0x120E38)) +
+                      Panel({width, 3}, Darker(accent, 0.45f), accent).At(0, 0, -2) +
+                      Panel({width, 0.5f}, kPink, kPanel).At(0, 16, -0.2f);
+    return bay.At(0, 0, kWall).Turned(yaw);
 }
 
 /// The game's emblem, over the middle of the stands.
@@ -115,14 +114,17 @@ void AddBeams(Model& model) {
 Model BuildArena() {
     Scenery scenery{{-1, 26}, {1, 28}, {.sunDirection = kArenaSun}};
     scenery.SetViewpoints({{-28, 1, -80}, {28, 50, 20}});
+    Audience audience;
     scenery += Floor() + Emblem();
-    for (int bay = -kBaysAside; bay <= kBaysAside; ++bay) scenery += Bay(bay);
+    for (int bay = -kBaysAside; bay <= kBaysAside; ++bay) scenery += Bay(bay, audience);
+    for (int bay = -4; bay <= 4; ++bay) scenery += FarBay(bay, audience);
     for (int i = 0; i < 6; ++i) {
         const float across = i - 2.5f;
         const Shape lamp = Cone(0.6f, 1.1f, kIron, 8, 0.9f) + Dome(0.7f, kSand, 8).Glowing().Up(0.9f);
         scenery += lamp.Shadowless().At(7.5f * across, 0, 23 - 0.7f * across * across);
     }
     Model model = scenery.Bake();
+    audience.AddTo(model);
     AddBeams(model);
     return model;
 }

@@ -1,6 +1,7 @@
 #include "art/stages/crowd.h"
 
 #include "art/kit/props/paints.h"
+#include "art/stages/stagecraft.h"
 #include "engine/core/random.h"
 
 namespace brawn::art {
@@ -33,6 +34,38 @@ Shape Spectator(int seed, Color air, float gloom) {
         .Scaled(random.Range(0.9f, 1.08f))
         .Glowing()
         .Shadowless();
+}
+
+Audience& Audience::operator+=(const Shape& person) {
+    groups_[count_++ % std::size(groups_)] += person;
+    return *this;
+}
+
+void Audience::Surround(Vec2 size, int seed, Color air, float gloom, float gap) {
+    constexpr Color kTrousers[]{kNavy, kInk, kBark, kIron};
+    constexpr float kElbowRoom = 3.3f;
+    const auto line = [&](float length, float distance, float yaw) {
+        const int count = int(length / kElbowRoom);
+        for (int i = 0; i < count; ++i, ++seed) {
+            const Shape leg =
+                Decal({{0.2f, 0}, {0.68f, 0}, {0.8f, 1.7f}, {0, 1.7f}},
+                      Lerp(Cycle(kTrousers, seed), air, gloom)) +
+                Decal({{0.15f, 0}, {0.95f, 0}, {0.68f, 0.35f}, {0.15f, 0.35f}}, Lerp(kPanel, air, gloom))
+                    .Up(0.04f);
+            const Shape person =
+                Painting(leg.MirroredX()).At(0, 0, 0.15f) + Spectator(seed, air, gloom).Up(1.5f);
+            if (yaw == 0 && std::abs(i - 0.5f * (count - 1)) * kElbowRoom < gap / 2) continue;
+            const float x = kElbowRoom * (i - 0.5f * (count - 1) + 0.15f * Scatter(seed, 1));
+            *this += person.Scaled(1.2f).At(x, 0, distance + 1.2f * (i % 2)).Turned(yaw);
+        }
+    };
+    // The near line has its back to the usual camera, and so is not drawn for it.
+    for (const float yaw : {0.0f, 180.0f}) line(size.x, size.y / 2, yaw);
+    for (const float yaw : {-90.0f, 90.0f}) line(size.y * 0.8f, size.x / 2, yaw);
+}
+
+void Audience::AddTo(Model& baked) const {
+    for (const Shape& group : groups_) AddUnlit(baked, "Crowd", group);
 }
 
 }  // namespace brawn::art

@@ -10,7 +10,6 @@
 namespace brawn {
 namespace {
 
-constexpr int kStageCount = 5;
 constexpr int kGymCount = 6;
 constexpr int kGymModeCount = 8;
 
@@ -22,8 +21,7 @@ GlobalInfo Configuration() {
 
     config.characters = PlayableCharacters();
 
-    config.stages.resize(kStageCount);
-    config.stages[GlobalInfo::kCutsceneStage] = ArenaStage();
+    config.stages = FightStages();
 
     config.gyms.resize(kGymCount);
     config.gyms[GlobalInfo::kBeachGym] = BeachStage();

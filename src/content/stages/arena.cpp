@@ -22,23 +22,61 @@ public:
     }
 };
 
-void BuildArena(GameObject& root) {
-    BuildModel(root, "models/stages/arena.glb");
-    for (GameObject* piece : root.Children()) {
-        if (piece->name != "Beam") continue;
-        piece->Get<MeshRenderer>()->materials = {{.unlit = true, .blend = Material::Blend::Additive}};
-        piece->Add<Searchlight>();
+/// Makes a group of spectators jump, each group at its own pace.
+class Cheering final : public Component {
+public:
+    void Start() override {
+        constexpr float kJump = 0.45f;
+        const auto lift = [this](float height) { Owner().SetLocalPosition({0, height, 0}); };
+        Tween::Value(*this, 0.0f, kJump, 0.24f + 0.07f * float(Owner().SiblingIndex() % 3), lift)
+            .SetEase(Ease::InOutSine)
+            .SetLoops(Tween::kForever, Tween::Loop::Yoyo);
     }
+};
+
+Template Scenery(const std::string& name, std::string model) {
+    return {
+        name, [model](GameObject& root) {
+            BuildModel(root, model);
+            for (GameObject* piece : root.Children()) {
+                if (piece->name == "Crowd") piece->Add<Cheering>();
+                if (piece->name != "Beam") continue;
+                piece->Get<MeshRenderer>()->materials = {{.unlit = true, .blend = Material::Blend::Additive}};
+                piece->Add<Searchlight>();
+            }
+        }};
+}
+
+/// The fog, if it has a `density`, is the colour of the horizon.
+StageOptions Stage(const std::string& name, const char* model, Color ambient, const Sky& sky, float density) {
+    return {.stageName = name,
+            .prefab = Scenery(name, model),
+            .music = {"sounds/music_fight.wav"},
+            .fog = density > 0,
+            .density = density,
+            .fogColor = sky.horizon,
+            .ambientColor = ambient,
+            .customSkyBox = sky,
+            .sunDirection = kArenaSun};
 }
 
 }  // namespace
 
 StageOptions ArenaStage() {
-    return {.stageName = "Arena",
-            .prefab = {"Arena", BuildArena},
-            .ambientColor = Rgb(0xB39BE0),
-            .customSkyBox = {.zenith = Rgb(0x120E38), .horizon = Rgb(0x34208A), .ground = Rgb(0x1C1650)},
-            .sunDirection = kArenaSun};
+    return Stage("Arena", "models/stages/arena.glb", Rgb(0xB39BE0),
+                 {Rgb(0x120E38), Rgb(0x34208A), Rgb(0x1C1650)}, 0);
+}
+
+std::vector<StageOptions> FightStages() {
+    return {Stage("Street Court", "models/stages/court.glb", Rgb(0xB4BCE6),
+                  {Rgb(0x1E8BFF), Rgb(0xC9F0FF), Rgb(0xC9F0FF)}, 0.002f),
+            Stage("Sunset Pier", "models/stages/pier.glb", Rgb(0xE6A0AE),
+                  {Rgb(0x6A2FB8), Rgb(0xFF9A62), Rgb(0xFF9A62)}, 0.001f),
+            ArenaStage(),
+            Stage("Neon Rooftop", "models/stages/rooftop.glb", Rgb(0x98A4EE),
+                  {Rgb(0x060A2C), Rgb(0x1B4A8C), Rgb(0x14204E)}, 0.002f),
+            Stage("Blossom Temple", "models/stages/temple.glb", Rgb(0xCDB8DE),
+                  {Rgb(0x3FB8E0), Rgb(0xFFE6EC), Rgb(0xFFE6EC)}, 0.0022f)};
 }
 
 }  // namespace brawn
