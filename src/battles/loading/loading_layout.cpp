@@ -41,9 +41,9 @@ Destination NextDestination() {
 }
 
 /// Hops, and squashes as it lands.
-class Hop final : public Motion {
+class Hop final : public UiMotion {
 public:
-    Hop() : Motion(0.5f, Repeat::Forever) {}
+    Hop() : UiMotion(0.5f, Repeat::Forever) {}
 
 private:
     void Pose(float phase) override {

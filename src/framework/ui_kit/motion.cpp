@@ -13,7 +13,7 @@ float Swell(float phase) {
 
 }  // namespace
 
-void Motion::OnEnable() {
+void UiMotion::OnEnable() {
     rest_ = Owner().Local();
     Pose(0);
     tween_ = Tween::Value(*this, 0, 1, seconds_, [this](float phase) { Pose(phase); })
@@ -22,7 +22,7 @@ void Motion::OnEnable() {
                  .SetUnscaled();
 }
 
-void Motion::OnDisable() {
+void UiMotion::OnDisable() {
     if (!tween_.IsActive()) return;
     tween_.Kill();
     Pose(1);

@@ -10,9 +10,9 @@ using namespace kit;
 /// Half the width and height of the track that infinity.svg draws.
 constexpr Vec2 kReach{190, 70};
 
-class TraceEight final : public Motion {
+class TraceEight final : public UiMotion {
 public:
-    TraceEight() : Motion(2.4f, Repeat::Forever) {}
+    TraceEight() : UiMotion(2.4f, Repeat::Forever) {}
 
 private:
     void Pose(float phase) override {

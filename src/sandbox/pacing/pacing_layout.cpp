@@ -10,9 +10,9 @@ using namespace kit;
 using namespace palette;
 
 /// Rocks from side to side.
-class Sway final : public Motion {
+class Sway final : public UiMotion {
 public:
-    Sway() : Motion(1.6f, Repeat::Forever) {}
+    Sway() : UiMotion(1.6f, Repeat::Forever) {}
 
 private:
     void Pose(float phase) override { Owner().SetLocalRotation(Euler(0, 0, 6 * std::sin(2 * kPi * phase))); }
