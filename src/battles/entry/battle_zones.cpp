@@ -1,34 +1,23 @@
 #include "battles/entry/battle_zones.h"
 
-#include "framework/profile/first_launch.h"
-#include "framework/world/activity_spot.h"
+#include "engine/core/log.h"
+#include "framework/match/match_setup.h"
+#include "framework/profile/game_constants.h"
+#include "meta/home/default_main_menu.h"
+#include "services/analytics/game_analytics_manager.h"
 
 namespace brawn {
 
-void BattleZone::SetOpen(bool open) {
-    ActivitySpot& spot = *Owner().Get<ActivitySpot>();
-    spot.SetShown(open);
-    spot.trigger->SetEnabled(open);
+bool OfferBattle(GamePlay battle) {
+    return DefaultMainMenu::instance && DefaultMainMenu::instance->Offer(battle);
 }
 
-void FightingController::Awake() {
-    Register(instance, *this);
-    SetOpen(!IsFirstLaunch());
-}
-
-void SlapController::Activate() {
-    GameConstants::SetPref(kSlapActivatedKey, 1);
-    if (instance) instance->SetOpen(true);
-}
-
-void SlapController::Awake() {
-    Register(instance, *this);
-    SetOpen(GameConstants::GetPref(kSlapActivatedKey) == 1);
-}
-
-void ArmWrestleController::Awake() {
-    Register(instance, *this);
-    if (IsFirstLaunch()) Owner().SetActive(false);
+void StartTwerkDuel() {
+    const std::string level = std::to_string(GameConstants::GetStatLevel(integerPref::TwerkNumber));
+    Log::Info("TwerkStart:{}", level);
+    GameAnalyticsManager::LogEvent("TwerkMode_Level", "Started", level);
+    Match::StartTwerk();
+    GameConstants::ArrowOn = false;
 }
 
 }  // namespace brawn

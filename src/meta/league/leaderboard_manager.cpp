@@ -1,0 +1,173 @@
+#include "meta/league/leaderboard_manager.h"
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+#include "engine/core/saturate.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/image.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/text.h"
+#include "framework/config/character_info.h"
+#include "framework/hub/vexa.h"
+#include "framework/profile/game_constants.h"
+#include "meta/home/default_main_menu.h"
+#include "meta/league/leaderboard_panel_template.h"
+#include "sandbox/stations/stations.h"
+
+namespace brawn {
+namespace {
+
+constexpr int kBeginnerFights = 2;
+constexpr const char* kBadges[kLeagueCount]{"ui/leagues/beginner.svg", "ui/leagues/intermediate.svg",
+                                            "ui/leagues/expert.svg", "ui/leagues/legendary.svg"};
+
+std::string Capitals(std::string_view words) {
+    std::string text{words};
+    for (char& letter : text) letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+    return text;
+}
+
+bool IsPlayerBusy() {
+    const Ref<DefaultMainMenu> home = DefaultMainMenu::instance;
+    return IsAnyStationInUse() || (home && home->IsBattleMenuOpen());
+}
+
+}  // namespace
+
+void LeaderboardManager::Start() {
+    SetLeagueOpponents();
+    SetButtonInfo();
+    PopulateLeaderboard();
+    Log::Info("{}", NameOf(Vexa::gamePlay));
+    if (Vexa::gameRunning || Vexa::gamePlay == GamePlay::MainMenu) return;
+    leaderBoard->SetActive(true);
+    Log::Info("reaching leaderboard condition");
+    if (closeBtn) closeBtn->SetActive(false);
+    SnapTo(playerInfo);
+    StartCoroutine(AnimateMovement());
+}
+
+void LeaderboardManager::ToggleLeaderBoard(bool toggle) {
+    if (playerInfo && playerInfo->playerPower->text != std::to_string(GameConstants::GetHealth())) {
+        PopulateLeaderboard();
+    }
+    leaderBoard->SetActive(toggle);
+    if (toggle) {
+        Vexa::FreezePlayer();
+    } else if (!IsPlayerBusy()) {
+        Vexa::ReleasePlayer();
+    }
+    SnapTo(playerInfo);
+}
+
+void LeaderboardManager::TestLeaderboard() {
+    StopAllCoroutines();
+    SetButtonInfo();
+    PopulateLeaderboard();
+    StartCoroutine(AnimateMovement());
+    GameConstants::IncreaseLeagueLevel();
+}
+
+void LeaderboardManager::TestLeagueChange() {
+    StopAllCoroutines();
+    GameConstants::ChangeLeague();
+    SetLeagueOpponents();
+    SetButtonInfo();
+    PopulateLeaderboard();
+}
+
+void LeaderboardManager::SetLeagueOpponents() {
+    const std::vector<CharacterInfo>& opponents = Vexa::leagueOpponents[Vexa::leagueInfo];
+    currentOpponents = opponents.data();
+    GameConstants::totalLeagueLevels = static_cast<int>(opponents.size());
+    isBeginnerLeague = Vexa::leagueInfo == Leagues::Beginner;
+    tiers = isBeginnerLeague ? 1 : 2;
+    oppBaseHealth = GameConstants::GetIntPref(integerPref::Opp_Base_Health);
+}
+
+void LeaderboardManager::SetButtonInfo() {
+    const int fightsWon = GameConstants::GetCurrentLeagueLevel() - 1;
+    GameConstants::playerRank = playerRank = GameConstants::totalLeagueLevels - fightsWon + 1;
+
+    const int perTier = GameConstants::fightsPerTier;
+    const bool inUpperTier = !isBeginnerLeague && fightsWon >= perTier;
+    const int done = inUpperTier ? fightsWon - perTier : fightsWon;
+    const int needed = isBeginnerLeague ? kBeginnerFights : inUpperTier ? perTier + 1 : perTier;
+    fightsInfo->text = "TIER BATTLES: " + std::to_string(done) + "/" + std::to_string(needed);
+    leagueProgress->SetFillAmount(static_cast<float>(done) / static_cast<float>(needed));
+
+    panelLeagueName->text = Capitals(NameOf(Vexa::leagueInfo)) + "'S LEAGUE";
+    panelBadge->sprite = Sprite{kBadges[static_cast<int>(Vexa::leagueInfo)]};
+    if (leagueBadge) leagueBadge->sprite = panelBadge->sprite;
+}
+
+void LeaderboardManager::PopulateLeaderboard() {
+    for (GameObject* row : contentContainer->Children()) DestroyImmediate(row);
+    rankCounter = 1;
+    dullOutPanel = false;
+    leagueSize = GameConstants::totalLeagueLevels - 1;
+    for (int tier = 1; tier <= tiers; ++tier) InstantiateTiers(tier);
+}
+
+void LeaderboardManager::InstantiateTiers(int tierNum) {
+    contentContainer->AddChild(tierPanel).GetInChildren<Text>()->text = "TIER " + std::to_string(tierNum);
+    // The upper tier also holds the champion.
+    const int rows = isBeginnerLeague ? kBeginnerFights : GameConstants::fightsPerTier + (tierNum == 1);
+    for (int row = 0; row < rows && leagueSize >= 0; ++row, --leagueSize) InstantiateOpponent();
+}
+
+void LeaderboardManager::InstantiateOpponent() {
+    const CharacterInfo& opponent = currentOpponents[leagueSize];
+    LeaderboardPanelTemplate& row = InstantiatePanel(
+        opponent, SaturatingAdd(oppBaseHealth, GameConstants::OPP_HEALTH_INCREASE * leagueSize));
+    if (rankCounter != playerRank) return;
+    oppInfo = row;
+    GameConstants::oppName = opponent.characterName;
+    playerInfo = InstantiatePanel(Vexa::CurrentCharacter(), GameConstants::GetHealth());
+    dullOutPanel = true;
+}
+
+LeaderboardPanelTemplate& LeaderboardManager::InstantiatePanel(const CharacterInfo& character,
+                                                               int healthPoints) {
+    auto& row = *contentContainer->AddChild(playerPanel).Get<LeaderboardPanelTemplate>();
+    row.SetPanelInformation(character, rankCounter++, healthPoints, dullOutPanel);
+    return row;
+}
+
+void LeaderboardManager::SnapTo(Ref<LeaderboardPanelTemplate> target) {
+    if (!target) return;
+    // Halfway to the row above, so that a low panel shows both rivals.
+    scrollRect->SetOffset(0);
+    scrollRect->SetOffset((scrollRect->OffsetOf(target->Owner()) + scrollRect->OffsetOf(oppInfo->Owner())) / 2);
+}
+
+// The rows slide by their local positions, which the layout adds to its own, and only then change places in it.
+// Until then the player's is the later sibling, and so passes in front.
+Routine LeaderboardManager::AnimateMovement() {
+    if (isLoseScreen || !playerInfo) co_return;
+    co_await Seconds(0.5f);
+    GameObject& player = playerInfo->Owner();
+    GameObject& opponent = oppInfo->Owner();
+    const Vec3 rung{0, LocalRectOf(player).Size().y + kRowGap, 0};
+    Tween::LocalMove(player, rung, 0.5f).SetEase(Ease::InOutSine);
+    Tween::PunchScale(player, 0.06f, 0.7f);
+    Vexa::PlayPanelChangeSound();
+    co_await Seconds(0.2f);
+
+    playerInfo->playerRank->text = std::to_string(playerRank - 1);
+    oppInfo->playerRank->text = std::to_string(playerRank);
+    Tween::LocalMove(opponent, -rung, 0.2f).SetEase(Ease::Linear);
+    co_await Seconds(0.3f);
+
+    for (GameObject* row : {&player, &opponent}) {
+        Tween::KillAll(*row);
+        row->SetLocalPosition(Vec3{0});
+    }
+    player.SetSiblingIndex(opponent.SiblingIndex());
+    oppInfo->ChangeColor();
+    Tween::PunchScale(playerInfo->playerRank->Owner(), 0.5f, 0.4f);
+    Vexa::PlayPopUpSound();
+}
+
+}  // namespace brawn
