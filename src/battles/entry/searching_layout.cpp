@@ -48,7 +48,8 @@ GameObject& AddPanel(GameObject& root, std::string name, std::string title, std:
     panel.status = Label(safe, Center(0, -320, 940), "", kHeading.Sized(68));
     panel.progress = Bar(safe, Center(0, -420, 700, 56), palette::kCoin).fill;
     panel.cancel =
-        Pill(safe, Center(0, -600), palette::kDanger, "Cancel", Call<&SearchingPanel::EXITMenu>(panel)).button;
+        Pill(safe, Center(0, -600), palette::kDanger, "Cancel", Call<&SearchingPanel::EXITMenu>(panel))
+            .button;
     return menu;
 }
 

@@ -72,6 +72,10 @@ const CharacterInfo* SearchingPanel::Opponent() const {
     return Match::NextOpponent();
 }
 
+const CharacterInfo* SumoStarter::Opponent() const {
+    return Match::NextSumoBoss();
+}
+
 Routine SearchingPanel::StartSearching() {
     for (TimeSpent = 0; TimeSpent < kSearchSeconds; TimeSpent += Time::DeltaTime()) {
         progress->SetFillAmount(TimeSpent / kCancelSeconds);

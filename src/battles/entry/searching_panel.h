@@ -47,6 +47,7 @@ class SlapStarter final : public SearchingPanel {
 
 class SumoStarter final : public SearchingPanel {
     MenuZone* Zone() const override { return SumoController::instance.Get(); }
+    const CharacterInfo* Opponent() const override;
 };
 
 class TwerkStarter final : public SearchingPanel {

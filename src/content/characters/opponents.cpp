@@ -98,7 +98,7 @@ std::vector<CharacterInfo> Cast(int first, int count, CharacterType type) {
         character.characterName = opponent.name;
         character.characterPrefab = {opponent.name,
                                      [&opponent](GameObject& body) { BuildCharacter(body, opponent.look); }};
-        character.portrait = Portrait(opponent.look);
+        character.profilePictureSmall = Portrait(opponent.look);
         character.charType = type;
     }
     return cast;

@@ -1,5 +1,6 @@
 #include "content/config/configuration.h"
 
+#include "content/characters/opponents.h"
 #include "content/characters/roster.h"
 #include "content/config/screens.h"
 #include "content/gym/training_modes.h"
@@ -20,6 +21,11 @@ GlobalInfo Configuration() {
     config.gameGUI = Screens();
 
     config.characters = PlayableCharacters();
+    config.beginners = LeagueOpponents(Leagues::Beginner);
+    config.intermediates = LeagueOpponents(Leagues::Intermediate);
+    config.experts = LeagueOpponents(Leagues::Expert);
+    config.legendary = LeagueOpponents(Leagues::Legendary);
+    config.bosses = HeavyBosses();
 
     config.stages = FightStages();
 

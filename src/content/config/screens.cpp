@@ -21,7 +21,10 @@ GameGUI Screens() {
     gui.introScreen = IntroScreenTemplate();
     const BoutTemplates bouts{};
     gui.loadingBattleScreen = LoadingBattleScreenTemplate(bouts);
-    gui.mainMenuScreen = MainMenuTemplate({.slap = bool{bouts.slapMode}, .sumo = bool{bouts.sumoMode}});
+    gui.mainMenuScreen = MainMenuTemplate({.slap = bool{bouts.slapMode},
+                                           .sumo = bool{bouts.sumoMode},
+                                           .armWrestle = bool{bouts.ArmWrestle},
+                                           .twerk = bool{bouts.TwerkMode}});
     gui.optionsScreen = OptionsScreenTemplate();
     return gui;
 }

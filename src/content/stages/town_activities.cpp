@@ -25,7 +25,7 @@ struct Activity {
     ActivitySpot::Look look;
 };
 
-// Training is blue, battles are red, and treats are purple.
+// Training is blue, battles are red, and whatever costs a video is purple.
 const Activity kActivities[]{
     {"Squats", Within(kSquats, 0), {"squat", "Squats", kPlayer}},
     {"PunchingBag", Within(kPunchingBag, -2.5f), {"punching_bag", "Punch", kPlayer}},
@@ -36,13 +36,15 @@ const Activity kActivities[]{
     {"Fight", Within(kFightRing, -9, -4), {"glove", "Fight", kDanger}},
     {"Slap", Within(kSlap, -6), {"slap", "Slap", kDanger}},
     {"Sumo", Within(kSumo, -7.8f), {"sumo", "Sumo", kDanger}},
-    {"ArmWrestle", Within(kArmWrestle, -4.5f), {"arm_wrestle", "Arm wrestle", kDanger}},
+    {"ArmWrestle", Within(kArmWrestle, -4.5f), {"arm_wrestle", "Arm wrestle", kVideo}},
     {"Twerk", Within(kTwerk, -5.5f), {"twerk", "Twerk", kDanger}},
     {"PunchObject", Within(kPunchObject, -2.5f), {"target", "Smash", kOrange}},
     {"Hammer", kHammerPad, {"hammer", "Hammer", kVideo}},
     {"Dance", kDancePad, {"dance", "Dance", kVideo}},
     {"Chest", Within(kChest, -2.8f), {"chest", "Treasure", kVideo}},
     {"Portal", Within(kPortal, -1.6f, 3), {"beach", "Beach", kOrange}},
+    {"LockedSumo", Within(kSumo, -7.8f), {"sumo", "Sumo", kVideo}},
+    {"LockedTwerk", Within(kTwerk, -5.5f), {"twerk", "Twerk", kVideo}},
 };
 
 GameObject& AddProp(GameObject& parent, const char* node, Vec3 place, float yaw = kFacingCamera) {
@@ -57,6 +59,21 @@ void AddProps(GameObject& props) {
     AddProp(props, "Statue", kTwerkStatue).Add<BoxCollider>(Vec3{3.4f, 8, 3.4f}, Vec3{0, 4, 0});
     GameObject& tower = props.AddChild("HammerTower", kHammerTower).SetLocalScale(kHammerTowerScale);
     AddProp(tower, "Puck", kUp * kPuckRest);
+}
+
+template <class Zone>
+Zone& AddVideoZone(GameObject& spot) {
+    spot.Get<ActivitySpot>()->ShowVideoOffer();
+    return spot.Add<Zone>();
+}
+
+/// Puts the spot's locked twin in its place, until a video has been watched there.
+template <class Zone>
+Zone& Lock(GameObject& spots, const std::string& name) {
+    Zone& zone = AddVideoZone<Zone>(spots.Require("Locked" + name));
+    zone.Name = name;
+    zone.InactiveObjects = {spots.Require(name)};
+    return zone;
 }
 
 }  // namespace
@@ -76,7 +93,10 @@ void AddTownActivities(GameObject& world) {
     spots.Require("Fight").Add<FightingController>();
     spots.Require("Slap").Add<SlapController>();
     spots.Require("Sumo").Add<SumoController>();
-    spots.Require("ArmWrestle").Add<ArmWrestleController>();
+    Lock<AdZone>(spots, "Sumo");
+    spots.Require("Twerk").Add<TwerkZone>();
+    Lock<TwerkController>(spots, "Twerk").Statue = world.Require("Statue").Get<BoxCollider>();
+    AddVideoZone<ArmWrestleController>(spots.Require("ArmWrestle"));
     spots.Require("Portal").Add<PortalBeach>();
 }
 

@@ -13,16 +13,15 @@ namespace {
 /// A battle is held on one of the first few stages of its list.
 constexpr int kArenaCount = 4;
 constexpr int kSumoArenaCount = 2;
+/// The twerk duel's two clubs, as places in the gyms, and the haze of each.
+constexpr int kFirstClub = 4;
+constexpr Color kClubFog[]{Rgb(0x585EFA), Rgb(0xFF8BBC)};
+constexpr int kClubCount = std::size(kClubFog);
+constexpr float kClubFogStart = 15, kClubFogEnd = 38;
+/// From this bout on the heavyweights come round again.
+constexpr int kFirstSumoRematch = 5;
 /// The first champion is met with few upgrades.
 constexpr int kBeginnerChampionHealthBoost = 100;
-
-int HealthBoost(const CharacterInfo& opponent) {
-    if (opponent.isFinalBoss) {
-        return Vexa::leagueInfo == Leagues::Beginner ? kBeginnerChampionHealthBoost
-                                                     : GameConstants::CHAMPION_HEALTH_BOOST;
-    }
-    return opponent.charType == CharacterType::Miniboss ? GameConstants::MINIBOSS_HEALTH_BOOST : 0;
-}
 
 void SetOpponent(CharacterInfo opponent, int health, bool champion) {
     opponent.maxGaugePoints = static_cast<int>(GameConstants::GetOpponentStamina());
@@ -40,7 +39,25 @@ void SetTrainedPlayer() {
     Vexa::SetPlayer1(player);
 }
 
+void PickClub() {
+    const int club = Random::Range(0, kClubCount);
+    Vexa::SetStage(Vexa::config.gyms.at(kFirstClub + club));
+    RenderSettings& light = RenderSettings::Current();
+    light.fog = true;
+    light.fogMode = RenderSettings::FogMode::Linear;
+    light.fogStartDistance = kClubFogStart;
+    light.fogEndDistance = kClubFogEnd;
+    light.fogColor = kClubFog[club];
+}
+
+bool HasStages(GamePlay battle) {
+    if (battle == GamePlay::TwerkMode) return std::ssize(Vexa::config.gyms) >= kFirstClub + kClubCount;
+    if (battle == GamePlay::SumoMode) return std::ssize(Vexa::config.sumoStages) >= kSumoArenaCount;
+    return std::ssize(Vexa::config.stages) >= kArenaCount;
+}
+
 void PickStage(GamePlay battle) {
+    if (battle == GamePlay::TwerkMode) return PickClub();
     Vexa::SetStage(battle == GamePlay::SumoMode
                        ? Vexa::config.sumoStages.at(Random::Range(0, kSumoArenaCount))
                        : Vexa::config.stages.at(Random::Range(0, kArenaCount)));
@@ -69,6 +86,21 @@ const CharacterInfo* NextOpponent() {
     return &league->second.at(GameConstants::GetCurrentLeagueLevel() - 1);
 }
 
+const CharacterInfo* NextSumoBoss() {
+    const std::vector<CharacterInfo>& bosses = Vexa::config.bosses;
+    if (bosses.empty()) return nullptr;
+    const int bout = std::max(GameConstants::GetStatLevel(integerPref::SumoNumber), 1);
+    return &bosses[(bout < kFirstSumoRematch ? bout - 1 : bout) % bosses.size()];
+}
+
+int HealthBoost(const CharacterInfo& opponent) {
+    if (opponent.isFinalBoss) {
+        return Vexa::leagueInfo == Leagues::Beginner ? kBeginnerChampionHealthBoost
+                                                     : GameConstants::CHAMPION_HEALTH_BOOST;
+    }
+    return opponent.charType == CharacterType::Miniboss ? GameConstants::MINIBOSS_HEALTH_BOOST : 0;
+}
+
 int NextOpponentHealth() {
     const CharacterInfo* opponent = NextOpponent();
     return SaturatingAdd(GameConstants::GetOpponentHealth(), opponent ? HealthBoost(*opponent) : 0);
@@ -89,9 +121,7 @@ void SetSpecialBoss() {
 }
 
 bool HasCast(GamePlay battle) {
-    const bool staged = battle == GamePlay::SumoMode ? std::ssize(Vexa::config.sumoStages) >= kSumoArenaCount
-                                                     : std::ssize(Vexa::config.stages) >= kArenaCount;
-    return staged && NextOpponent();
+    return HasStages(battle) && NextOpponent();
 }
 
 void StartFight() {
@@ -111,6 +141,14 @@ void StartSlap() {
 
 void StartSumo() {
     StartBout(GamePlay::SumoMode);
+}
+
+void StartArmWrestle() {
+    StartBout(GamePlay::ArmWrestleMode);
+}
+
+void StartTwerk() {
+    StartBout(GamePlay::TwerkMode);
 }
 
 }  // namespace brawn::Match

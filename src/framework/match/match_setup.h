@@ -12,6 +12,10 @@ namespace Match {
 
 /// Whom the player meets next; null if the league has nobody.
 const CharacterInfo* NextOpponent();
+/// The heavyweight of the player's next sumo bout; null if there are none.
+const CharacterInfo* NextSumoBoss();
+/// What a boss has over the others of the league.
+int HealthBoost(const CharacterInfo& opponent);
 /// The league's health for this round, and what that opponent's rank adds to it.
 int NextOpponentHealth();
 /// Makes the next opponent player 2, with the league's stats.
@@ -19,13 +23,15 @@ void SetLeagueOpponent();
 /// Makes the league's boss player 2, with a champion's stats.
 void SetSpecialBoss();
 
-/// Whether the configuration has an opponent and the stages for a fight, a slap duel or a sumo bout.
+/// Whether the configuration has an opponent and the stages for that battle.
 bool HasCast(GamePlay battle);
 /// Each takes the sandbox down, picks a stage and the two players, and opens the loading screen. Ads and
 /// analytics are the caller's, and so is `HasCast`.
 void StartFight();
 void StartSlap();
 void StartSumo();
+void StartArmWrestle();
+void StartTwerk();
 
 }  // namespace Match
 }  // namespace brawn

@@ -67,7 +67,7 @@ void ActivitySpot::BuildMarker(const Look& look) {
     Dress(Group(floating, Center(0, 40, 330, 330)), kDiscSkin, look.color);
     Icon(floating, Center(0, 50, 240), look.icon);
     // The backing keeps the caption apart from the lettering on the wall behind.
-    const float width = std::clamp(kCaptionLetterWidth * (look.caption.size() + 1), 420.0f, 680.0f);
+    const float width = std::clamp(kCaptionLetterWidth * (look.caption.size() + 1), 480.0f, 680.0f);
     Plate(floating, Center(0, -180, width, 130), palette::kInk);
     caption_ = IconLabel(floating, Center(0, -180, 620, 110), "coin", look.caption, kHeading.Sized(92));
     caption_.icon->Owner().SetActive(false);
@@ -84,6 +84,11 @@ void ActivitySpot::ShowPrice(int coins) {
     matIcon_->Owner().SetLocalPosition({0, 100, 0}).SetLocalScale(0.55f);
     caption_.icon->Owner().SetActive(true);
     for (const Ref<Text>& price : {matPrice_, caption_.label}) price->text = std::to_string(coins);
+}
+
+void ActivitySpot::ShowVideoOffer() {
+    matIcon_->sprite = caption_.icon->sprite = IconSprite("video");
+    caption_.icon->Owner().SetActive(true);
 }
 
 void ActivitySpot::SetFill(float amount) {

@@ -35,6 +35,8 @@ public:
     void SetShown(bool shown);
     /// Puts an amount of coins on the mat and the marker, in place of the icon and the caption.
     void ShowPrice(int coins);
+    /// Puts the video icon on the mat and beside the caption.
+    void ShowVideoOffer();
     /// Of the ring, from 0 to 1.
     void SetFill(float amount);
 

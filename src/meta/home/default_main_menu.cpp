@@ -115,14 +115,15 @@ void DefaultMainMenu::ShowChrome(bool shown) {
     if (GameObject* assets = Vexa::battleGUI->Owner().Find(kBattleHudAssets)) assets->SetActive(shown);
 }
 
+bool DefaultMainMenu::IsBattleMenuOpen() const {
+    return fightMenu->IsActive() || slapMenu->IsActive() || Sumomenu->IsActive() || TwerkMenu->IsActive();
+}
+
 void DefaultMainMenu::ConditionForArrow() {
-    if (IsAnyStationInUse()) return;
+    if (IsAnyStationInUse() || IsBattleMenuOpen()) return;
     // The arrow leads to these, so a world without them has no use for it.
     for (const Station station : {Station::Punching, Station::Squats, Station::Dumbell, Station::PushUp}) {
         if (!FindStation(station)) return;
-    }
-    for (const Ref<GameObject>& menu : {fightMenu, slapMenu, Sumomenu, TwerkMenu}) {
-        if (menu->IsActive()) return;
     }
     GameConstants::FirstTap = false;
     Infinity->SetActive(true);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/per_run.h"
+#include "framework/config/enums.h"
 #include "framework/screens/main_menu_screen.h"
 #include "framework/screens/screen_sounds.h"
 #include "services/rewards/ad_guard.h"
@@ -13,14 +14,17 @@ namespace brawn {
 
 class Button;
 class Image;
+class LeaderboardManager;
 class LevelMeter;
 class Text;
 struct AnimatorGraph;
 
-/// Which of the home screen's bouts the game holds.
+/// Which bouts the game holds.
 struct HomeBouts {
     bool slap = false;
     bool sumo = false;
+    bool armWrestle = false;
+    bool twerk = false;
 };
 
 /// The home screen, which stands over the sandbox. The rest of the game reaches its parts through `instance`.
@@ -83,8 +87,7 @@ public:
     Ref<Button> leaderboard;
     /// The next league opponent's health.
     Ref<Text> opHealthStat;
-    /// What the ladder opens; while it is null the button says "Coming Soon".
-    Ref<GameObject> ladderPanel;
+    Ref<LeaderboardManager> ladderPanel;
     /// The daily-reward calendar: a root whose first child is the panel.
     Template dailyRewardsPanel;
     Ref<GameObject> tempRewardPanel;
@@ -103,6 +106,7 @@ public:
     void ActivateUi();
     /// Shows the drag hint and the guide arrow, unless a station or a battle menu is open.
     void ConditionForArrow();
+    bool IsBattleMenuOpen() const;
     void DateMenuActive();
     void TutorialShow();
     void WelcomeBack();
@@ -111,6 +115,8 @@ public:
 
     HomeBouts bouts;
 
+    /// Whether the game has everything for that battle. If not, it says "Coming Soon".
+    bool Offer(GamePlay battle);
     void GoToPlayerSelectionMeu() override;
     void GoToModeSelectionMenu() override;
     void GoToSpinningWheel() override;

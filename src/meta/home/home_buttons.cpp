@@ -6,6 +6,7 @@
 #include "framework/match/match_setup.h"
 #include "framework/profile/game_constants.h"
 #include "meta/home/default_main_menu.h"
+#include "meta/league/leaderboard_manager.h"
 #include "services/ads/ads.h"
 
 namespace brawn {
@@ -14,7 +15,23 @@ namespace {
 constexpr int kPracticeOpponent = 1;
 constexpr int kPracticeStage = 2;
 
+bool Holds(const HomeBouts& bouts, GamePlay battle) {
+    switch (battle) {
+        case GamePlay::SlapMode: return bouts.slap;
+        case GamePlay::SumoMode: return bouts.sumo;
+        case GamePlay::ArmWrestleMode: return bouts.armWrestle;
+        case GamePlay::TwerkMode: return bouts.twerk;
+        default: return bool{Vexa::config.gameGUI.battleGUI};
+    }
+}
+
 }  // namespace
+
+bool DefaultMainMenu::Offer(GamePlay battle) {
+    const bool ready = Holds(bouts, battle) && Match::HasCast(battle);
+    if (!ready) GoToBlackHole();
+    return ready;
+}
 
 void DefaultMainMenu::GoToPlayerSelectionMeu() {
     if (!Vexa::config.gameGUI.playerSelectionScreen) return GoToBlackHole();
@@ -32,8 +49,7 @@ void DefaultMainMenu::GoToSpinningWheel() {
 }
 
 void DefaultMainMenu::ShowLeaderboard() {
-    if (!ladderPanel) return GoToBlackHole();
-    ladderPanel->SetActive(true);
+    ladderPanel->ToggleLeaderBoard(true);
 }
 
 void DefaultMainMenu::StartDailyRewards() {
@@ -48,17 +64,15 @@ void DefaultMainMenu::DailyRewardBtn() {
 }
 
 void DefaultMainMenu::DirectGamePlay() {
-    if (!Vexa::config.gameGUI.battleGUI || !Match::HasCast(GamePlay::VersusMode)) return GoToBlackHole();
-    Match::StartFight();
+    if (Offer(GamePlay::VersusMode)) Match::StartFight();
 }
 
 void DefaultMainMenu::StartSlapMode() {
-    if (!bouts.slap || !Match::HasCast(GamePlay::SlapMode)) return GoToBlackHole();
-    Match::StartSlap();
+    if (Offer(GamePlay::SlapMode)) Match::StartSlap();
 }
 
 void DefaultMainMenu::StartSumoMode() {
-    if (!bouts.sumo || !Match::HasCast(GamePlay::SumoMode)) return GoToBlackHole();
+    if (!Offer(GamePlay::SumoMode)) return;
     Ads::ShowInterstitial();
     Match::StartSumo();
     GameConstants::ArrowOn = false;

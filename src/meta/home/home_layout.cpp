@@ -1,9 +1,11 @@
+#include "battles/entry/searching_panel.h"
 #include "framework/ui_kit/kit.h"
 #include "meta/daily_rewards/daily_rewards_layout.h"
 #include "meta/home/default_main_menu.h"
 #include "meta/home/double_income_layout.h"
 #include "meta/home/drag_hint.h"
 #include "meta/home/level_meter.h"
+#include "meta/league/leaderboard_manager.h"
 #include "meta/upgrades/upgrade_cards_layout.h"
 #include "sandbox/pacing/tap_indicator.h"
 #include "sandbox/pacing/tea_break.h"
@@ -26,7 +28,8 @@ GameObject& Hidden(GameObject& parent, std::string name) {
 }
 
 // Along the foot, under the thumb: the battles, between the wardrobe and the ladder.
-void BuildDock(GameObject& menu, Home& home) {
+// Returns the icon of the ladder's button.
+Ref<Image> BuildDock(GameObject& menu, Home& home) {
     GameObject& dock = Group(menu, Bottom(0, 140, 1080, 240), "Dock");
     dock.Add<PopIn>();
     home.kitsButton = IconButton(dock, Center(-430, -24), palette::kPlayer, "shirt",
@@ -36,13 +39,14 @@ void BuildDock(GameObject& menu, Home& home) {
                "Slap");
     IconButton(dock, Center(240, -14, 180), palette::kOrange, "sumo", Call<&Home::StartSumoMode>(home),
                "Sumo");
-    home.leaderboard = IconButton(dock, Center(430, -24), palette::kPlayer, "trophy",
-                                  Call<&Home::ShowLeaderboard>(home), "League")
-                           .button;
+    const ButtonParts league = IconButton(dock, Center(430, -24), palette::kPlayer, "trophy",
+                                          Call<&Home::ShowLeaderboard>(home), "League");
+    home.leaderboard = league.button;
 
     const ButtonParts fight = IconButton(dock, Center(0, 16, 240), palette::kDanger, "glove",
                                          Call<&Home::DirectGamePlay>(home), "Fight");
     home.opHealthStat = Counter(*fight.face, Top(8, -12, 180, 56), "", "heart").label;
+    return league.icon;
 }
 
 // Down the left edge: what is visited now and then. The right edge is kept for double income.
@@ -74,7 +78,7 @@ void BuildHome(GameObject& root, HomeBouts bouts) {
     AddTapIndicator(safe);
     home.Infinity = AddDragHint(Group(safe, Bottom(0, 405)).SetLocalScale(0.7f), Center());
     home.kitsMenu = Group(safe, Stretch(), "KitsMenu");
-    BuildDock(*home.kitsMenu, home);
+    const Ref<Image> leagueBadge = BuildDock(*home.kitsMenu, home);
     BuildExtras(*home.kitsMenu, home);
 
     AddUpgradeCards(root, home);
@@ -84,11 +88,10 @@ void BuildHome(GameObject& root, HomeBouts bouts) {
     home.ExerciseTutorial = AddExerciseTutorial(root);
 
     home.Leaderboard = Group(root, Stretch(), "Leaderboard");
+    home.ladderPanel = AddLadderWindow(*home.Leaderboard);
+    home.ladderPanel->leagueBadge = leagueBadge;
     home.BonusMeter = Hidden(root, "BonusMeter");
-    home.fightMenu = Hidden(root, "FightMenu");
-    home.slapMenu = Hidden(root, "SlapMenu");
-    home.Sumomenu = Hidden(root, "SumoMenu");
-    home.TwerkMenu = Hidden(root, "TwerkMenu");
+    AddSearchingPanels(root, home);
     home.DateMenu = Hidden(root, "DateMenu");
     home.DateButtons = Hidden(root, "DateButtons");
     home.WelcomeBackPage = Hidden(root, "WelcomeBackPage");

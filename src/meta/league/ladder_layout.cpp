@@ -76,8 +76,9 @@ LeaderboardManager& AddLadder(GameObject& parent, const Place& place) {
 
 LeaderboardManager& AddLadderWindow(GameObject& parent) {
     auto& ladder = parent.Add<LeaderboardManager>();
-    const DialogParts dialog = Dialog(parent, "", kWindowSize,
-                                      Call<&LeaderboardManager::ToggleLeaderBoard>(ladder, false), palette::kVideo);
+    const DialogParts dialog =
+        Dialog(parent, "", kWindowSize, Call<&LeaderboardManager::ToggleLeaderBoard>(ladder, false),
+               palette::kVideo);
     ladder.leaderBoard = dialog->SetActive(false);
     ladder.panelLeagueName = dialog.title;
     ladder.closeBtn = dialog.close->Owner();

@@ -139,11 +139,12 @@ void LeaderboardManager::SnapTo(Ref<LeaderboardPanelTemplate> target) {
     if (!target) return;
     // Halfway to the row above, so that a low panel shows both rivals.
     scrollRect->SetOffset(0);
-    scrollRect->SetOffset((scrollRect->OffsetOf(target->Owner()) + scrollRect->OffsetOf(oppInfo->Owner())) / 2);
+    scrollRect->SetOffset((scrollRect->OffsetOf(target->Owner()) + scrollRect->OffsetOf(oppInfo->Owner())) /
+                          2);
 }
 
-// The rows slide by their local positions, which the layout adds to its own, and only then change places in it.
-// Until then the player's is the later sibling, and so passes in front.
+// The rows slide by their local positions, which the layout adds to its own, and only then change places in
+// it. Until then the player's is the later sibling, and so passes in front.
 Routine LeaderboardManager::AnimateMovement() {
     if (isLoseScreen || !playerInfo) co_return;
     co_await Seconds(0.5f);

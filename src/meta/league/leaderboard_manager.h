@@ -15,6 +15,7 @@ class LeaderboardManager final : public Component {
 public:
     /// From the first frame of a win screen to the end of the climb.
     static constexpr float kClimbSeconds = 1.5f;
+    static constexpr float kRowGap = 10;
 
     /// Set it before the first frame.
     bool isLoseScreen = false;
@@ -29,9 +30,8 @@ public:
     Ref<GameObject> contentContainer;
     Template playerPanel;
     Template tierPanel;
-    /// Only the home screen has these: the close button, and the league's name and badge outside the panel.
+    /// Only the home screen has these: the close button, and the badge on the button that opens it.
     Ref<GameObject> closeBtn;
-    Ref<Text> leagueName;
     Ref<Image> leagueBadge;
 
     /// The player's row, and the one above it.

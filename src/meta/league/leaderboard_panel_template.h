@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "engine/scene/component.h"
 #include "engine/core/math.h"
+#include "engine/scene/component.h"
 #include "framework/ui_kit/parts.h"
 
 namespace brawn {
