@@ -6,7 +6,7 @@ namespace brawn {
 using namespace kit;
 
 GameObject& AddExerciseTutorial(GameObject& parent) {
-    GameObject& root = Group(parent, Top(0, 440, 760, 190), "ExerciseTutorial").SetActive(false);
+    GameObject& root = Group(parent, Top(0, 530, 700, 160), "ExerciseTutorial").SetActive(false);
     auto& tutorial = root.Add<Tutorial_Exercise_Controller>();
     root.Add<PopIn>();
     const ButtonParts button =
