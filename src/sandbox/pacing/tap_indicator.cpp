@@ -6,6 +6,7 @@
 #include "engine/ui/text.h"
 #include "framework/profile/game_constants.h"
 #include "meta/home/default_main_menu.h"
+#include "sandbox/stations/tutorial_exercise_controller.h"
 #include "services/ads/ad_constants.h"
 #include "services/ads/ads.h"
 #include "services/analytics/orvane_analysis_manager.h"
@@ -18,6 +19,8 @@ constexpr int kCountdownSeconds = 5;
 constexpr float kSecondsToArrow = 10;
 
 bool IsSandboxInFront() {
+    // The lesson itself asks the player to sit and watch.
+    if (Tutorial_Exercise_Controller::instance) return false;
     const Ref<DefaultMainMenu> home = DefaultMainMenu::instance;
     // The tea break has an interstitial of its own coming.
     return GameConstants::InactiveinSandbox && !(home && home->TeaBreak && home->TeaBreak->IsActive());
