@@ -9,8 +9,8 @@ Pose Stance() {
     pose.hips = {0, -0.09f, -0.04f};
     pose.pelvis.bend = 3;
     pose.torso.bend = 4;
-    pose.leftArm.hand = {0.3f, 1.36f, 0.4f};
-    pose.rightArm.hand = {0.27f, 1.3f, 0.33f};
+    pose.leftArm.hand = {0.3f, 1.46f, 0.36f};
+    pose.rightArm.hand = {0.25f, 1.39f, 0.3f};
     return pose;
 }
 
@@ -86,10 +86,10 @@ Pose Dazed() {
     Pose pose = Stance();
     pose.hips = {0, -0.08f, -0.02f};
     pose.pelvis = {-4, 0, 0};
-    pose.torso = {10, 0, 0};
-    pose.head = {-4, 0, 8};
+    pose.torso = {14, 0, 0};
+    pose.head = {-12, 0, 8};
     pose.focus = 0;
-    pose.SetArms({.hand = {0.46f, 0.74f, 0.14f}, .shrug = -6, .hunch = 8});
+    pose.SetArms({.hand = {0.46f, 0.78f, 0.24f}, .shrug = -6, .hunch = 8});
     pose.leftLeg.kneeOut = -12;
     pose.rightLeg = {.foot = pose.rightLeg.foot, .toeOut = 20, .kneeOut = -14};
     return pose;

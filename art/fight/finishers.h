@@ -17,8 +17,8 @@ struct Finisher {
 };
 
 // Where a fist's grip is when it lands.
-inline constexpr Vec3 kFace{0, 1.6f, 0.24f};
-inline constexpr Vec3 kCrown{0, 1.93f, 0.06f};
+inline constexpr Vec3 kFace{0, 1.6f, 0.2f};
+inline constexpr Vec3 kCrown{0, 1.95f, 0.04f};
 inline constexpr Vec3 kBelly{0, 1.06f, 0.25f};
 
 Finisher Flurry();

@@ -93,7 +93,7 @@ Finisher Flurry() {
     Pose sagging = Dazed();
     sagging.torso.bend = 20;
     f.victim.To(88, Snapped(Dazed(), 1.3f)).To(uppercut, sagging);
-    f.victim.To(uppercut + 3, Moved(Launched(), kUp * 0.2f), Ease::Linear).Fly(168, Crashed(-0.1f), 1.5f, -2);
+    f.victim.To(uppercut + 3, Moved(Launched(), kUp * 0.2f), Ease::Linear).Fly(168, Crashed(0), 1.5f, -2);
     BounceAndLie(f.victim, 168, end);
 
     f.attacker.To(90, UppercutCoil(kAdvance)).Strain(uppercut - 5);
@@ -117,7 +117,7 @@ Finisher Hammer() {
     for (const int frame : kHammerBlows) {
         f.victim.To(frame, nail);
         // The first blow needs a hop to get above the head.
-        const float hop = std::max(0.4f - 1.1f * depth, 0.0f);
+        const float hop = std::max(0.56f - 1.3f * depth, 0.0f);
         Pose blow = Straight(Side::Right, f.OnVictim(frame, kCrown), kAdvance);
         blow.hips.z += 0.08f;
         blow.rightArm.palm = {};
@@ -151,7 +151,8 @@ Finisher Hammer() {
         pose.head.twist = 32 * Wave(3 * t);
         return pose;
     });
-    f.victim.To(haymaker + 6, Moved(Launched(), kUp * 0.1f), Ease::Linear).Fly(196, Crashed(-0.3f), 1.2f, -3);
+    f.victim.To(haymaker + 6, Moved(Launched(), kUp * 0.1f), Ease::Linear)
+        .Fly(196, Crashed(-0.05f), 1.4f, -3);
     BounceAndLie(f.victim, 196, end);
 
     Pose winding = Advanced(Coil(Side::Right, 0.4f), kAdvance);
@@ -189,7 +190,7 @@ Finisher Slam() {
         return pose;
     });
     f.victim.To(slam - 9, heaved).To(slam - 4, hurled, Ease::InQuad).To(slam, Crashed(0.1f), Ease::Linear);
-    f.victim.Fly(slam + 22, Crashed(-0.15f), 0.6f);
+    f.victim.Fly(slam + 22, Crashed(-0.05f), 0.6f);
     BounceAndLie(f.victim, slam + 22, end);
 
     Pose gutPunch = Straight(Side::Right, f.OnVictim(kSlamGutPunch, kBelly), kAdvance);
@@ -232,10 +233,10 @@ Finisher Slam() {
     carry(kWhirled,
           Timeline{pressing}.To(heave - 9, squat(0.1f, 0, -22)).To(heave, squat(1, 0.3f, 42), Ease::InQuad),
           heave);
-    f.attacker.Hold(slam + 6)
-        .To(slam + 26, DoubleBiceps(), Ease::InOutCubic)
-        .Strain(end - 14)
-        .To(end, Stance());
+    Pose gloat = Coil(Side::Right, 1);
+    gloat.hips.y = -0.08f;
+    gloat.SetArms(DoubleBiceps().rightArm);
+    f.attacker.Hold(slam + 6).To(slam + 26, gloat, Ease::InOutCubic).Strain(end - 14).To(end, Stance());
     return f;
 }
 

@@ -11,8 +11,8 @@ using namespace move_timing;
 
 /// In mid-air with one leg straight out, and its sole on `target`.
 Pose AirKick(Side side, Vec3 target) {
-    const Vec3 ankle = target - Vec3{0, 0.06f, 0.04f};
-    Pose pose{.hips = {0, ankle.y - 0.95f, ankle.z - 0.66f},
+    const Vec3 ankle = target - Vec3{0, 0.08f, 0.02f};
+    Pose pose{.hips = {0, ankle.y - 0.95f, ankle.z - 0.64f},
               .pelvis = {-34, -16, 0},
               .torso = {18, 12, 0},
               .focus = 0.8f};
@@ -30,7 +30,7 @@ Pose Stiff(float degrees) {
               .pelvis = {.bend = -degrees}};
     pose.SetLegs({.foot = {0.14f, 0, 0}, .heel = -0.75f * degrees});
     pose.SetArms({.hand = {0.44f, 0.72f, 0.04f}, .curl = kOpen});
-    return Moved(pose, kForward * 0.1f);
+    return Moved(pose, kForward * 0.3f);
 }
 
 /// A sprint with the hips at `z`, `phase` strides in.
@@ -67,7 +67,7 @@ Finisher Tornado() {
     top.head = {-18, 0, 15};
     top.SetArms({.hand = {0.88f, 1.42f, 0}, .curl = kOpen});
     top.leftLeg = LegAt({0.42f, 0.62f, -0.1f}, 50);
-    f.victim.To(last, Dazed()).Spin(last + 24, Moved(top, -kForward * 0.25f), 3);
+    f.victim.To(last, Dazed()).Spin(last + 24, Moved(top, -kForward * 0.5f), 3);
     f.victim.Spin(last + 58, Stiff(0), 2, Ease::OutQuad).Hold(last + 64);
     f.victim.Play(last + 86, [](float t) { return Stiff(86 * t * t * t); });
     const Pose flat = f.victim.Last();
@@ -76,8 +76,8 @@ Finisher Tornado() {
     f.victim.To(last + 110, Moved(LieOnBack(), kForward * flat.hips.z), Ease::OutBounce).Hold(end);
 
     Pose bow = Stance();
-    bow.pelvis = {22, 6, 0};
-    bow.torso.bend = 14;
+    bow.pelvis = {28, 6, 0};
+    bow.torso.bend = 18;
     bow.hips.z -= 0.1f;
     bow.focus = 0;
     bow.SetArms({.hand = {0.06f, 1.25f, 0.38f}, .elbow = {1, -0.5f, 0}, .fingers = kUp, .curl = kOpen});
@@ -120,7 +120,7 @@ Finisher FlyingKick() {
         f.attacker.Hold(frame + 1);
     }
     f.victim.To(dropKick, reeling).To(dropKick + 3, Moved(Launched(), {0, 0.15f, -0.3f}), Ease::Linear);
-    f.victim.Fly(192, Crashed(-0.9f), 1.7f, -3);
+    f.victim.Fly(192, Crashed(-0.6f), 1.7f, -3);
     BounceAndLie(f.victim, 192, end);
 
     Pose both = AirKick(Side::Right, f.OnVictim(dropKick, kFace));

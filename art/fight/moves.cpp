@@ -13,9 +13,9 @@ using namespace move_timing;
 // Where a fist meets someone who stands guard at the usual distance.
 constexpr Vec3 kChin{0, 1.52f, 0.88f};
 constexpr Vec3 kRibs{-0.08f, 1.04f, 0.92f};
-/// In model units a second.
-constexpr float kForwardSpeed = 1.75f;
-constexpr float kBackSpeed = 1.25f;
+/// The paces at which the fight walks a body, in model units a second.
+constexpr float kForwardSpeed = 1.95f;
+constexpr float kBackSpeed = 1.5f;
 
 Clip Idle() {
     const auto motion = [](float phase) {
@@ -86,7 +86,7 @@ Clip BlockedHit() {
 Clip Parry() {
     Pose swat = Coil(Side::Left, 0.5f);
     swat.torso.bend = -14;
-    swat.leftArm = {.hand = {0.6f, 1.74f, 0.36f}, .palm = kForward, .curl = kOpen};
+    swat.leftArm = {.hand = {0.42f, 1.62f, 0.52f}, .palm = kForward, .curl = kOpen};
     swat.rightArm = Coil(Side::Right, 1).rightArm;
     return Timeline{Covered()}.To(5, swat, Ease::OutBack).Hold(9).To(20, Stance()).Build("parryHigh");
 }
