@@ -4,6 +4,7 @@
 #include "engine/core/random.h"
 #include "engine/core/saturate.h"
 #include "framework/config/global_info.h"
+#include "framework/fight/sim/fight_ai.h"
 #include "framework/hub/vexa.h"
 #include "framework/profile/game_constants.h"
 
@@ -28,6 +29,8 @@ void SetOpponent(CharacterInfo opponent, int health, bool champion) {
     opponent.lifePoints = health;
     opponent.baseDamage = static_cast<float>(GameConstants::GetOpponentDamage());
     if (champion) opponent.baseDamage *= GameConstants::CHAMPION_DAMAGE_MULTIPLER;
+    if (opponent.aiInstructionsSet.empty())
+        opponent.aiInstructionsSet = {LeagueInstructions(Vexa::leagueInfo)};
     Vexa::SetPlayer2(opponent);
 }
 

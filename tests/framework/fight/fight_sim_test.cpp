@@ -241,7 +241,7 @@ TEST_F(FightSimTest, TheBagTakesEveryPunchAndNeitherMovesNorDies) {
         p1.currentGaugesPoints[FighterState::kStaminaGauge] += 15;
         Tap(1, 18, FightButton::kLeft | kBlock);
     }
-    EXPECT_GE(Count(Kind::Hit), 55);
+    EXPECT_GE(Count(Kind::Hit), 68);
     EXPECT_EQ(p2.x, 40);
     EXPECT_EQ(p2.currentLifePoints, 500);
     EXPECT_LE(p1.currentGaugesPoints[FighterState::kStaminaGauge], p1.maxGaugePoints);

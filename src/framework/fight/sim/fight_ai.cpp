@@ -23,9 +23,10 @@ struct Temper {
     Fix64 parry;
 };
 constexpr Temper kTempers[AIInstructionsSet::kMaxFrequency + 1] = {
-    {0.4f, 0, 0.4f, 0},         {1.0f, 0.15f, 0.55f, 0.04f}, {1.6f, 0.3f, 0.55f, 0.12f},
-    {2.4f, 0.45f, 0.55f, 0.2f}, {3.4f, 0.6f, 0.58f, 0.3f},   {4.4f, 0.7f, 0.6f, 0.36f},
-    {5.5f, 0.8f, 0.62f, 0.42f}};
+    {0.4f, 0, 0.4f, 0},          {0.8f, 0.1f, 0.62f, 0.02f},  {1.6f, 0.25f, 0.62f, 0.1f},
+    {2.4f, 0.35f, 0.62f, 0.18f}, {3.4f, 0.45f, 0.62f, 0.28f}, {4.4f, 0.6f, 0.65f, 0.33f},
+    {5.5f, 0.75f, 0.68f, 0.4f},
+};
 
 /// Scales those chances, by difficulty.
 constexpr Fix64 kSkill[AIOptions::kDifficultyLevels] = {0.5f, 0.75f, 1, 1.15f, 1.3f};
@@ -130,6 +131,11 @@ private:
 };
 
 }  // namespace
+
+AIInstructionsSet LeagueInstructions(Leagues league) {
+    // Past the first league it is the stats that keep climbing, and upgrades that answer them.
+    return league == Leagues::Beginner ? AIInstructionsSet{{1, 1}} : AIInstructionsSet{{4, 2}};
+}
 
 std::uint32_t ComputerInputs(const FightState& state, const MoveSet& moves, int player,
                              const AIOptions& options, const std::vector<AIInstructionsSet>& instructions) {

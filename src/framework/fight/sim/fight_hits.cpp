@@ -97,7 +97,8 @@ void FightSim::Land(int player, const MoveInfo& move, const Hit& hit) {
 
     // The victim reels first, so that whatever the listener casts or sets is not undone afterwards.
     const int comboHits = ++victim.comboHits;
-    state_.hitPause = kHitPause[static_cast<int>(hit.strength)];
+    // At the bag a pause would slow the punches, and with them the pay.
+    if (!victim.isFixed) state_.hitPause = kHitPause[static_cast<int>(hit.strength)];
     if (!finisher) {
         EndMove(other);
         victim.stun = hit.hitStun + (counter ? kCounterHitStun : 0);
