@@ -116,7 +116,7 @@ TEST_F(FightBalanceTest, BothEnginesHitHarderWithDifficultyAndAttackFrequency) {
     }
 }
 
-TEST_F(FightBalanceTest, TheAutoPunchLandsNearlyEveryPressOnTheBag) {
+TEST_F(FightBalanceTest, TheAutoPunchLandsEveryPressOnTheBag) {
     FightState state = NewFight(PlayerAt(1), {}, RandomStream(1));
     MakePunchingBag(state, 40);
     state.lockInputs = false;
@@ -127,7 +127,7 @@ TEST_F(FightBalanceTest, TheAutoPunchLandsNearlyEveryPressOnTheBag) {
         if (press) state.Player(1).currentGaugesPoints[FighterState::kStaminaGauge] += 15;
         sim.Step(press ? +FightButton::kAttack : 0, 0);
     }
-    EXPECT_GE(std::ranges::count(sim.Events(), FightEvent::Kind::Hit, &FightEvent::kind), 60);
+    EXPECT_EQ(std::ranges::count(sim.Events(), FightEvent::Kind::Hit, &FightEvent::kind), 70);
 }
 
 TEST_F(FightBalanceTest, ARecordedFightReplaysToTheSameStateOnEveryStep) {

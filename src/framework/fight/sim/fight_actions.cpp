@@ -30,11 +30,14 @@ bool CanGuard(const FighterState& fighter) {
     return fighter.comboHits > 0 && fighter.basicMove != getHitKnockBack && fighter.frame >= kGuardOutFrames;
 }
 
-int WantedMove(const FighterState& fighter, const MoveSet& moves) {
+int WantedMove(const FightState& state, int player, const MoveSet& moves) {
+    const FighterState& fighter = state.Player(player);
     if (fighter.bufferedButton == kKick) return MoveIndex(moves, "Kick");
     if (fighter.bufferedButton != kAttack) return kNoMove;
     const MoveInfo* move = CurrentMove(fighter, moves);
-    return move ? MoveIndex(moves, move->chainsInto) : MoveIndex(moves, "Jab");
+    // At the bag taps only punch: a kick takes so long that it would swallow presses.
+    const bool startsOver = !move || (move->chainsInto == "Kick" && state.Opponent(player).isFixed);
+    return MoveIndex(moves, startsOver ? std::string_view("Jab") : move->chainsInto);
 }
 
 void Fall(FighterState& fighter) {
@@ -112,7 +115,7 @@ void FightSim::Act(int player) {
     if (const MoveInfo* move = CurrentMove(fighter, moves_)) {
         const bool chains = !move->chainsInto.empty() && fighter.frame >= move->chainFrame;
         if (chains && fighter.storedMove == kNoMove && !(held & kBlock)) {
-            TryAttack(player, WantedMove(fighter, moves_));
+            TryAttack(player, WantedMove(state_, player, moves_));
         }
         return;
     }
@@ -121,7 +124,8 @@ void FightSim::Act(int player) {
         fighter.stun = fighter.comboHits = 0;
         return PlayBasic(player, blockingHighPose);
     }
-    if (fighter.stun > 0 || TryAttack(player, WantedMove(fighter, moves_)) || IsAirborne(fighter)) return;
+    if (fighter.stun > 0 || TryAttack(player, WantedMove(state_, player, moves_)) || IsAirborne(fighter))
+        return;
 
     const bool mayMove = !state_.lockMovements;
     const int way = mayMove ? ((held & Forward(fighter)) != 0) - ((held & Back(fighter)) != 0) : 0;
