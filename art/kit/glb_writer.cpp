@@ -12,6 +12,16 @@ namespace {
 using gltf::Mirrored;
 using tinygltf::Value;
 
+constexpr const char* kQuantizationExtension = "KHR_mesh_quantization";
+constexpr float kColorTolerance = 4.0f / 255;
+/// Above this lightness, an error in a dark channel is drowned by the others.
+constexpr float kBright = 0.3f;
+
+/// How bright a linear colour looks, in 0..1.
+float Lightness(Color linear) {
+    return std::pow(glm::dot(Vec3{linear}, Vec3{0.2126f, 0.7152f, 0.0722f}), 1 / gltf::kGamma);
+}
+
 template <class T, class Convert>
 auto Map(const std::vector<T>& values, Convert convert) {
     std::vector<decltype(convert(values[0]))> result;
@@ -64,21 +74,69 @@ private:
         return int(file_.accessors.size()) - 1;
     }
 
+    void UseExtension(const char* name) {
+        if (std::ranges::count(file_.extensionsUsed, name) == 0) file_.extensionsUsed.push_back(name);
+    }
+
+    // Of the accessor that was stored last.
+    void SetLimits(const Bounds& bounds) {
+        file_.accessors.back().minValues = {bounds.min.x, bounds.min.y, bounds.min.z};
+        file_.accessors.back().maxValues = {bounds.max.x, bounds.max.y, bounds.max.z};
+    }
+
     int StoreVectors(const std::vector<Vec3>& values) {
         const auto mirrored = Map(values, [](Vec3 v) { return Mirrored(v); });
         const int index = Store(mirrored, TINYGLTF_TYPE_VEC3);
         Bounds bounds;
         for (Vec3 v : mirrored) bounds.Include(v);
-        file_.accessors[index].minValues = {bounds.min.x, bounds.min.y, bounds.min.z};
-        file_.accessors[index].maxValues = {bounds.max.x, bounds.max.y, bounds.max.z};
+        SetLimits(bounds);
         return index;
     }
 
-    int StoreFractions(const std::vector<Vec4>& values) {
-        const auto pack = [](Vec4 v) {
-            return glm::u16vec4{glm::round(glm::clamp(v, 0.0f, 1.0f) * 65535.0f)};
+    // As signed fractions, unless one lies outside -1..1. Each is padded to a multiple of four bytes.
+    template <class Component>
+    int StoreSmallVectors(const std::vector<Vec3>& values, int component) {
+        const auto isLarge = [](Vec3 v) { return glm::any(glm::greaterThan(glm::abs(v), Vec3{1.001f})); };
+        if (std::ranges::any_of(values, isLarge)) return StoreVectors(values);
+        const auto packed = Map(values, [](Vec3 v) {
+            const Vec3 scaled = glm::clamp(Mirrored(v), -1.0f, 1.0f) * float(std::numeric_limits<Component>::max());
+            return glm::vec<4, Component>{glm::round(scaled), 0};
+        });
+        const int index = Store(packed, TINYGLTF_TYPE_VEC3, component, true);
+        file_.bufferViews.back().byteStride = sizeof packed[0];
+        Bounds bounds;
+        for (const auto& v : packed) bounds.Include(Vec3{v});
+        SetLimits(bounds);
+        UseExtension(kQuantizationExtension);
+        file_.extensionsRequired = {kQuantizationExtension};
+        return index;
+    }
+
+    int StoreNormals(const std::vector<Vec3>& normals) {
+        return StoreSmallVectors<std::int8_t>(normals, TINYGLTF_COMPONENT_TYPE_BYTE);
+    }
+
+    int StoreColors(const std::vector<Color>& colors) {
+        const auto linear = Map(colors, [](Color color) { return glm::clamp(gltf::ToLinear(color), 0.0f, 1.0f); });
+        const auto bytes = Map(linear, [](Color color) { return glm::u8vec4{glm::round(color * 255.0f)}; });
+        // Linear bytes are coarse in the darks, so a mesh that would show it keeps sixteen bits.
+        const auto isClose = [](Color exact, glm::u8vec4 stored) {
+            const Color error = glm::abs(gltf::ToSrgb(exact) - gltf::ToSrgb(Color{stored} / 255.0f));
+            return Lightness(exact) > kBright || std::max({error.r, error.g, error.b}) <= kColorTolerance;
         };
-        return Store(Map(values, pack), TINYGLTF_TYPE_VEC4, TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT, true);
+        if (std::ranges::equal(linear, bytes, isClose))
+            return Store(bytes, TINYGLTF_TYPE_VEC4, TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE, true);
+        const auto pack = [](Color color) { return glm::u16vec4{glm::round(color * 65535.0f)}; };
+        return Store(Map(linear, pack), TINYGLTF_TYPE_VEC4, TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT, true);
+    }
+
+    int StoreWeights(const std::vector<Vec4>& weights) {
+        // Rounding the running total keeps the sum whole; a vertex would otherwise drift toward the origin.
+        const auto pack = [](Vec4 w) {
+            const Vec4 total = glm::round(255.0f * Vec4{w.x, w.x + w.y, w.x + w.y + w.z, w.x + w.y + w.z + w.w});
+            return glm::u8vec4{total - Vec4{0, total.x, total.y, total.z}};
+        };
+        return Store(Map(weights, pack), TINYGLTF_TYPE_VEC4, TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE, true);
     }
 
     int StoreTriangles(const Mesh& mesh, const Mesh::Submesh& submesh) {
@@ -113,7 +171,7 @@ private:
         material.doubleSided = source.doubleSided;
         if (source.unlit) {
             material.extensions[gltf::kUnlitExtension] = Value{Value::Object{}};
-            file_.extensionsUsed = {gltf::kUnlitExtension};
+            UseExtension(gltf::kUnlitExtension);
         }
     }
 
@@ -121,21 +179,21 @@ private:
         tinygltf::Primitive shared;
         shared.mode = TINYGLTF_MODE_TRIANGLES;
         shared.attributes["POSITION"] = StoreVectors(source.positions);
-        if (!source.normals.empty()) shared.attributes["NORMAL"] = StoreVectors(source.normals);
+        if (!source.normals.empty()) shared.attributes["NORMAL"] = StoreNormals(source.normals);
         if (!source.colors.empty()) {
-            shared.attributes["COLOR_0"] = StoreFractions(Map(source.colors, gltf::ToLinear));
+            shared.attributes["COLOR_0"] = StoreColors(source.colors);
         }
         if (!source.uvs.empty()) shared.attributes["TEXCOORD_0"] = Store(source.uvs, TINYGLTF_TYPE_VEC2);
         if (!source.joints.empty()) {
             shared.attributes["JOINTS_0"] =
                 Store(source.joints, TINYGLTF_TYPE_VEC4, TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE);
-            shared.attributes["WEIGHTS_0"] = StoreFractions(source.weights);
+            shared.attributes["WEIGHTS_0"] = StoreWeights(source.weights);
         }
         Value::Array names;
         for (const auto& shape : source.blendShapes) {
             auto& target = shared.targets.emplace_back();
-            target["POSITION"] = StoreVectors(shape.positions);
-            if (!shape.normals.empty()) target["NORMAL"] = StoreVectors(shape.normals);
+            target["POSITION"] = StoreSmallVectors<std::int16_t>(shape.positions, TINYGLTF_COMPONENT_TYPE_SHORT);
+            if (!shape.normals.empty()) target["NORMAL"] = StoreNormals(shape.normals);
             names.emplace_back(shape.name);
         }
 

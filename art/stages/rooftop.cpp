@@ -75,7 +75,7 @@ Model BuildRooftop() {
                     {.sunDirection = kArenaSun, .lit{0.75f, 0.8f, 1, 1}, .shade{0.5f, 0.4f, 0.75f, 1}}};
     scenery += Helipad() + Parapet(66).At(0, 0, 24) + Parapet(66).At(0, 0, -84) +
                Parapet(108).Turned(90).At(33, 0, -30).MirroredX();
-    scenery += Sign("BRAWN", 3.4f, kMagenta).At(0, 14, 23) +
+    scenery += Sign("TITAN", 3.4f, kMagenta).At(0, 14, 23) +
                Rod({7, 0, 23.6f}, {7, 12, 23.6f}, 0.25f, kIron).MirroredX();
     scenery += (Cylinder(3.6f, 7, kBark) + Cone(4.2f, 3, kIron).Up(7) +
                 Rod({2.3f, -8, 2.3f}, {2, 0, 2}, 0.3f, kIron).Corners())

@@ -68,6 +68,7 @@ private:
 
         float (*read)(const unsigned char*, bool) = nullptr;
         switch (accessor.componentType) {
+            case TINYGLTF_COMPONENT_TYPE_BYTE: read = ReadComponent<std::int8_t>; break;
             case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE: read = ReadComponent<std::uint8_t>; break;
             case TINYGLTF_COMPONENT_TYPE_SHORT: read = ReadComponent<std::int16_t>; break;
             case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT: read = ReadComponent<std::uint16_t>; break;
