@@ -99,7 +99,8 @@ private:
         const auto isLarge = [](Vec3 v) { return glm::any(glm::greaterThan(glm::abs(v), Vec3{1.001f})); };
         if (std::ranges::any_of(values, isLarge)) return StoreVectors(values);
         const auto packed = Map(values, [](Vec3 v) {
-            const Vec3 scaled = glm::clamp(Mirrored(v), -1.0f, 1.0f) * float(std::numeric_limits<Component>::max());
+            const Vec3 scaled =
+                glm::clamp(Mirrored(v), -1.0f, 1.0f) * float(std::numeric_limits<Component>::max());
             return glm::vec<4, Component>{glm::round(scaled), 0};
         });
         const int index = Store(packed, TINYGLTF_TYPE_VEC3, component, true);
@@ -117,7 +118,8 @@ private:
     }
 
     int StoreColors(const std::vector<Color>& colors) {
-        const auto linear = Map(colors, [](Color color) { return glm::clamp(gltf::ToLinear(color), 0.0f, 1.0f); });
+        const auto linear =
+            Map(colors, [](Color color) { return glm::clamp(gltf::ToLinear(color), 0.0f, 1.0f); });
         const auto bytes = Map(linear, [](Color color) { return glm::u8vec4{glm::round(color * 255.0f)}; });
         // Linear bytes are coarse in the darks, so a mesh that would show it keeps sixteen bits.
         const auto isClose = [](Color exact, glm::u8vec4 stored) {
@@ -133,7 +135,8 @@ private:
     int StoreWeights(const std::vector<Vec4>& weights) {
         // Rounding the running total keeps the sum whole; a vertex would otherwise drift toward the origin.
         const auto pack = [](Vec4 w) {
-            const Vec4 total = glm::round(255.0f * Vec4{w.x, w.x + w.y, w.x + w.y + w.z, w.x + w.y + w.z + w.w});
+            const Vec4 total =
+                glm::round(255.0f * Vec4{w.x, w.x + w.y, w.x + w.y + w.z, w.x + w.y + w.z + w.w});
             return glm::u8vec4{total - Vec4{0, total.x, total.y, total.z}};
         };
         return Store(Map(weights, pack), TINYGLTF_TYPE_VEC4, TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE, true);
@@ -192,7 +195,8 @@ private:
         Value::Array names;
         for (const auto& shape : source.blendShapes) {
             auto& target = shared.targets.emplace_back();
-            target["POSITION"] = StoreSmallVectors<std::int16_t>(shape.positions, TINYGLTF_COMPONENT_TYPE_SHORT);
+            target["POSITION"] =
+                StoreSmallVectors<std::int16_t>(shape.positions, TINYGLTF_COMPONENT_TYPE_SHORT);
             if (!shape.normals.empty()) target["NORMAL"] = StoreNormals(shape.normals);
             names.emplace_back(shape.name);
         }

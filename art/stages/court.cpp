@@ -18,7 +18,8 @@ Shape Court() {
     court += Stripes({46, 32}, 12, {Rgb(0x2F7BF5), Rgb(0x3C8BFF)}).Up(2 * kLayer);
     court +=
         (Rect({10, 11}, kOrange).At(18, 0, 0) + Disc(5.5f, kOrange).At(13, 0, 0)).MirroredX().Up(3 * kLayer);
-    court += (Border(RoundedRect({46, 32}, 0.5f), 0.45f, kWhite) + Rect({0.4f, 23}, kWhite).At(0, 0, 4.5f)).Up(4 * kLayer);
+    court += (Border(RoundedRect({46, 32}, 0.5f), 0.45f, kWhite) + Rect({0.4f, 23}, kWhite).At(0, 0, 4.5f))
+                 .Up(4 * kLayer);
     court += Disc(6.6f, kWhite, 36).Up(5 * kLayer) + Disc(6.2f, kOrange, 36).Up(6 * kLayer);
     court += Decal(Star(5.4f, 2.5f), kCoin).Up(7 * kLayer);
     return court + Lettering("HOOPS", 2.2f, kCoin).Flat().At(0, 6 * kLayer, -9).Glowing().Shadowless();
