@@ -4,6 +4,8 @@
 
 #include "content/characters/character.h"
 #include "content/characters/wardrobe.h"
+#include "engine/scene/game_object.h"
+#include "framework/character/expressions_manager.h"
 #include "framework/profile/game_constants.h"
 
 namespace brawn {
@@ -32,12 +34,14 @@ constexpr Color kJet = Rgb(0x3A3560), kBlond = Rgb(0xFFD75E), kGinger = Rgb(0xE8
 
 constexpr int kLeagueSizes[kLeagueCount]{2, 11, 11, 11};
 constexpr int kBossCount = 5;
+/// With this much muscle nobody smiles for the camera.
+constexpr float kScowlingMuscle = 70;
 
 // League by league, then the heavyweights.
 // clang-format off
 constexpr Opponent kOpponents[]{
     // name              body     skin    hair        and colour  kit, trim, shoes       muscle
-    {"Noodle Ned",      {Fighter, kPale,  Spikes,     kGinger, {kGo, kWhite, kOrange},     0,   Plain,    Headband, None}},
+    {"Noodle Ned",      {Fighter, kPale,  Spikes,     kGinger, {kGo, kWhite, kOrange},     5,   Plain,    Headband, None}},
     {"Gym Bro Joe",     {Fighter, kTan,   Quiff,      kBlond,  {kDanger, kWhite, kJet},    45,  Singlet,  Cap,      Shades}},
 
     {"Leg Day Larry",   {Fighter, kRosy,  Strongman,  kOak,    {kOrange, kWhite, kNavy},   25,  Plain,    Bare,     None}},
@@ -89,6 +93,18 @@ constexpr int FirstOf(int league) {
 }
 static_assert(std::ssize(kOpponents) == FirstOf(kLeagueCount) + kBossCount);
 
+PropPicture MugShot(const CharacterLook& look) {
+    PropPicture picture = Portrait(look);
+    if (look.muscle < kScowlingMuscle) return picture;
+    picture.model.build = [build = picture.model.build](GameObject& model) {
+        build(model);
+        const ExpressionsManager& faces = *model.Get<ExpressionsManager>();
+        faces.neutralExp->SetActive(false);
+        faces.angryExp->SetActive(true);
+    };
+    return picture;
+}
+
 std::vector<CharacterInfo> Cast(int first, int count, CharacterType type) {
     std::vector<CharacterInfo> cast;
     for (int i = first; i < first + count; ++i) {
@@ -98,7 +114,7 @@ std::vector<CharacterInfo> Cast(int first, int count, CharacterType type) {
         character.characterName = opponent.name;
         character.characterPrefab = {opponent.name,
                                      [&opponent](GameObject& body) { BuildCharacter(body, opponent.look); }};
-        character.profilePictureSmall = Portrait(opponent.look);
+        character.profilePictureSmall = MugShot(opponent.look);
         character.charType = type;
     }
     return cast;

@@ -37,12 +37,12 @@ constexpr Offer kHeadGears[kHeadGearCount] = {
     {"HP05", Ads, 2},   {"HP06", Coins, 12000}, {"HP07", Ads, 4},
 };
 
-/// Cards flatter: everybody is shown athletic.
+/// Cards flatter: whoever has yet to train is shown athletic.
 constexpr float kPictureMuscle = 70;
 
 /// Shows the body between two heights, in the model's units.
 PropPicture Picture(CharacterLook look, float bottom, float top) {
-    look.muscle = kPictureMuscle;
+    if (look.muscle == 0) look.muscle = kPictureMuscle;
     const auto build = [look](GameObject& model) {
         BuildCharacter(model, look);
         const auto basic = Assets::Load<Model>("models/clips/basic.glb");
@@ -85,7 +85,8 @@ KitColors ColorsOf(KitStyle style) {
 }
 
 PropPicture Portrait(const CharacterLook& look) {
-    return Picture(look, 1.05f, 2.05f);
+    const float rise = look.headGear == HeadGear::Bare ? 0 : 0.06f;
+    return Picture(look, 1.05f + rise, 2.05f + rise);
 }
 
 void AddWardrobe(GameObject& character, const CharacterLook& look) {

@@ -1,5 +1,5 @@
 #include "engine/ui/selectable.h"
-#include "framework/config/enums.h"
+#include "framework/hub/vexa.h"
 #include "framework/ui_kit/kit.h"
 #include "framework/ui_kit/skin.h"
 #include "meta/league/leaderboard_manager.h"
@@ -16,6 +16,8 @@ constexpr float kTierHeight = 56;
 constexpr float kListMargin = 26, kRowMargin = 46;
 constexpr float kHeaderHeight = 180;
 constexpr Vec2 kWindowSize{980, 1340};
+/// The first league has only three rungs.
+constexpr float kBeginnerWindowHeight = 750;
 
 void BuildRow(GameObject& root, float width) {
     root.Add<RectTransform>().size = {width, kRowHeight};
@@ -24,9 +26,9 @@ void BuildRow(GameObject& root, float width) {
     row.panelBase = Dress(root, kCardSkin, kWhite, 0.7f);
     row.playerRank = Label(root, Left(62, 4, 92), "", kHeading.Sized(64));
 
-    GameObject& window = Plate(root, Left(178, 4, 124, 104), WithAlpha(kWhite, 0.45f)).Owner();
+    GameObject& window = Plate(root, Left(178, 4, 124, 104), palette::kPanel).Owner();
     window.Add<RectMask>();
-    row.portrait = Picture(window, Center(0, -20, 160), {});
+    row.portrait = Picture(window, Center(0, -26, 190), {});
     row.beatenMark = Icon(root, Left(232, -26, 56), "check").Owner().SetActive(false);
     const auto emblem = [&](CharacterType type, std::string_view icon) {
         row.emblems[static_cast<int>(type)] = Icon(root, Left(236, 38, 60), icon).Owner().SetActive(false);
@@ -34,7 +36,7 @@ void BuildRow(GameObject& root, float width) {
     emblem(CharacterType::Miniboss, "skull");
     emblem(CharacterType::Champion, "crown");
 
-    row.playerName = Label(root, Stretch({272, 20, 236, 28}), "", kLabel.Sized(46).Left());
+    row.playerName = Label(root, Stretch({272, 20, 246, 28}), "", kLabel.Sized(46).Left());
     row.playerPower = Counter(root, Right(118, 4, 190, 60), "", "heart").label;
 }
 
@@ -49,7 +51,7 @@ void FillPanel(LeaderboardManager& ladder, GameObject& panel, float width) {
     const MeterParts bar = Bar(panel, Top(0, 128, width - 340, 62), palette::kGo);
     ladder.leagueProgress = bar.fill;
     ladder.fightsInfo = bar.label;
-    ladder.panelBadge = Picture(panel, TopLeft(96, 76, 190), {});
+    ladder.panelBadge = Picture(panel, TopLeft(84, 70, 200), {});
 
     const ListParts list = ScrollList(panel, Stretch({kListMargin, kHeaderHeight, kListMargin, 44}), 1,
                                       LeaderboardManager::kRowGap);
@@ -76,13 +78,14 @@ LeaderboardManager& AddLadder(GameObject& parent, const Place& place) {
 
 LeaderboardManager& AddLadderWindow(GameObject& parent) {
     auto& ladder = parent.Add<LeaderboardManager>();
+    const Vec2 size{kWindowSize.x, Vexa::leagueInfo == Leagues::Beginner ? kBeginnerWindowHeight : kWindowSize.y};
     const DialogParts dialog =
-        Dialog(parent, "", kWindowSize, Call<&LeaderboardManager::ToggleLeaderBoard>(ladder, false),
+        Dialog(parent, "", size, Call<&LeaderboardManager::ToggleLeaderBoard>(ladder, false),
                palette::kVideo);
     ladder.leaderBoard = dialog->SetActive(false);
     ladder.panelLeagueName = dialog.title;
     ladder.closeBtn = dialog.close->Owner();
-    FillPanel(ladder, *dialog.window, kWindowSize.x);
+    FillPanel(ladder, *dialog.window, size.x);
     return ladder;
 }
 

@@ -1,0 +1,103 @@
+#include "content/characters/opponents.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "framework/match/match_setup.h"
+#include "framework/world/character_sandbox_movement.h"
+#include "meta/home/default_main_menu.h"
+#include "meta/league/leaderboard_manager.h"
+#include "meta/league/leaderboard_panel_template.h"
+#include "support/hub_test.h"
+
+namespace brawn {
+namespace {
+
+class LadderTest : public HubTest {
+protected:
+    LadderTest() { config.gameGUI.mainMenuScreen = MainMenuTemplate(); }
+
+    static void Reach(Leagues league, int level) {
+        Vexa::leagueInfo = league;
+        Vexa::leagueOpponents[league] = LeagueOpponents(league);
+        GameConstants::SetPref(std::string{NameOf(league)} + "_Level", level);
+    }
+    LeaderboardManager& AfterBattle(bool lost) {
+        Vexa::gamePlay = GamePlay::VersusMode;
+        const Template screen{"After", [lost](GameObject& root) { AddLadder(root, {}).isLoseScreen = lost; }};
+        GameObject& root = Instantiate(screen, &Vexa::canvas->Owner());
+        Tick();
+        return *root.GetInChildren<LeaderboardManager>();
+    }
+    /// Top first, each as rank:strength. The player's has a star, and a greyed one is in brackets.
+    static std::string Rows(const LeaderboardManager& ladder) {
+        std::string rows;
+        for (GameObject* child : ladder.contentContainer->Children()) {
+            const auto* row = child->Get<LeaderboardPanelTemplate>();
+            std::string text = row ? row->playerRank->text + ":" + row->playerPower->text
+                                   : child->GetInChildren<Text>()->text;
+            if (row == ladder.playerInfo.Get()) text += "*";
+            if (row && row->panelBase->color == row->dullColour) text = "(" + text + ")";
+            rows += (rows.empty() ? "" : " ") + text;
+        }
+        return rows;
+    }
+};
+
+TEST_F(LadderTest, ThePlayerStandsBelowTheNextOpponent) {
+    struct Case {
+        Leagues league;
+        int level, rank;
+        const char *title, *progress, *rows;
+    };
+    const Case cases[]{
+        {Leagues::Beginner, 1, 3, "BEGINNER'S LEAGUE", "0/2", "TIER 1 1:650 2:500 3:525*"},
+        {Leagues::Beginner, 2, 2, "BEGINNER'S LEAGUE", "1/2", "TIER 1 1:650 2:525* (3:500)"},
+        {Leagues::Expert, 3, 10, "EXPERT'S LEAGUE", "2/5",
+         "TIER 1 1:1500 2:950 3:900 4:850 5:800 6:750 TIER 2 7:950 8:650 9:600 10:525* (11:550) (12:500)"},
+        {Leagues::Legendary, 6, 7, "LEGENDARY'S LEAGUE", "0/6",
+         "TIER 1 1:1500 2:950 3:900 4:850 5:800 6:750 7:525* TIER 2 (8:950) (9:650) (10:600) (11:550) (12:500)"},
+    };
+    for (const Case& c : cases) {
+        Reach(c.league, c.level);
+        const LeaderboardManager& ladder = AfterBattle(true);
+        RunFor(2);
+        EXPECT_EQ(Rows(ladder), c.rows);
+        EXPECT_EQ(ladder.panelLeagueName->text, c.title);
+        EXPECT_EQ(ladder.fightsInfo->text, std::string{"TIER BATTLES: "} + c.progress);
+        EXPECT_EQ(GameConstants::playerRank, c.rank);
+        EXPECT_EQ(GameConstants::oppName, Match::NextOpponent()->characterName);
+        EXPECT_EQ(ladder.oppInfo->playerPower->text, std::to_string(Match::NextOpponentHealth()));
+    }
+}
+
+TEST_F(LadderTest, AWinSlidesThePlayerExactlyIntoTheOpponentsPlace) {
+    Reach(Leagues::Beginner, 1);
+    const LeaderboardManager& ladder = AfterBattle(false);
+    const float rung = ScreenRectOf(ladder.oppInfo->Owner()).Center().y;
+    RunFor(0.97f);
+    EXPECT_NEAR(ScreenRectOf(ladder.playerInfo->Owner()).Center().y, rung, 2);
+    RunFor(0.5f);
+    EXPECT_EQ(Rows(ladder), "TIER 1 1:650 2:525* (3:500)");
+    EXPECT_NEAR(ScreenRectOf(ladder.playerInfo->Owner()).Center().y, rung, 0.1);
+}
+
+TEST_F(LadderTest, AtHomeItIsRebuiltOnlyForNewStrengthAndLeavesABusyPlayerFrozen) {
+    GameConstants::SetIntPref(integerPref::GamePlayed, 1);
+    Reach(Leagues::Beginner, 1);
+    EnterSandbox();
+    DefaultMainMenu& home = *DefaultMainMenu::instance;
+    LeaderboardManager& ladder = *home.ladderPanel;
+    EXPECT_FALSE(ladder.leaderBoard->IsActive());
+
+    const Ref<LeaderboardPanelTemplate> first = ladder.playerInfo;
+    ladder.ToggleLeaderBoard(true);
+    EXPECT_TRUE(first);
+    GameConstants::AddToIntPref(integerPref::Power_Level_, 1);
+    home.fightMenu->SetActive(true);
+    ladder.ToggleLeaderBoard(false);
+    EXPECT_EQ(Rows(ladder), "TIER 1 1:650 2:500 3:550*");
+    EXPECT_FALSE(Vexa::player->Get<CharacterSandboxMovement>()->IsEnabled());
+}
+
+}  // namespace
+}  // namespace brawn
