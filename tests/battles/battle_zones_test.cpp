@@ -31,7 +31,8 @@ protected:
 
     template <class Zone>
     static Zone& Put() {
-        return ActivitySpot::Build(*Vexa::stage, "Zone", Vexa::stage->InverseTransformPoint(kSpot), {"glove", "", kWhite})
+        return ActivitySpot::Build(*Vexa::stage, "Zone", Vexa::stage->InverseTransformPoint(kSpot),
+                                   {"glove", "", kWhite})
             .Owner()
             .Add<Zone>();
     }

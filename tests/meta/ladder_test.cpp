@@ -55,7 +55,8 @@ TEST_F(LadderTest, ThePlayerStandsBelowTheNextOpponent) {
         {Leagues::Expert, 3, 10, "EXPERT'S LEAGUE", "2/5",
          "TIER 1 1:1500 2:950 3:900 4:850 5:800 6:750 TIER 2 7:950 8:650 9:600 10:525* (11:550) (12:500)"},
         {Leagues::Legendary, 6, 7, "LEGENDARY'S LEAGUE", "0/6",
-         "TIER 1 1:1500 2:950 3:900 4:850 5:800 6:750 7:525* TIER 2 (8:950) (9:650) (10:600) (11:550) (12:500)"},
+         "TIER 1 1:1500 2:950 3:900 4:850 5:800 6:750 7:525* TIER 2 (8:950) (9:650) (10:600) (11:550) "
+         "(12:500)"},
     };
     for (const Case& c : cases) {
         Reach(c.league, c.level);

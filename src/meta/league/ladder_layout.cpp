@@ -78,10 +78,10 @@ LeaderboardManager& AddLadder(GameObject& parent, const Place& place) {
 
 LeaderboardManager& AddLadderWindow(GameObject& parent) {
     auto& ladder = parent.Add<LeaderboardManager>();
-    const Vec2 size{kWindowSize.x, Vexa::leagueInfo == Leagues::Beginner ? kBeginnerWindowHeight : kWindowSize.y};
-    const DialogParts dialog =
-        Dialog(parent, "", size, Call<&LeaderboardManager::ToggleLeaderBoard>(ladder, false),
-               palette::kVideo);
+    const Vec2 size{kWindowSize.x,
+                    Vexa::leagueInfo == Leagues::Beginner ? kBeginnerWindowHeight : kWindowSize.y};
+    const DialogParts dialog = Dialog(
+        parent, "", size, Call<&LeaderboardManager::ToggleLeaderBoard>(ladder, false), palette::kVideo);
     ladder.leaderBoard = dialog->SetActive(false);
     ladder.panelLeagueName = dialog.title;
     ladder.closeBtn = dialog.close->Owner();
