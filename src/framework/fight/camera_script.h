@@ -38,7 +38,6 @@ private:
     struct Shot {
         Vec3 focus{0};
         float yaw = 0;
-        float pitch = 0;
         /// What fits across the picture at the focus.
         float width = 0;
         float fieldOfView = 0;
@@ -50,8 +49,7 @@ private:
 
     Ref<Camera> camera_;
     Shot shot_;
-    float shake_ = 0;
-    float shotSeconds_ = 0;
+    float lunge_ = 0;
 };
 
 }  // namespace brawn

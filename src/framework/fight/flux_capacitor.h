@@ -42,12 +42,15 @@ public:
     /// Spawns the two chosen fighters under the match's root.
     void BeginMatch(GameObject& root);
     void EndMatch();
-    /// Null outside a match.
+    /// The latest match; null before the first.
     RunningFight* Fight() const { return fight_.get(); }
 
 private:
     void StartRound();
-    void StepRound();
+    void CastRound();
+    void SetTimer();
+    void StepFight(std::uint32_t player1Inputs, std::uint32_t player2Inputs);
+    void StepScreens(std::uint32_t player1Inputs, std::uint32_t player2Inputs);
 
     std::unique_ptr<RunningFight> fight_;
     std::uint32_t previousInputs_[2] = {};

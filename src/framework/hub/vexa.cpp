@@ -7,6 +7,8 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "framework/config/global_info.h"
+#include "framework/fight/flux_capacitor.h"
+#include "framework/fight/replay_mode.h"
 #include "framework/hub/camera_fade.h"
 #include "framework/profile/game_constants.h"
 #include "framework/screens/vexa_screen.h"
@@ -50,6 +52,7 @@ void Vexa::Awake() {
     canvas = Owner().AddChild("Canvas").Add<Canvas>(sorting::kHub);
     canvas->Owner().Add<CanvasGroup>();
     CameraFade::Build(Owner());
+    fluxCapacitor = Owner().Add<FluxCapacitor>();
     TouchControls::Build(Owner());
 
     if (config.gameGUI.headerMenu) {
@@ -84,18 +87,21 @@ void Vexa::Start() {
 }
 
 void Vexa::FixedUpdate() {
-    if (!isPaused()) CountDown(delayedSynchronizedActions);
-    CountDown(pendingScreenChange);
-    CountDown(delayedLocalActions);
-
-    const StepInputs inputs;
-    for (const Ref<VexaScreen>& screen : {battleGUI, currentScreen}) {
-        if (screen && screen->IsVisible()) screen->DoFixedUpdate(inputs);
-    }
+    if (replayMode && replayMode->isPlayback) return replayMode->StepPlayback();
+    fluxCapacitor->DoFixedUpdate();
     if (Input::KeyDown(Key::Escape) && EventSystem::IsEnabled() && currentScreen &&
         currentScreen->IsVisible()) {
         currentScreen->OnBackBtn();
     }
+}
+
+void Vexa::CountDownSynchronizedActions() {
+    CountDown(delayedSynchronizedActions);
+}
+
+void Vexa::CountDownLocalActions() {
+    CountDown(pendingScreenChange);
+    CountDown(delayedLocalActions);
 }
 
 Fix64 Vexa::fixedDeltaTime() {

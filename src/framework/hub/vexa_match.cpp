@@ -1,21 +1,39 @@
 #include "engine/assets/assets.h"
 #include "engine/core/log.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/canvas.h"
 #include "framework/config/challenge_info.h"
 #include "framework/config/global_info.h"
+#include "framework/fight/controls_script.h"
+#include "framework/fight/flux_capacitor.h"
+#include "framework/fight/replay_mode.h"
+#include "framework/fight/running_fight.h"
 #include "framework/hub/camera_fade.h"
 #include "framework/hub/stage_light.h"
 #include "framework/hub/vexa.h"
 #include "framework/profile/game_constants.h"
 #include "framework/screens/vexa_screen.h"
+#include "framework/world/touch_controls.h"
 
 namespace brawn {
 namespace {
 
 constexpr const char* kMainScene = "MainMenu";
+constexpr Vec3 kSandboxStagePlace{52.1f, 2.1f, 47.6f};
+constexpr int kSceneLoadSteps = 3;
 
-// By player number.
-auto& isCPU = PerRun<std::map<int, bool>>();
+void BuildStage(const StageOptions& options, GameObject& root) {
+    if (!options.stagePath.empty()) {
+        Scenes::LoadAdditive(options.stagePath);
+        return Vexa::DelayLocalAction([path = options.stagePath] { Scenes::SetActive(path); }, kSceneLoadSteps);
+    }
+    if (!options.prefab) return;
+    Instantiate(options.prefab, &root, [&](GameObject& stage) {
+        if (options.stageName != "SandBox") return;
+        Log::Info("Sandbox stage");
+        stage.SetPosition(kSandboxStagePlace);
+    });
+}
 
 }  // namespace
 
@@ -57,11 +75,16 @@ const CharacterInfo& Vexa::CurrentCharacter() {
 }
 
 void Vexa::SetCPU(int playerNumber, bool cpuToggle) {
-    if (playerNumber == 1 || playerNumber == 2) isCPU[playerNumber] = cpuToggle;
+    if (VexaController* controller = GetController(playerNumber)) controller->isCPU = cpuToggle;
 }
 
 bool Vexa::GetCPU(int playerNumber) {
-    return isCPU.contains(playerNumber) && isCPU[playerNumber];
+    return GetController(playerNumber) && GetController(playerNumber)->isCPU;
+}
+
+VexaController* Vexa::GetController(int playerNumber) {
+    const bool exists = fluxCapacitor && (playerNumber == 1 || playerNumber == 2);
+    return exists ? &fluxCapacitor->controllers[playerNumber - 1] : nullptr;
 }
 
 Ref<ControlsScript> Vexa::GetControlsScript(int playerNumber) {
@@ -103,6 +126,7 @@ void Vexa::StartGame(float fadeTime) {
 
 void Vexa::_StartGame(float fadeTime) {
     HideScreen(currentScreen);
+    EndGame();
     CameraFade::StartAlphaFade(config.gameGUI.screenFadeColor, CameraFade::Direction::In, fadeTime);
     GameConstants::firstTimePlay = false;
     if (!config.gameGUI.battleGUI) {
@@ -111,6 +135,35 @@ void Vexa::_StartGame(float fadeTime) {
     if (!GetPlayer1()) return Log::Error("No character selected for player 1.");
     if (!GetPlayer2()) return Log::Error("No character selected for player 2.");
     if (!GetStage()) return Log::Error("No stage selected.");
+
+    gameEngine = CreateObject("Game");
+    spawnPool = gameEngine->AddChild("SpawnPool");
+    BuildStage(*GetStage(), *gameEngine);
+    config.currentRound = 1;
+    config.lockInputs = true;
+    gameRunning = true;
+    timeScale = config.gameSpeed;
+    TouchControls::instance->Owner().SetActive(true);
+    TouchControls::instance->TogglePauseBtn();
+
+    // The HUD comes before the fighters, because it chooses the rounds and the timer.
+    if (config.gameGUI.battleGUI) {
+        const auto adopt = [](GameObject& hud) { battleGUI = hud.Get<VexaScreen>(); };
+        Instantiate(config.gameGUI.battleGUI, &canvas->Owner(), adopt);
+        battleGUI->OnShow();
+    }
+    fluxCapacitor->BeginMatch(*gameEngine);
+    if (config.gameGUI.replayTools) replayMode = gameEngine->AddChild(config.gameGUI.replayTools).Get<ReplayMode>();
+    OnGamePaused.Raise(false);
+    OnGameBegin.Raise(*p1ControlsScript, *p2ControlsScript, *GetStage());
+}
+
+void Vexa::StartFight() {
+    if (gameMode != GameMode::ChallengeMode && !GameConstants::isTutorial) {
+        OnNewAlert.Raise(config.selectedLanguage.fight, nullptr);
+    }
+    config.lockInputs = config.lockMovements = false;
+    if (p1ControlsScript) RunningFight::Current().state.timerPaused = false;
 }
 
 void Vexa::EndGame() {
@@ -121,6 +174,10 @@ void Vexa::EndGame() {
     }
     if (const Ref<GameObject> root = std::exchange(gameEngine, nullptr)) {
         ClearDelayedActions();
+        ForgetSpawnedObjects();
+        fluxCapacitor->EndMatch();
+        spawnPool = nullptr;
+        replayMode = nullptr;
         if (GetStage() && !GetStage()->stagePath.empty()) {
             Scenes::Unload(GetStage()->stagePath);
             Scenes::SetActive(kMainScene);

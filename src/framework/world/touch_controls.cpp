@@ -1,6 +1,7 @@
 #include "framework/world/touch_controls.h"
 
 #include "engine/ui/canvas.h"
+#include "framework/fight/fight_pad.h"
 #include "framework/hub/vexa.h"
 #include "framework/sorting_order.h"
 #include "framework/world/joystick.h"
@@ -11,7 +12,7 @@ void TouchControls::Build(GameObject& parent) {
     GameObject& rig = parent.AddChild("TouchControls");
     rig.Add<Canvas>(sorting::kTouchControls);
     Joystick::Build(rig);
-    rig.Add<TouchControls>();
+    rig.Add<TouchControls>().pauseBtn = FightPad::Build(rig).pauseBtn;
 }
 
 void TouchControls::TogglePauseBtn() {

@@ -95,11 +95,13 @@ void DefaultMainMenu::StartBattle() {
 }
 
 void DefaultMainMenu::DebugBtn() {
-    const GlobalInfo& config = Vexa::config;
+    GlobalInfo& config = Vexa::config;
     if (std::ssize(config.beginners) <= kPracticeOpponent || std::ssize(config.stages) <= kPracticeStage) {
         return GoToBlackHole();
     }
+    Vexa::TearDownForBattle(GamePlay::VersusMode);
     Vexa::gameMode = GameMode::TrainingRoom;
+    config.roundOptions.totalRounds = 1;
     Vexa::SetPlayer1(config.characters.front());
     Vexa::SetPlayer2(config.beginners[kPracticeOpponent]);
     Vexa::SetStage(config.stages[kPracticeStage]);

@@ -2,6 +2,7 @@
 
 #include "framework/character/morph_controller.h"
 #include "framework/config/global_info.h"
+#include "framework/fight/controls_script.h"
 #include "framework/hub/vexa.h"
 #include "framework/profile/game_constants.h"
 #include "framework/screens/cut_scene_base.h"
@@ -31,7 +32,7 @@ int Threshold(const std::vector<int>& thresholds, int level) {
 
 // At the punching bag the player is the first fighter of a match.
 void PumpPlayer() {
-    const Ref<GameObject> holder = Vexa::player ? Vexa::player : Vexa::gameEngine;
+    const Ref<GameObject> holder = Vexa::p1ControlsScript ? Vexa::p1ControlsScript->character : Vexa::player;
     if (auto* morph = holder ? holder->GetInChildren<MorphController>() : nullptr) morph->UpdateMuscles();
 }
 

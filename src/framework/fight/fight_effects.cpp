@@ -1,0 +1,69 @@
+#include "framework/fight/fight_effects.h"
+
+#include "framework/config/global_info.h"
+#include "framework/effects/effects.h"
+#include "framework/fight/camera_script.h"
+#include "framework/fight/controls_script.h"
+#include "framework/fight/fighter_view.h"
+#include "framework/fight/hit_boxes_script.h"
+#include "framework/fight/sim/fight_sim.h"
+#include "framework/hub/vexa.h"
+
+namespace brawn {
+namespace {
+
+/// From a fighter's centre to the skin that faces the opponent.
+constexpr float kBodyRadius = 1.1f;
+
+const HitTypeOptions& OptionsFor(const Hit& hit) {
+    const HitOptions& options = Vexa::config.hitOptions;
+    switch (hit.strength) {
+        case Hit::Strength::Weak: return options.weakHit;
+        case Hit::Strength::Medium: return options.mediumHit;
+        case Hit::Strength::Heavy: return options.heavyHit;
+        case Hit::Strength::Crushing: break;
+    }
+    return options.crushingHit;
+}
+
+Vec3 PointOfImpact(const Hit& hit, const MoveInfo& move, const ControlsScript& attacker) {
+    // A finisher throws its victim about, so only the striking limb knows where the two meet.
+    if (!move.victimState.empty()) {
+        if (GameObject* limb = HitBoxesScript::On(*attacker.character).GetTransform(hit.bodyPart)) {
+            return limb->Position();
+        }
+    }
+    const Vec3 from = attacker.character->Position();
+    const Vec3 to = attacker.opControlsScript->character->Position();
+    Vec3 point = MoveTowards(to, from, kBodyRadius);
+    point.y = from.y + static_cast<float>(hit.bottom + hit.top) / 2;
+    return point;
+}
+
+void Impact(const HitTypeOptions& options, const FightEvent& event, const ControlsScript& attacker) {
+    if (options.hitParticle) {
+        effects::PlayAt(options.hitParticle, PointOfImpact(*event.hit, *event.move, attacker), options.particleScale);
+    }
+    Vexa::PlaySound(options.hitSound);
+    if (Vexa::cameraScript) Vexa::cameraScript->Shake(options.shakeDensity);
+    ControlsScript::HapticsCheck(options);
+}
+
+}  // namespace
+
+void PlayFightEffects(const FightEvent& event, ControlsScript& fighter) {
+    using Kind = FightEvent::Kind;
+    const HitOptions& options = Vexa::config.hitOptions;
+    ControlsScript& opponent = *fighter.opControlsScript;
+    switch (event.kind) {
+        case Kind::Move: return Vexa::PlaySound(event.move->swingSound);
+        case Kind::Hit:
+            Impact(OptionsFor(*event.hit), event, fighter);
+            return opponent.Owner().Get<FighterView>()->Flinch();
+        case Kind::Block: return Impact(options.block, event, opponent);
+        case Kind::Parry: return Impact(options.parry, event, opponent);
+        default: return;
+    }
+}
+
+}  // namespace brawn
