@@ -3,6 +3,8 @@
 #include "content/characters/opponents.h"
 #include "content/characters/roster.h"
 #include "content/config/screens.h"
+#include "content/fight/hit_options.h"
+#include "content/fight/move_set.h"
 #include "content/gym/training_modes.h"
 #include "content/stages/arena.h"
 #include "content/stages/beach.h"
@@ -28,6 +30,8 @@ GlobalInfo Configuration() {
     config.bosses = HeavyBosses();
 
     config.stages = FightStages();
+    config.moveSet = FighterMoves();
+    config.hitOptions = FightHitOptions();
 
     config.gyms.resize(kGymCount);
     config.gyms[GlobalInfo::kBeachGym] = BeachStage();

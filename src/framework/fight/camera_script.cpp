@@ -45,7 +45,8 @@ float HalfWidthAtOne(float fieldOfView) {
 Bounds BonesOf(const ControlsScript& fighter, Bounds box) {
     const GameObject& ring = *fighter.Owner().Parent();
     for (const HitBox& part : HitBoxesScript::On(*fighter.character).hitBoxes) {
-        if (part.bodyPart != BodyPart::root) box.Include(ring.InverseTransformPoint(part.position->Position()));
+        if (part.bodyPart != BodyPart::root)
+            box.Include(ring.InverseTransformPoint(part.position->Position()));
     }
     return box;
 }
@@ -97,7 +98,8 @@ CameraScript::Shot CameraScript::Wanted() {
     const RunningFight& fight = RunningFight::Current();
     CameraOptions& options = Vexa::config.cameraOptions;
     const int victim = fight.state.Player(1).victimOf != FighterState::kNoMove   ? 1
-                       : fight.state.Player(2).victimOf != FighterState::kNoMove ? 2 : 0;
+                       : fight.state.Player(2).victimOf != FighterState::kNoMove ? 2
+                                                                                 : 0;
     const int star = fight.matchWinner ? fight.matchWinner : victim ? 3 - victim : 0;
     isKOMove = victim && !fight.matchWinner;
 
@@ -124,7 +126,8 @@ CameraScript::Shot CameraScript::Wanted() {
         const Bounds both = BonesOf(hero, BonesOf(*hero.opControlsScript, {}));
         shot.focus += Vec3{both.Center().x, std::max(kFocusHeight, both.Center().y), 0};
         shot.yaw = -side * kFinisherYaw;
-        shot.width = std::max({kClosestWidth, both.Size().x + kFinisherMargin, both.max.y * kPictureShape + kFinisherMargin});
+        shot.width = std::max(
+            {kClosestWidth, both.Size().x + kFinisherMargin, both.max.y * kPictureShape + kFinisherMargin});
     } else {
         shot.focus += Vec3{hero.Owner().LocalPosition().x, kFocusHeight, 0};
         shot.yaw = side * kFightYaw;

@@ -61,10 +61,13 @@ const MoveInfo* ControlsScript::currentMove() const {
     return move == FighterState::kNoMove ? nullptr : &Vexa::config.moveSet.moves.at(move);
 }
 
-void ControlsScript::CastMove(const MoveInfo* move, bool overrideCurrentMove, bool forceGrounded, bool castWarning) {
+void ControlsScript::CastMove(const MoveInfo* move, bool overrideCurrentMove, bool forceGrounded,
+                              bool castWarning) {
     if (!move) return;
-    const bool known = RunningFight::Current().Sim().CastMove(playerNum, move->moveName, overrideCurrentMove, forceGrounded);
-    if (!known && castWarning) Log::Error("Move '{}' could not be found under this character's move set.", move->moveName);
+    const bool known =
+        RunningFight::Current().Sim().CastMove(playerNum, move->moveName, overrideCurrentMove, forceGrounded);
+    if (!known && castWarning)
+        Log::Error("Move '{}' could not be found under this character's move set.", move->moveName);
     if (known && !overrideCurrentMove) Log::Info("{}", move->moveName);
 }
 

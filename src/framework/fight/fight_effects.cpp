@@ -42,7 +42,8 @@ Vec3 PointOfImpact(const Hit& hit, const MoveInfo& move, const ControlsScript& a
 
 void Impact(const HitTypeOptions& options, const FightEvent& event, const ControlsScript& attacker) {
     if (options.hitParticle) {
-        effects::PlayAt(options.hitParticle, PointOfImpact(*event.hit, *event.move, attacker), options.particleScale);
+        effects::PlayAt(options.hitParticle, PointOfImpact(*event.hit, *event.move, attacker),
+                        options.particleScale);
     }
     Vexa::PlaySound(options.hitSound);
     if (Vexa::cameraScript) Vexa::cameraScript->Shake(options.shakeDensity);

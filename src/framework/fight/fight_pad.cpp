@@ -1,8 +1,8 @@
 #include "framework/fight/fight_pad.h"
 
 #include "engine/input/input.h"
-#include "engine/ui/selectable.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/selectable.h"
 #include "framework/config/global_info.h"
 #include "framework/fight/vexa_controller.h"
 #include "framework/hub/vexa.h"
@@ -27,17 +27,20 @@ FightPad& FightPad::Build(GameObject& canvas) {
     GameObject& root = Group(canvas, Stretch(), "FightPad");
     auto& pad = root.Add<FightPad>();
     pad.buttons = Group(root, Stretch(), "Buttons").SetActive(false);
-    const auto add = [&](float column, Color color, const char* icon, const char* caption, Operation<> operation) {
+    const auto add = [&](float column, Color color, const char* icon, const char* caption,
+                         Operation<> operation) {
         const Place place = Bottom(column * kButtonPitch, kButtonHeight, kButtonSize, kButtonSize);
-        IconButton(*pad.buttons, place, color, icon, std::move(operation), caption).button->clickOnPress = true;
+        IconButton(*pad.buttons, place, color, icon, std::move(operation), caption).button->clickOnPress =
+            true;
     };
     add(-1, palette::kPlayer, "shield", "Block", Call<&FightPad::Block>(pad));
     add(0, palette::kGo, "jump", "Jump", Call<&FightPad::Jump>(pad));
     add(1, palette::kOrange, "kick", "Kick", Call<&FightPad::Kick>(pad));
 
     pad.pauseHolder = Group(root, Stretch(), "PauseHolder").SetActive(false);
-    pad.pauseBtn = RoundButton(*pad.pauseHolder, BottomRight(90, kButtonHeight, 110, 110), palette::kDusk, "pause",
-                               Call<&FightPad::Pause>(pad)).root;
+    pad.pauseBtn = RoundButton(*pad.pauseHolder, BottomRight(90, kButtonHeight, 110, 110), palette::kDusk,
+                               "pause", Call<&FightPad::Pause>(pad))
+                       .root;
     return pad;
 }
 

@@ -34,8 +34,8 @@ constexpr float kFallShake = 0.4f;
 bool IsReeling(const FighterState& state) {
     using enum BasicMoveReference;
     return state.currentMove == FighterState::kNoMove && state.victimOf == FighterState::kNoMove &&
-           (state.basicMove == getHitHigh || state.basicMove == getHitLow || state.basicMove == getHitKnockBack ||
-            state.basicMove == fallDown);
+           (state.basicMove == getHitHigh || state.basicMove == getHitLow ||
+            state.basicMove == getHitKnockBack || state.basicMove == fallDown);
 }
 
 float YawOf(const FighterState& state, float turn) {
@@ -77,7 +77,8 @@ void FighterView::Place(const FighterState& state, bool celebrating) {
     const bool inLine = state.victimOf != FighterState::kNoMove || (move && !move->victimState.empty());
     yaw_ = Lerp(yaw_, celebrating ? kFacingCamera : YawOf(state, inLine ? 0 : kTurnToCamera), kTurnRate);
 
-    const float shudder = kShudder * static_cast<float>(flinchTicks_ % 2 ? flinchTicks_ : -flinchTicks_) / kFlinchTicks;
+    const float shudder =
+        kShudder * static_cast<float>(flinchTicks_ % 2 ? flinchTicks_ : -flinchTicks_) / kFlinchTicks;
     Owner().SetLocalPosition({static_cast<float>(state.x) + shudder, static_cast<float>(state.y), 0});
     Owner().SetLocalRotation(Euler(0, yaw_, 0));
 }
@@ -104,7 +105,8 @@ void FighterView::MakeFace(const FighterState& state) {
     if (!faces) return;
     const MoveInfo* move = fighter_->currentMove();
     Switch(faces->angryExp, angry_, move && !move->hits.empty());
-    Switch(faces->cryExp, hurt_, IsReeling(state) || state.stunnedIdle || state.victimOf != FighterState::kNoMove);
+    Switch(faces->cryExp, hurt_,
+           IsReeling(state) || state.stunnedIdle || state.victimOf != FighterState::kNoMove);
 }
 
 void FighterView::FollowGround(const FighterState& state) {
@@ -115,7 +117,8 @@ void FighterView::FollowGround(const FighterState& state) {
     }
 
     const bool falling = state.isDead || state.victimOf != FighterState::kNoMove;
-    const GameObject* head = falling ? HitBoxesScript::On(*fighter_->character).GetTransform(BodyPart::head) : nullptr;
+    const GameObject* head =
+        falling ? HitBoxesScript::On(*fighter_->character).GetTransform(BodyPart::head) : nullptr;
     const float floor = Owner().Parent()->Position().y;
     const bool floored = head && head->Position().y - floor < kFlooredHeight;
     if (!std::exchange(floored_, floored) && floored) {

@@ -26,7 +26,8 @@ ControlsScript& SpawnFighter(GameObject& ring, int number, const CharacterInfo& 
         fighter.playerNum = number;
         fighter.myInfo = info;
         fighter.challengeMode = number == 1 && Vexa::gameMode == GameMode::ChallengeMode;
-        fighter.character = info.characterPrefab ? object.AddChild(info.characterPrefab) : object.AddChild("Body");
+        fighter.character =
+            info.characterPrefab ? object.AddChild(info.characterPrefab) : object.AddChild("Body");
         auto* props = fighter.character->Get<PropsManager>();
         if (props && number == 1) props->SetPlayerOneProps(info.characterID);
         ParticleEffectsPlayer::On(*fighter.character);
@@ -38,7 +39,8 @@ ControlsScript& SpawnFighter(GameObject& ring, int number, const CharacterInfo& 
 /// Empty for a name that is none, or that leads out of the data folder.
 std::filesystem::path WithinDataFolder(const std::string& name) {
     const auto relative = std::filesystem::path{name}.lexically_normal();
-    const bool inside = relative.has_filename() && relative != "." && !relative.has_root_path() && *relative.begin() != "..";
+    const bool inside =
+        relative.has_filename() && relative != "." && !relative.has_root_path() && *relative.begin() != "..";
     return inside ? Application::DataFolder() / relative : std::filesystem::path{};
 }
 

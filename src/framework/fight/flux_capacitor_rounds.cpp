@@ -72,7 +72,8 @@ void FluxCapacitor::SetWinner(ControlsScript& winner) {
     if (winner.roundsWon <= config.roundOptions.totalRounds / 2 && !winner.challengeMode) {
         return Vexa::DelaySynchronizedAction([this] { NewRound(); }, config.roundOptions._newRoundDelay);
     }
-    const bool offerRevive = winner.playerNum == 2 && !winner.revived && Vexa::gameMode == GameMode::LevelsMode;
+    const bool offerRevive =
+        winner.playerNum == 2 && !winner.revived && Vexa::gameMode == GameMode::LevelsMode;
     if (!offerRevive || !config.gameGUI.outroCutscene) return ReviveFailed(winner);
     winner.revived = true;
     ShowInterface(false);
@@ -86,7 +87,8 @@ void FluxCapacitor::NewRound() {
     Fix64 wait = kBreather;
     if (config.roundOptions.resetPositions) {
         wait = config.gameGUI.roundFadeDuration / 2;
-        CameraFade::StartAlphaFade(config.gameGUI.screenFadeColor, CameraFade::Direction::Out, static_cast<float>(wait));
+        CameraFade::StartAlphaFade(config.gameGUI.screenFadeColor, CameraFade::Direction::Out,
+                                   static_cast<float>(wait));
     }
     Vexa::DelaySynchronizedAction([this] { StartRound(); }, wait);
 }
@@ -100,7 +102,8 @@ void FluxCapacitor::StartRound() {
     for (const int player : {1, 2}) {
         if (!config.roundOptions.resetPositions) state.Player(player).x = before.Player(player).x;
         ControlsScript& fighter = *Vexa::GetControlsScript(player);
-        if (const auto& stars = ParticleEffectsPlayer::On(*fighter.character).stunEffect) stars->SetActive(false);
+        if (const auto& stars = ParticleEffectsPlayer::On(*fighter.character).stunEffect)
+            stars->SetActive(false);
         Vexa::OnLifePointsChange.Raise(static_cast<float>(fighter.currentLifePoints()), fighter);
     }
     SetTimer();
@@ -130,7 +133,8 @@ void FluxCapacitor::ReviveFailed(ControlsScript& winner, Fix64 /*timer*/) {
     if (fight_->matchWinner) return;
     fight_->matchWinner = winner.playerNum;
     winner.CastMove(Vexa::config.moveSet.Find("Outro"), true, true);
-    if (winner.playerNum == 1) effects::PlayAt(effects::Confetti(), winner.Owner().Position() + kConfettiPlace);
+    if (winner.playerNum == 1)
+        effects::PlayAt(effects::Confetti(), winner.Owner().Position() + kConfettiPlace);
     TouchControls::instance->Owner().SetActive(true);
     Vexa::FireGameEnds(&winner, winner.opControlsScript.Get());
 }

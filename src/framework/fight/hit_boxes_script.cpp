@@ -4,8 +4,8 @@ namespace brawn {
 namespace {
 
 constexpr std::pair<BodyPart, const char*> kBones[] = {
-    {BodyPart::head, "Head"}, {BodyPart::upperTorso, "Chest"}, {BodyPart::lowerTorso, "Hips"},
-    {BodyPart::leftHand, "LeftHand"}, {BodyPart::rightHand, "RightHand"}, {BodyPart::leftFoot, "LeftFoot"},
+    {BodyPart::head, "Head"},           {BodyPart::upperTorso, "Chest"},    {BodyPart::lowerTorso, "Hips"},
+    {BodyPart::leftHand, "LeftHand"},   {BodyPart::rightHand, "RightHand"}, {BodyPart::leftFoot, "LeftFoot"},
     {BodyPart::rightFoot, "RightFoot"}, {BodyPart::root, "Root"},
 };
 

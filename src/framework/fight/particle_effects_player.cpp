@@ -43,8 +43,10 @@ void ParticleEffectsPlayer::PlayParticleEffect() {
     for (MoveParticleEffect& entry : particleEffects) {
         entry.casted = true;
         const ParticleInfo& info = entry.particleEffect;
-        const int frames = static_cast<int>(std::nearbyint(info.duration * static_cast<float>(Vexa::config.fps)));
-        const std::string id = info.prefab.name + std::to_string(Vexa::currentFrame) + std::to_string(++number);
+        const int frames =
+            static_cast<int>(std::nearbyint(info.duration * static_cast<float>(Vexa::config.fps)));
+        const std::string id =
+            info.prefab.name + std::to_string(Vexa::currentFrame) + std::to_string(++number);
         const Quat rotation = info.overrideRotation ? Euler(info.initialRotation) : kNoRotation;
         GameObject* effect = Vexa::SpawnGameObject(info.prefab, Vec3{0}, rotation, frames, id);
         if (!effect) continue;
@@ -55,7 +57,8 @@ void ParticleEffectsPlayer::PlayParticleEffect() {
         effect->SetPosition(part->Position());
         if (info.stick && !fighter) effect->SetLocalScale(effect->LocalScale() * kScaleOutsideFights);
         if (info.stick && info.followRotation) effect->GetOrAdd<StickyGameObject>();
-        effect->SetLocalPosition((info.lockLocalPosition ? Vec3{0} : effect->LocalPosition()) + info.positionOffSet);
+        effect->SetLocalPosition((info.lockLocalPosition ? Vec3{0} : effect->LocalPosition()) +
+                                 info.positionOffSet);
     }
 }
 

@@ -10,10 +10,13 @@
 namespace brawn {
 namespace {
 
-static_assert(BitOf(ButtonPress::Button1) == FightButton::kAttack && BitOf(ButtonPress::Kick) == FightButton::kKick &&
-              BitOf(ButtonPress::Jump) == FightButton::kJump && BitOf(ButtonPress::Block) == FightButton::kBlock);
+static_assert(BitOf(ButtonPress::Button1) == FightButton::kAttack &&
+              BitOf(ButtonPress::Kick) == FightButton::kKick &&
+              BitOf(ButtonPress::Jump) == FightButton::kJump &&
+              BitOf(ButtonPress::Block) == FightButton::kBlock);
 
-constexpr ButtonPress kFightButtons[] = {ButtonPress::Button1, ButtonPress::Kick, ButtonPress::Jump, ButtonPress::Block};
+constexpr ButtonPress kFightButtons[] = {ButtonPress::Button1, ButtonPress::Kick, ButtonPress::Jump,
+                                         ButtonPress::Block};
 constexpr Fix64 kKnockOutSpeed = 0.3f;
 constexpr int kKnockOutSteps = 50;
 
@@ -42,7 +45,8 @@ void RunningFight::Step(std::array<std::uint32_t, 2> pressed) {
         if (!fighter) return;
         std::uint32_t& buttons = pressed[player - 1];
         if (Vexa::GetCPU(player)) {
-            buttons = ComputerInputs(state, config.moveSet, player, config.aiOptions, fighter->myInfo.aiInstructionsSet);
+            buttons = ComputerInputs(state, config.moveSet, player, config.aiOptions,
+                                     fighter->myInfo.aiInstructionsSet);
         }
         Vexa::OnInput.Raise(buttons, player);
         for (const ButtonPress button : kFightButtons) {
@@ -85,24 +89,18 @@ void RunningFight::Hear(const FightEvent& event) {
             state.Player(event.player).baseDamage = fighter->myInfo.baseDamage;
             return;
         case Block: return Vexa::OnBlock.Raise(*event.hit, *event.move, *fighter);
-        case Parry:
-            Vexa::OnParry.Raise(*event.hit, *event.move, *fighter);
-            return praise(texts.parry);
+        case Parry: Vexa::OnParry.Raise(*event.hit, *event.move, *fighter); return praise(texts.parry);
         case CounterHit: return praise(texts.counterHit);
         case FirstHit: return praise(texts.firstHit);
         case Combo: return praise(texts.combo);
         case LifeChange: return Vexa::OnLifePointsChange.Raise(static_cast<float>(event.value), *fighter);
         case SideSwitch: return Vexa::OnSideSwitch.Raise(static_cast<int>(event.value), *fighter);
         case IntroStart: return Vexa::OnIntroStart.Raise(*fighter);
-        case IntroFinish:
-            --introsLeft;
-            return Vexa::OnIntroFinish.Raise(*fighter);
+        case IntroFinish: --introsLeft; return Vexa::OnIntroFinish.Raise(*fighter);
         case OutroStart:
             if (!std::exchange(outroAnnounced_, true)) Vexa::OnOutroPlayed.Raise(*fighter);
             return;
-        case KnockOut:
-            SlowDownForKnockOut();
-            return Vexa::OnNewAlert.Raise(texts.ko, nullptr);
+        case KnockOut: SlowDownForKnockOut(); return Vexa::OnNewAlert.Raise(texts.ko, nullptr);
         case RoundOver: roundWinner = event.player; return;
         case OutroFinish:
         case Timer:

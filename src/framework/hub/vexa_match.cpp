@@ -25,7 +25,8 @@ constexpr int kSceneLoadSteps = 3;
 void BuildStage(const StageOptions& options, GameObject& root) {
     if (!options.stagePath.empty()) {
         Scenes::LoadAdditive(options.stagePath);
-        return Vexa::DelayLocalAction([path = options.stagePath] { Scenes::SetActive(path); }, kSceneLoadSteps);
+        return Vexa::DelayLocalAction([path = options.stagePath] { Scenes::SetActive(path); },
+                                      kSceneLoadSteps);
     }
     if (!options.prefab) return;
     Instantiate(options.prefab, &root, [&](GameObject& stage) {
@@ -153,7 +154,8 @@ void Vexa::_StartGame(float fadeTime) {
         battleGUI->OnShow();
     }
     fluxCapacitor->BeginMatch(*gameEngine);
-    if (config.gameGUI.replayTools) replayMode = gameEngine->AddChild(config.gameGUI.replayTools).Get<ReplayMode>();
+    if (config.gameGUI.replayTools)
+        replayMode = gameEngine->AddChild(config.gameGUI.replayTools).Get<ReplayMode>();
     OnGamePaused.Raise(false);
     OnGameBegin.Raise(*p1ControlsScript, *p2ControlsScript, *GetStage());
 }

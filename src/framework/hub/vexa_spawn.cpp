@@ -24,8 +24,8 @@ GameObject* Pool() {
 
 }  // namespace
 
-GameObject* Vexa::SpawnGameObject(const Template& from, Vec3 position, Quat rotation, std::optional<int> lifetime,
-                                  std::string id) {
+GameObject* Vexa::SpawnGameObject(const Template& from, Vec3 position, Quat rotation,
+                                  std::optional<int> lifetime, std::string id) {
     if (!from) return nullptr;
     if (id.empty()) id = from.name + std::to_string(currentFrame);
     const auto end = lifetime ? std::optional{currentFrame + *lifetime} : std::nullopt;
