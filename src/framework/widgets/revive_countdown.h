@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "engine/scene/event.h"
+#include "framework/ui_kit/operation.h"
+#include "framework/ui_kit/parts.h"
+
+namespace brawn {
+
+/// The offer of a second chance for a video, with a ring that counts down in scaled time. What the video
+/// pays is its owner's business.
+class ReviveCountdown final : public Component {
+public:
+    float seconds = 6;
+    /// From then on the offer is closed, so that no video starts just as the time runs out.
+    float lastCall = 5.2f;
+    /// Once for each `Show`, when the time is up or the player refuses. The panel is hidden by then.
+    Event<> onGiveUp;
+
+    Ref<Image> filler;
+    Ref<Text> secondsLeft;
+    Ref<GameObject> answers;
+    Ref<Button> reviveButton;
+
+    /// Counts from the start.
+    void Show();
+    /// Stops the count without giving up: for a revive that was paid.
+    void Hide();
+    /// The "No thanks" button.
+    void Refuse();
+    bool CanRevive() const;
+
+    void Update() override;
+
+private:
+    void Draw();
+
+    float TimeSpent = 0;
+};
+
+/// Hidden at first. It covers `parent`; `revive` is its video button.
+ReviveCountdown& AddReviveCountdown(GameObject& parent, kit::Operation<> revive);
+
+}  // namespace brawn
