@@ -38,7 +38,7 @@ bool ReviveCountdown::CanRevive() const {
 }
 
 void ReviveCountdown::Update() {
-    TimeSpent += Time::Delta();
+    TimeSpent += Time::DeltaTime();
     if (TimeSpent >= seconds) return Refuse();
     Draw();
 }
