@@ -23,10 +23,10 @@ struct FinishButton {
     int move;
 };
 constexpr FinishButton kFinishButtons[] = {{"Flurry", "glove", 1},
-                                           {"Smash", "kick", 2},
-                                           {"Crusher", "power", 3},
-                                           {"Wrecker", "hammer", 4},
-                                           {"Blast off", "flame", 0}};
+                                           {"Tornado", "kick", 2},
+                                           {"Hammer", "hammer", 3},
+                                           {"Body slam", "power", 4},
+                                           {"Flying kick", "jump", 0}};
 
 AudioClip Stinger(const std::string& name) {
     return {"sounds/announcer/" + name + ".wav"};

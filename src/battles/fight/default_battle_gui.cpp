@@ -238,7 +238,7 @@ void DefaultBattleGUI::OnIntroFinish(ControlsScript& player) {
 void DefaultBattleGUI::OnOutroPlayed(ControlsScript& player) {
     const auto* faces = FacesOf(player);
     if (!faces || faces->cheerExp.empty()) return;
-    const bool beatBoss = player.opControlsScript->myInfo.charType == CharacterType::Boss;
+    const bool beatBoss = player.opControlsScript->myInfo.charType == CharacterType::Champion;
     faces->cheerExp[beatBoss && faces->cheerExp.size() > 1 ? 1 : 0]->SetActive(true);
 }
 

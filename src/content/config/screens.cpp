@@ -1,5 +1,6 @@
 #include "content/config/screens.h"
 
+#include "battles/fight/default_battle_gui.h"
 #include "battles/loading/default_loading_battle_screen.h"
 #include "meta/cutscenes/default_trial_cutscene.h"
 #include "meta/cutscenes/morph_cutscene.h"
@@ -26,6 +27,7 @@ GameGUI Screens() {
                                            .armWrestle = bool{bouts.ArmWrestle},
                                            .twerk = bool{bouts.TwerkMode}});
     gui.optionsScreen = OptionsScreenTemplate();
+    gui.battleGUI = BattleGUITemplate();
     return gui;
 }
 

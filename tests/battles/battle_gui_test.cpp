@@ -1,0 +1,160 @@
+#include "battles/fight/default_battle_gui.h"
+#include "content/fight/move_set.h"
+#include "framework/fight/controls_script.h"
+#include "framework/widgets/revive_countdown.h"
+#include "support/hub_test.h"
+
+namespace brawn {
+namespace {
+
+class BattleGUITest : public HubTest {
+protected:
+    BattleGUITest() {
+        GameGUI& gui = config.gameGUI;
+        gui.battleGUI = BattleGUITemplate();
+        gui.versusModeAfterBattleScreen = Blank("Win");
+        gui.versusModeAfterBattleLoseScreen = Blank("Lose");
+        gui.playerSelectionScreen = Blank("Selection");
+        gui.challangePassedScreen = Blank("Passed");
+        gui.challangeFailedScreen = Blank("Failed");
+        config.moveSet = FighterMoves();
+    }
+
+    /// A new match in which nobody moves by itself.
+    void Begin(GamePlay kind = GamePlay::VersusMode) {
+        Vexa::EndGame();
+        Vexa::gamePlay = kind;
+        Vexa::SetPlayer1(config.characters[0]);
+        Vexa::SetPlayer2(config.characters[1]);
+        Vexa::SetStage(config.stages[0]);
+        Vexa::StartGame(0);
+        hud = Vexa::battleGUI->Owner().Get<DefaultBattleGUI>();
+        if (kind == GamePlay::VersusMode) {
+            RunFor(4);
+            hud->StartFight();
+        }
+        Vexa::SetCPU(2, false);
+    }
+    static ControlsScript& Fighter(int player) { return *Vexa::GetControlsScript(player); }
+    const MoveInfo& Move(const char* name) const { return *config.moveSet.Find(name); }
+    void HitBy(int player) { Vexa::OnHit.Raise(Move("Jab").hits[0], Move("Jab"), Fighter(player)); }
+    void Stun(int victim) {
+        Fighter(victim).SetLifePoints(1);
+        HitBy(3 - victim);
+    }
+    void EndWith(int winner) {
+        Vexa::FireGameEnds(&Fighter(winner), &Fighter(3 - winner));
+        RunFor(5);
+    }
+    std::ptrdiff_t Defeats() const { return std::ranges::count(logged, "opponent win called "); }
+
+    Ref<DefaultBattleGUI> hud;
+};
+
+TEST_F(BattleGUITest, ShownLifeChasesTheRealOne) {
+    Begin();
+    Fighter(1).SetLifePoints(200);
+    RunFor(0.5f);
+    EXPECT_NEAR(hud->player1.targetLife, 250, 1);
+    RunFor(0.5f);
+    EXPECT_EQ(hud->player1.targetLife, 200);
+    Fighter(1).SetLifePoints(500);
+    RunFor(0.2f);
+    EXPECT_NEAR(hud->player1.targetLife, 380, 1);
+}
+
+TEST_F(BattleGUITest, AMeterPastHalfBoostsDamageAndPay) {
+    Begin(GamePlay::MainMenu);
+    const int income = GameConstants::GetIncome();
+    for (int hit = 1; hit <= 7; ++hit) {
+        const int before = GameConstants::GetIntPref(integerPref::Coins);
+        HitBy(1);
+        EXPECT_EQ(GameConstants::GetIntPref(integerPref::Coins) - before,
+                  static_cast<int>(income * (hit > 5 ? 1.25f : 1)));
+        EXPECT_EQ(Fighter(1).myInfo.baseDamage, GameConstants::GetDamage() * (hit > 6 ? 1.25f : 1));
+    }
+    RunFor(2);
+    EXPECT_FALSE(hud->comboBar->IsActive());
+}
+
+TEST_F(BattleGUITest, TheFiveFinishersTakeTurns) {
+    for (int fight = 0; fight < 6; ++fight) {
+        Begin();
+        Stun(2);
+        RunFor(1.6f);
+        EXPECT_TRUE(config.lockInputs);
+        EXPECT_EQ(GameConstants::isFarCombo, fight == 4);
+        for (int i = 0; i < 5; ++i) EXPECT_EQ(hud->regularCombo[i]->IsActiveInHierarchy(), i == fight % 5);
+    }
+}
+
+TEST_F(BattleGUITest, ARefusedReviveLosesOnceAndALateOneIsNotOffered) {
+    Begin();
+    Stun(1);
+    RunFor(5.1f);
+    EXPECT_TRUE(hud->revivePanel->CanRevive());
+    RunFor(0.2f);
+    EXPECT_FALSE(hud->revivePanel->CanRevive());
+    hud->revivePanel->Refuse();
+    hud->RevivePlayer();
+    RunFor(15);
+    EXPECT_EQ(Defeats(), 1);
+    EXPECT_EQ(ScreenName(), "Lose");
+}
+
+TEST_F(BattleGUITest, ThereIsOneReviveInAFight) {
+    Begin();
+    Stun(1);
+    hud->RevivePlayer();
+    EXPECT_EQ(Fighter(1).currentLifePoints(), 500);
+    EXPECT_FALSE(config.lockInputs);
+    Stun(1);
+    EXPECT_FALSE(hud->revivePanel->CanRevive());
+    RunFor(15);
+    EXPECT_EQ(Defeats(), 0);
+    EXPECT_EQ(ScreenName(), "Lose");
+}
+
+TEST_F(BattleGUITest, TheGameModeChoosesTheScreenAfterTheBattle) {
+    const struct {
+        GameMode mode;
+        int winner;
+        bool challengeMet;
+        const char* screen;
+    } cases[] = {{GameMode::LevelsMode, 1, false, "Win"},   {GameMode::LevelsMode, 2, false, "Selection"},
+                 {GameMode::Challanges, 1, true, "Passed"}, {GameMode::Challanges, 1, false, "Failed"},
+                 {GameMode::Challanges, 2, true, "Failed"}};
+    for (const auto& each : cases) {
+        Vexa::gameMode = each.mode;
+        Vexa::challangeType = {{.challangeType = ChallangesType::Health, .status = each.challengeMet}};
+        Begin();
+        EndWith(each.winner);
+        EXPECT_EQ(ScreenName(), each.screen);
+    }
+}
+
+TEST_F(BattleGUITest, ChallengesCountOnlyThePlayersMovesAndLeaveNoClockBehind) {
+    Vexa::gameMode = GameMode::Challanges;
+    Vexa::challangeType = {{.challangeType = ChallangesType::Jumps, .challangeCondition = 2},
+                           {.challangeType = ChallangesType::Kicks, .challangeCondition = 2},
+                           {.challangeType = ChallangesType::Timer, .challangeCondition = 90, .status = true}};
+    Begin();
+    EXPECT_EQ(config.roundOptions.timer, 100);
+    for (const int player : {1, 2}) {
+        Vexa::OnMove.Raise(Move("Kick"), Fighter(player));
+        for (const auto move : {BasicMoveReference::jumpBack, BasicMoveReference::moveBack,
+                                BasicMoveReference::jumpForward}) {
+            Vexa::OnBasicMove.Raise(move, Fighter(player));
+        }
+    }
+    RunFor(11);
+    EndWith(1);
+    EXPECT_TRUE(Vexa::challangeType[0].status);
+    EXPECT_EQ(Vexa::challangeType[1].challangeCondition, 1);
+    EXPECT_FALSE(Vexa::challangeType[2].status);
+    Vexa::EndGame();
+    EXPECT_FALSE(config.roundOptions.hasTimer);
+}
+
+}  // namespace
+}  // namespace brawn
