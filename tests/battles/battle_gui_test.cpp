@@ -121,8 +121,10 @@ TEST_F(BattleGUITest, TheGameModeChoosesTheScreenAfterTheBattle) {
         int winner;
         bool challengeMet;
         const char* screen;
-    } cases[] = {{GameMode::LevelsMode, 1, false, "Win"},   {GameMode::LevelsMode, 2, false, "Selection"},
-                 {GameMode::Challanges, 1, true, "Passed"}, {GameMode::Challanges, 1, false, "Failed"},
+    } cases[] = {{GameMode::LevelsMode, 1, false, "Win"},
+                 {GameMode::LevelsMode, 2, false, "Selection"},
+                 {GameMode::Challanges, 1, true, "Passed"},
+                 {GameMode::Challanges, 1, false, "Failed"},
                  {GameMode::Challanges, 2, true, "Failed"}};
     for (const auto& each : cases) {
         Vexa::gameMode = each.mode;
@@ -135,15 +137,16 @@ TEST_F(BattleGUITest, TheGameModeChoosesTheScreenAfterTheBattle) {
 
 TEST_F(BattleGUITest, ChallengesCountOnlyThePlayersMovesAndLeaveNoClockBehind) {
     Vexa::gameMode = GameMode::Challanges;
-    Vexa::challangeType = {{.challangeType = ChallangesType::Jumps, .challangeCondition = 2},
-                           {.challangeType = ChallangesType::Kicks, .challangeCondition = 2},
-                           {.challangeType = ChallangesType::Timer, .challangeCondition = 90, .status = true}};
+    Vexa::challangeType = {
+        {.challangeType = ChallangesType::Jumps, .challangeCondition = 2},
+        {.challangeType = ChallangesType::Kicks, .challangeCondition = 2},
+        {.challangeType = ChallangesType::Timer, .challangeCondition = 90, .status = true}};
     Begin();
     EXPECT_EQ(config.roundOptions.timer, 100);
     for (const int player : {1, 2}) {
         Vexa::OnMove.Raise(Move("Kick"), Fighter(player));
-        for (const auto move : {BasicMoveReference::jumpBack, BasicMoveReference::moveBack,
-                                BasicMoveReference::jumpForward}) {
+        for (const auto move :
+             {BasicMoveReference::jumpBack, BasicMoveReference::moveBack, BasicMoveReference::jumpForward}) {
             Vexa::OnBasicMove.Raise(move, Fighter(player));
         }
     }

@@ -81,7 +81,8 @@ void DefaultBattleGUI::OnNewAlert(const std::string& msg, ControlsScript* player
     if (!player) return mainAlert.Show(ProcessMessage(msg, nullptr), MainAlertSeconds(msg));
 
     const GlobalInfo& config = Vexa::config;
-    const bool countingOn = msg == config.selectedLanguage.combo && player->opControlsScript->comboHits() != 2 &&
+    const bool countingOn = msg == config.selectedLanguage.combo &&
+                            player->opControlsScript->comboHits() != 2 &&
                             config.comboOptions.comboDisplayMode != ComboDisplayMode::ShowAfterComboExecution;
     AlertGUI& alert = (player->playerNum == 1 ? player1GUI : player2GUI).alert;
     alert.Show(ProcessMessage(msg, player), kAlertSeconds, !countingOn);

@@ -188,7 +188,8 @@ void DefaultBattleGUI::OpenMenuAfterBattle() {
     sharedAssets->SetActive(false);
     const bool won = player1.winner;
     switch (Vexa::gameMode) {
-        case GameMode::StoryMode: return won ? Vexa::WonStoryModeBattle() : Vexa::StartStoryModeContinueScreen();
+        case GameMode::StoryMode:
+            return won ? Vexa::WonStoryModeBattle() : Vexa::StartStoryModeContinueScreen();
         case GameMode::VersusMode:
         case GameMode::ChallengeMode:
         case GameMode::PortraitMode: return OpenVersusResult(won);

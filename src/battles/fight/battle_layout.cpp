@@ -102,7 +102,8 @@ void AddStartButton(GameObject& safe, Hud& hud) {
 GameObject& AddFinishCard(GameObject& panel, float x, Color color, const FinishButton& look, bool video,
                           Operation<> cast) {
     const ButtonParts button = Pressable(panel, Center(x, 0, 350, 380), std::move(cast));
-    Card(*button.face, Stretch(), color, look.title, look.icon, video ? "Watch" : "Go!", video ? "video" : "");
+    Card(*button.face, Stretch(), color, look.title, look.icon, video ? "Watch" : "Go!",
+         video ? "video" : "");
     button->Add<Pulse>(0.05f);
     return button;
 }
@@ -142,10 +143,10 @@ void AddTutorial(GameObject& root, Hud& hud) {
                           HomeButton("DirectGamePlay", &DefaultMainMenu::DirectGamePlay), "glove")
                          .root;
     hud.playBtnFinger = TutorialHand(*hud.playButton, Center(150, -20)).SetActive(false);
-    hud.kitButton = IconButton(overlay, Bottom(-400, 760), palette::kPlayer, "shirt",
-                               HomeButton("GoToPlayerSelectionMeu", &DefaultMainMenu::GoToPlayerSelectionMeu),
-                               "Kits")
-                        .root;
+    hud.kitButton =
+        IconButton(overlay, Bottom(-400, 760), palette::kPlayer, "shirt",
+                   HomeButton("GoToPlayerSelectionMeu", &DefaultMainMenu::GoToPlayerSelectionMeu), "Kits")
+            .root;
 }
 
 void BuildLocalPointer(GameObject& root) {

@@ -45,8 +45,9 @@ void Follow(PlayerGUI& gui, BattleGUI::PlayerInfo& record, float seconds) {
     const ControlsScript& fighter = *record.controlsScript;
     gui.alert.Step(seconds);
     record.targetLife = gui.lifeBar->Chase(static_cast<float>(fighter.currentLifePoints()), seconds);
-    gui.gauge.fill->SetFillAmount(static_cast<float>(fighter.currentGaugesPoints(ControlsScript::kStaminaGauge)) /
-                                  static_cast<float>(fighter.myInfo.maxGaugePoints));
+    gui.gauge.fill->SetFillAmount(
+        static_cast<float>(fighter.currentGaugesPoints(ControlsScript::kStaminaGauge)) /
+        static_cast<float>(fighter.myInfo.maxGaugePoints));
 }
 
 bool StartPressed(const StepInputs& inputs) {
@@ -171,7 +172,8 @@ void DefaultBattleGUI::ShowCombo() {
 
 void DefaultBattleGUI::OnHit(const Hit& /*hit*/, const MoveInfo& /*move*/, ControlsScript& player) {
     if (player.playerNum == 1) {
-        player.myInfo.baseDamage = GameConstants::GetDamage() * (combo_.Fill() > kBoostAboveFill ? kBoost : 1);
+        player.myInfo.baseDamage =
+            GameConstants::GetDamage() * (combo_.Fill() > kBoostAboveFill ? kBoost : 1);
         ++GameConstants::punchCounter;
         combo_.Hit();
         Tween::PunchScale(comboBar.icon->Owner(), 0.3f, 0.2f);

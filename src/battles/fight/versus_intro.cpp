@@ -54,8 +54,10 @@ void ShowPortrait(Image& image, const CharacterInfo& character, Side side) {
     image.Owner().SetActive(bool{picture.model});
     if (!picture.model) return;
     const int pixels = LocalRectOf(image.Owner()).Size().x > 256 ? 512 : 256;
-    const ModelPicture::Options options{
-        .width = pixels, .height = pixels, .yaw = side == Side::Right ? 20.0f : -20.0f, .frame = picture.frame};
+    const ModelPicture::Options options{.width = pixels,
+                                        .height = pixels,
+                                        .yaw = side == Side::Right ? 20.0f : -20.0f,
+                                        .frame = picture.frame};
     image.sprite = Sprite{image.Owner().Add<ModelPicture>(picture.model, options).Texture()};
 }
 
