@@ -22,12 +22,12 @@ constexpr float kEndingHeight = 8;
 
 /// From behind player 1's shoulder, which brings the two closer together in a narrow picture.
 constexpr float kFightYaw = 12;
-constexpr float kFinisherYaw = 30;
+constexpr float kFinisherYaw = 14;
 constexpr float kClosestWidth = 10.5f;
 constexpr float kWinnerWidth = 9;
 /// Beside the fighters' centres, and beside the bones of a finisher.
 constexpr float kFightMargin = 5.8f;
-constexpr float kFinisherMargin = 4;
+constexpr float kFinisherMargin = 5.5f;
 /// Above the waist, so that the fighters stand below the life bars and above the pad.
 constexpr float kFocusHeight = 4.3f;
 

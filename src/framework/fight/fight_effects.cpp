@@ -27,13 +27,16 @@ const HitTypeOptions& OptionsFor(const Hit& hit) {
 }
 
 Vec3 PointOfImpact(const Hit& hit, const MoveInfo& move, const ControlsScript& attacker) {
-    // A finisher throws its victim about, so only the striking limb knows where the two meet.
+    const Vec3 from = attacker.character->Position();
+    // A finisher throws its victim about, so only the bones know where it is.
     if (!move.victimState.empty()) {
-        if (GameObject* limb = HitBoxesScript::On(*attacker.character).GetTransform(hit.bodyPart)) {
-            return limb->Position();
+        const BodyPart struck =
+            hit.reaction == BasicMoveReference::getHitLow ? BodyPart::lowerTorso : BodyPart::head;
+        if (const GameObject* bone =
+                HitBoxesScript::On(*attacker.opControlsScript->character).GetTransform(struck)) {
+            return MoveTowards(bone->Position(), {from.x, bone->Position().y, from.z}, kBodyRadius);
         }
     }
-    const Vec3 from = attacker.character->Position();
     const Vec3 to = attacker.opControlsScript->character->Position();
     Vec3 point = MoveTowards(to, from, kBodyRadius);
     point.y = from.y + static_cast<float>(hit.bottom + hit.top) / 2;

@@ -12,15 +12,14 @@ namespace brawn {
 namespace {
 
 // In the bones' own units.
-constexpr Vec3 kAboveHead{0, 0.46f, 0};
+constexpr Vec3 kAboveHead{0, 0.5f, 0};
 constexpr Vec3 kBrow{0, 0.25f, 0};
 constexpr Vec3 kBehindHips{0, -0.03f, -0.16f};
 /// The gym is seen from further away than a fight.
 constexpr float kScaleOutsideFights = 1.5f;
 
-/// The stock effects are sized for the world, and a character is scaled.
 GameObject* Hide(GameObject* bone, const Template& effect, Vec3 place) {
-    return bone ? &effects::AddHidden(*bone, effect, place).SetLocalScale(1 / bone->WorldScale().y) : nullptr;
+    return bone ? &effects::AddHidden(*bone, effect, place) : nullptr;
 }
 
 }  // namespace
@@ -53,9 +52,10 @@ void ParticleEffectsPlayer::PlayParticleEffect() {
 
         GameObject* part = body.GetTransform(info.bodyPart);
         if (!part) part = &body.Owner();
+        // An effect's size is its own local scale, whatever it hangs from.
+        const Vec3 scale = effect->LocalScale() * (info.stick && !fighter ? kScaleOutsideFights : 1);
         effect->SetParent(info.stick ? part : Vexa::gameEngine.Get());
-        effect->SetPosition(part->Position());
-        if (info.stick && !fighter) effect->SetLocalScale(effect->LocalScale() * kScaleOutsideFights);
+        effect->SetPosition(part->Position()).SetLocalScale(scale);
         if (info.stick && info.followRotation) effect->GetOrAdd<StickyGameObject>();
         effect->SetLocalPosition((info.lockLocalPosition ? Vec3{0} : effect->LocalPosition()) +
                                  info.positionOffSet);
