@@ -28,6 +28,8 @@ constexpr float kWinnerWidth = 9;
 /// Beside the fighters' centres, and beside the bones of a finisher.
 constexpr float kFightMargin = 5.8f;
 constexpr float kFinisherMargin = 5.5f;
+/// Keeps a jumper's head clear of the life bars.
+constexpr float kWidthPerRise = 1.1f;
 /// Above the waist, so that the fighters stand below the life bars and above the pad.
 constexpr float kFocusHeight = 4.3f;
 
@@ -106,11 +108,11 @@ CameraScript::Shot CameraScript::Wanted() {
     if (!star) {
         const FighterState& one = fight.state.Player(1);
         const FighterState& two = fight.state.Player(2);
-        const float rise = static_cast<float>(one.y + two.y) / 4;
+        const float rise = static_cast<float>(std::max(one.y, two.y)) / 2;
         const float apart = std::abs(static_cast<float>(one.x - two.x));
         return {.focus = Vec3{static_cast<float>(one.x + two.x) / 2, kFocusHeight + rise, 0} + mountOffset,
                 .yaw = kFightYaw,
-                .width = std::max(kClosestWidth, apart + kFightMargin),
+                .width = std::max(kClosestWidth, apart + kFightMargin) + rise * kWidthPerRise,
                 .fieldOfView = options.initialFieldOfView,
                 .dolly = mountDolly};
     }
