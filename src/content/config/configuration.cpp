@@ -5,6 +5,7 @@
 #include "content/config/screens.h"
 #include "content/fight/hit_options.h"
 #include "content/fight/move_set.h"
+#include "content/gym/punching_bag.h"
 #include "content/gym/training_modes.h"
 #include "content/stages/arena.h"
 #include "content/stages/beach.h"
@@ -38,7 +39,7 @@ GlobalInfo Configuration() {
     config.gyms[GlobalInfo::kSandboxGym] = TownStage();
 
     config.gymModes.resize(kGymModeCount);
-    config.gymModes[0].isPunchingBag = true;
+    config.gymModes[0] = {PunchingBagTemplate(), true};
     config.gymModes[1].prefab = SquatsTemplate();
     config.gymModes[2].prefab = CurlsTemplate();
     config.gymModes[5].prefab = PushUpsTemplate();

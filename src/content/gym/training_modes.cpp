@@ -47,7 +47,7 @@ void BuildSquats(GameObject& root) {
     mode.equipmentType = EquipmentType::rod;
     mode.propGirls = PropGirlsTemplate();
     AddTrainingControls(mode, Call<&BackSquatMode::ExitSquatsGamemode>(mode));
-    AddVariationOffer(mode,
+    AddVariationOffer(mode, Call<&TrainingMode::ShowAdForVariation>(mode),
                       {"Fan squats", "Two fans want a lift. Squat with them for good!", mode.propGirls});
     AddTrainingLesson(mode);
 }
@@ -63,7 +63,7 @@ void BuildCurls(GameObject& root) {
             stand.AddChild("Tilt").SetLocalRotation(Euler(0, 0, 90)).AddChild(TrophyPropTemplate());
         }};
     AddTrainingControls(mode, Call<&BackSquatMode::ExitBicepmodeGamemode>(mode));
-    AddVariationOffer(mode, {"Trophy curls", "Swap the dumbbells for gold. Yours to keep!", upright});
+    AddVariationOffer(mode, Call<&TrainingMode::ShowAdForVariation>(mode), {"Trophy curls", "Swap the dumbbells for gold. Yours to keep!", upright});
     AddTrainingLesson(mode);
 }
 

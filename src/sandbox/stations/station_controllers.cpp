@@ -5,7 +5,9 @@
 #include "framework/profile/first_launch.h"
 #include "meta/header/default_header_menu.h"
 #include "meta/home/default_main_menu.h"
+#include "sandbox/punching_bag/punching_bag_mode.h"
 #include "sandbox/stations/tutorial_exercise_controller.h"
+#include "services/analytics/game_analytics_manager.h"
 
 namespace brawn {
 namespace {
@@ -79,6 +81,12 @@ void BenchPressController::ShowCards(DefaultMainMenu& home) {
 
 void BenchPressController::ChangeBenchItem() {
     if (auto* equipment = Equipment()) equipment->BecnhNewPropFarm();
+}
+
+void PunchingController::OnPlayerEnter(GameObject& /*entering*/) {
+    GameConstants::ArrowOn = false;
+    GameAnalyticsManager::LogEvent("PunchingBag_Exercise");
+    PunchingBagMode::Open();
 }
 
 }  // namespace brawn

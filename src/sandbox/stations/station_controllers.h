@@ -76,6 +76,9 @@ public:
     static inline Ref<PunchingController> instance;
 
     void Awake() override { RegisterUnlessGated(instance, *this); }
+
+private:
+    void OnPlayerEnter(GameObject& entering) override;
 };
 
 }  // namespace brawn

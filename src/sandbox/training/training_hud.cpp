@@ -1,7 +1,6 @@
 #include "sandbox/training/training_hud.h"
 
 #include "engine/audio/audio_clip.h"
-#include "engine/core/time.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/image.h"
 #include "engine/ui/pointer_handler.h"
@@ -36,11 +35,6 @@ void TrainingHud::Show(const TapModel& taps, bool hasComboBonus) {
     comboBar.fill->SetFillAmount(taps.ComboFill());
     comboBar.fill->color = hasComboBonus ? palette::kCoin : palette::kOrange;
     comboBar.label->text = hasComboBonus ? "Combo +25%" : "Combo";
-
-    if (!autoTapTimer->IsActive()) return;
-    const float left = static_cast<float>(countdownEnd_ - Time::RealNow());
-    autoTapTimer.fill->SetFillAmount(left / countdownSeconds_);
-    autoTapTimer.label->text = std::to_string(std::max(static_cast<int>(std::ceil(left)), 1));
 }
 
 void TrainingHud::AnswerTap(const TapModel& taps) {
@@ -67,12 +61,6 @@ void TrainingHud::MarkTouch(const PointerEvent& touch) {
     spread(0);
     Tween::Value(ring, 0, 1, kSeconds, spread).SetEase(Ease::OutQuad);
     Destroy(ring.Owner(), kSeconds);
-}
-
-void TrainingHud::StartCountdown(float seconds) {
-    countdownSeconds_ = seconds;
-    countdownEnd_ = Time::RealNow() + seconds;
-    autoTapTimer->SetActive(true);
 }
 
 }  // namespace brawn

@@ -4,6 +4,7 @@
 #include "engine/ui/selectable.h"
 #include "framework/sorting_order.h"
 #include "framework/ui_kit/kit.h"
+#include "sandbox/training/auto_tap_timer.h"
 #include "sandbox/training/exercises.h"
 #include "sandbox/training/training_hud.h"
 
@@ -58,25 +59,33 @@ TrainingHud& AddHud(GameObject& canvas) {
 
 }  // namespace
 
-void AddTrainingControls(TrainingMode& mode, Operation<> exit) {
+GymButtons AddGymButtons(GymModes& mode, Operation<> exit, Operation<> autoTap) {
     GameObject& canvas = mode.Owner().AddChild("Canvas");
     mode.btnCanvas = canvas.Add<Canvas>(sorting::kHub - 1);
-    mode.hud = AddHud(canvas);
 
-    const ButtonParts autoTap = VideoButton(canvas, AutoTapPlace(), "auto_tap",
-                                            Call<&TrainingMode::ShowAdForAutoClick>(mode), "Auto");
-    autoTap->SetActive(false).Add<PopIn>();
-    mode.autoPunch = autoTap.button;
-    mode.hud->autoTapTimer = Ring(canvas, BottomRight(kEdge, kLowRow + 14, 136, 136), palette::kCoin);
-    mode.hud->autoTapTimer->SetActive(false).Add<PopIn>();
+    const ButtonParts autoPunch = VideoButton(canvas, AutoTapPlace(), "auto_tap", std::move(autoTap), "Auto");
+    autoPunch->Add<PopIn>();
+    const MeterParts ring = Ring(canvas, BottomRight(kEdge, kLowRow + 14, 136, 136), palette::kCoin);
+    ring->SetActive(false).Add<PopIn>();
 
     mode.popUpButton = Group(canvas, Stretch(), "VariationButton").SetActive(false);
-    mode.BackButton = RoundButton(canvas, BackPlace(), palette::kDanger, "back", std::move(exit)).root;
-    mode.BackButton->SetActive(false).Add<PopIn>();
+    const ButtonParts back = RoundButton(canvas, BackPlace(), palette::kDanger, "back", std::move(exit));
+    back->Add<PopIn>();
     mode.variationPopUp = Layer(canvas, "VariationPopUp", sorting::kHub + 2).SetActive(false);
+    return {back.root, autoPunch.button, ring->Add<AutoTapTimer>(ring)};
 }
 
-void AddVariationOffer(TrainingMode& mode, const VariationOffer& offer) {
+void AddTrainingControls(TrainingMode& mode, Operation<> exit) {
+    const GymButtons buttons = AddGymButtons(mode, std::move(exit), Call<&TrainingMode::ShowAdForAutoClick>(mode));
+    // Both come when the camera has arrived.
+    mode.BackButton = buttons.BackButton->SetActive(false);
+    mode.autoPunch = buttons.autoPunch;
+    mode.autoPunch->Owner().SetActive(false);
+    mode.autoTapTimer = buttons.autoTapTimer;
+    mode.hud = AddHud(mode.btnCanvas->Owner());
+}
+
+void AddVariationOffer(GymModes& mode, Operation<> buy, const VariationOffer& offer) {
     VideoButton(*mode.popUpButton, BottomRight(kEdge, kHighRow, kButtonSize, kButtonSize), "gift",
                 Call<&GymModes::TogglePopUpButton>(mode, true), "New")
         ->Add<Pulse>();
@@ -88,7 +97,7 @@ void AddVariationOffer(TrainingMode& mode, const VariationOffer& offer) {
         offer.model, ModelPicture::Options{.width = 448, .height = 336, .yaw = 195});
     Picture(*dialog.content, Top(0, 290, 720, 540), Sprite{prop.Texture()});
     Label(*dialog.content, Bottom(0, 270, 740, 130), offer.pitch, kBody);
-    VideoPill(*dialog.content, Bottom(0, 100), "Get it", Call<&TrainingMode::ShowAdForVariation>(mode))
+    VideoPill(*dialog.content, Bottom(0, 100), "Get it", std::move(buy))
         ->Add<Pulse>();
 }
 

@@ -7,8 +7,19 @@
 
 namespace brawn {
 
+class AutoTapTimer;
 class BackSquatMode;
+class Button;
+class GymModes;
 class TrainingMode;
+
+struct GymButtons {
+    Ref<GameObject> BackButton;
+    Ref<Button> autoPunch;
+    Ref<AutoTapTimer> autoTapTimer;
+};
+/// Gives any gym mode its canvas and the buttons that they all have.
+GymButtons AddGymButtons(GymModes& mode, kit::Operation<> exit, kit::Operation<> autoTap);
 
 /// Gives the mode its tap area, its gauges and its buttons. `exit` is what the back button does.
 void AddTrainingControls(TrainingMode& mode, kit::Operation<> exit);
@@ -20,8 +31,8 @@ struct VariationOffer {
     /// The prop on offer.
     Template model;
 };
-/// Fills in the button and the pop-up that `AddTrainingControls` left empty.
-void AddVariationOffer(TrainingMode& mode, const VariationOffer& offer);
+/// Fills in the button and the pop-up that `AddGymButtons` left empty.
+void AddVariationOffer(GymModes& mode, kit::Operation<> buy, const VariationOffer& offer);
 
 /// The hands and hints of the first visit.
 void AddTrainingLesson(BackSquatMode& mode);

@@ -14,6 +14,7 @@
 #include "framework/profile/game_constants.h"
 #include "framework/vibration.h"
 #include "meta/home/default_main_menu.h"
+#include "sandbox/training/auto_tap_timer.h"
 #include "sandbox/training/idle_income.h"
 #include "sandbox/training/morph_pulse.h"
 #include "sandbox/training/training_camera.h"
@@ -143,14 +144,14 @@ void TrainingMode::AutoPunch() {
 void TrainingMode::StartAutoTap(float seconds) {
     taps_.StartAutoTap();
     autoPunch->SetInteractable(false);
-    hud->StartCountdown(seconds);
+    autoTapTimer->CountDown(seconds);
     inputCoroutine_.Stop();
     inputCoroutine_ = StartCoroutine(StopAutoTap(seconds));
 }
 
 Routine TrainingMode::StopAutoTap(float seconds) {
     co_await RealSeconds(seconds);
-    hud->autoTapTimer->SetActive(false);
+    autoTapTimer->Hide();
     OnAutoTapEnded();
 }
 

@@ -7,6 +7,7 @@
 
 namespace brawn {
 
+class AutoTapTimer;
 class Button;
 class DefaultMainMenu;
 class GymEquipmentManager;
@@ -30,6 +31,7 @@ public:
     Ref<TrainingHud> hud;
     Ref<GameObject> BackButton;
     Ref<Button> autoPunch;
+    Ref<AutoTapTimer> autoTapTimer;
 
     void OnShow() override;
     /// Takes on a stamina upgrade.
