@@ -156,7 +156,7 @@ Routine PunchingBagMode::PressButton(float time) {
         if (!Vexa::p1ControlsScript) co_return Log::Error("Player1ControlsScript is null.");
         // Punching on behind a cutscene could earn the next level-up before this one has been answered.
         if (GameConstants::InCutscene) continue;
-        Vexa::GetPlayer1Controller().PressButton(ButtonPress::Button1);
+        Vexa::GetPlayer1Controller()->PressButton(ButtonPress::Button1);
         for (const int gauge : {0, 2, 3}) Vexa::p1ControlsScript->AddGauge(kGaugeGift, gauge);
     }
 }
