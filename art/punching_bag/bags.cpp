@@ -53,7 +53,8 @@ Shape Pineapple() {
     const Shape eye = Sphere(0.42f, kWhite) + Sphere(0.2f, kInk).At(0, -0.03f, 0.3f) +
                       Capsule({-0.4f, 0.28f, 0.25f}, {0.4f, 0.58f, 0.1f}, 0.11f, kInk);
     const Shape face = eye.At(0.52f, -2.9f, 1.3f).MirroredX();
-    return Sack(girth, scales) + (leaf.Turned(50, 0, 0).Ring(7, 0.5f) + leaf.Turned(20, 0, 0).Ring(4, 0.3f)).Up(kTop) +
+    return Sack(girth, scales) +
+           (leaf.Turned(50, 0, 0).Ring(7, 0.5f) + leaf.Turned(20, 0, 0).Ring(4, 0.3f)).Up(kTop) +
            face.Turned(-45);
 }
 
@@ -73,8 +74,8 @@ void AddBag(Model& model, const char* name, const Shape& shape) {
 // Behind the bag, seen from the fighter.
 Shape Gallows() {
     constexpr float kReach = 3.3f;
-    const Shape post = Box({0.7f, kBagHookHeight + 0.6f, 0.7f}, kNavy) + Box({1.2f, 3.4f, 1.2f}, kCoin, 0.3f) +
-                       Cylinder(1.3f, 0.35f, kIron, 12, 0.1f) +
+    const Shape post = Box({0.7f, kBagHookHeight + 0.6f, 0.7f}, kNavy) +
+                       Box({1.2f, 3.4f, 1.2f}, kCoin, 0.3f) + Cylinder(1.3f, 0.35f, kIron, 12, 0.1f) +
                        Rod({0, kBagHookHeight - 1.8f, 0}, {0, kBagHookHeight, 1.8f}, 0.18f, kSteel);
     return post.At(0, 0, -kReach) + Box({0.7f, 0.6f, kReach + 1}, kPlayer).At(0, kBagHookHeight, -kReach / 2);
 }
@@ -90,15 +91,15 @@ Model Bags() {
 Model Corner() {
     Scenery corner{{-24, -24}, {24, 24}, {.sunDirection = kBagCornerSun}};
     corner.SetViewpoints({{-30, 1, -70}, {30, 40, 0}});
-    corner += Lawn({90, 90}) + Surroundings({90, 90}, 400) + Paving({34, 44}, Rgb(0x8F9BE8), 3.2f).At(0, 0, -8) +
-              Mat({15, 9}, kTeal);
+    corner += Lawn({110, 110}) + Surroundings({110, 110}, 400) +
+              Paving({34, 44}, Rgb(0x8F9BE8), 3.2f).At(0, 0, -8) + Mat({15, 9}, kTeal);
     corner += DumbbellRack().Scaled(0.8f).At(-6.5f, 0, 10.5f) + TyreStack(3).At(10, 0, 10) +
               Crate(2.6f).Turned(12).At(3, 0, 11) + Boombox().Scaled(0.8f).At(3, 2.6f, 11) +
-              GymBall(kOrange).At(-11, 0, 6) + Kettlebell(kVideo).At(-4.5f, 0, -7) +
+              GymBall(kOrange).At(-11, 0, 6) + Kettlebell(kVideo).At(-2.5f, 0, 7) +
               WaterBottle().At(4.6f, 0, -6.4f) + PlateStack(3).At(9, 0, -3);
     corner += PicketFence(70).At(0, 0, 15) + StreetLamp().At(13, 0, 17).MirroredX() +
               Bunting({-13, kLampHook, 17}, {13, kLampHook, 17}) + FloweringBush(1).At(7, 0, 18).MirroredX();
-    corner += Shop("BOXING", kDanger).At(0, 0, 36) + House(3).At(-23, 0, 37) + House(8).At(23, 0, 37);
+    corner += Shop("BOXING", kDanger).At(0, 0, 52) + House(3).At(-23, 0, 53) + House(8).At(23, 0, 53);
     corner += RoundTree(2).At(-17, 0, 26) + FruitTree(5).At(18, 0, 27) + Hill(70, 26).At(-45, 0, 130) +
               Hill(80, 32).At(55, 0, 150) + Cloud(1).At(-26, 52, 150) + Cloud(4).At(34, 66, 170);
     return corner.Bake();

@@ -51,7 +51,10 @@ CharacterInfo Bag(const char* model) {
         root.Add<BlobShadow>().radius = 1.9f;
         root.Add<BlendshapesManager>().meshObjects = {sack};
     };
-    return {.characterID = model, .characterName = "Bag", .characterPrefab = {model, build}, .isPunchingBag = true};
+    return {.characterID = model,
+            .characterName = "Bag",
+            .characterPrefab = {model, build},
+            .isPunchingBag = true};
 }
 
 /// Stays round the fighters, wherever the match puts the stage's root.
@@ -82,8 +85,12 @@ void BuildMode(GameObject& root) {
                                              Call<&PunchingBagMode::ShowAdForAutoClick>(mode));
     mode.autoPunch = buttons.autoPunch;
     mode.autoTapTimer = buttons.autoTapTimer;
+    const Template facingFront{
+        "Pineapple", [](GameObject& stand) {
+            stand.AddChild(ModelTemplate(kBags, "Pineapple")).SetLocalRotation(Euler(0, 235, 0));
+        }};
     AddVariationOffer(mode, Call<&PunchingBagMode::ShowAdForVariation>(mode),
-                      {"Fruit punch", "This pineapple has it coming. Yours to keep!", ModelTemplate(kBags, "Pineapple")});
+                      {"Fruit punch", "This pineapple has it coming. Yours to keep!", facingFront});
 }
 
 }  // namespace

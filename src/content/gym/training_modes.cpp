@@ -63,7 +63,8 @@ void BuildCurls(GameObject& root) {
             stand.AddChild("Tilt").SetLocalRotation(Euler(0, 0, 90)).AddChild(TrophyPropTemplate());
         }};
     AddTrainingControls(mode, Call<&BackSquatMode::ExitBicepmodeGamemode>(mode));
-    AddVariationOffer(mode, Call<&TrainingMode::ShowAdForVariation>(mode), {"Trophy curls", "Swap the dumbbells for gold. Yours to keep!", upright});
+    AddVariationOffer(mode, Call<&TrainingMode::ShowAdForVariation>(mode),
+                      {"Trophy curls", "Swap the dumbbells for gold. Yours to keep!", upright});
     AddTrainingLesson(mode);
 }
 

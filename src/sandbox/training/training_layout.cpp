@@ -76,7 +76,8 @@ GymButtons AddGymButtons(GymModes& mode, Operation<> exit, Operation<> autoTap) 
 }
 
 void AddTrainingControls(TrainingMode& mode, Operation<> exit) {
-    const GymButtons buttons = AddGymButtons(mode, std::move(exit), Call<&TrainingMode::ShowAdForAutoClick>(mode));
+    const GymButtons buttons =
+        AddGymButtons(mode, std::move(exit), Call<&TrainingMode::ShowAdForAutoClick>(mode));
     // Both come when the camera has arrived.
     mode.BackButton = buttons.BackButton->SetActive(false);
     mode.autoPunch = buttons.autoPunch;
@@ -97,8 +98,7 @@ void AddVariationOffer(GymModes& mode, Operation<> buy, const VariationOffer& of
         offer.model, ModelPicture::Options{.width = 448, .height = 336, .yaw = 195});
     Picture(*dialog.content, Top(0, 290, 720, 540), Sprite{prop.Texture()});
     Label(*dialog.content, Bottom(0, 270, 740, 130), offer.pitch, kBody);
-    VideoPill(*dialog.content, Bottom(0, 100), "Get it", std::move(buy))
-        ->Add<Pulse>();
+    VideoPill(*dialog.content, Bottom(0, 100), "Get it", std::move(buy))->Add<Pulse>();
 }
 
 void AddTrainingLesson(BackSquatMode& mode) {
