@@ -1,6 +1,7 @@
 #include "framework/fight/fighter_view.h"
 
 #include "engine/animation/animator.h"
+#include "engine/render/blob_shadow.h"
 #include "engine/render/mesh_renderer.h"
 #include "framework/character/expressions_manager.h"
 #include "framework/config/global_info.h"
@@ -54,6 +55,12 @@ void FighterView::Awake() {
     animator_ = fighter_->character->GetOrAdd<Animator>();
     // A bag brings its own animator, with the states that it has a use for.
     if (!fighter_->myInfo.isPunchingBag) animator_->SetController(Vexa::config.moveSet.controller);
+    // The body's own shadow would leave the floor with it.
+    ground_ = Owner().AddChild("Ground").SetLocalScale(fighter_->character->LocalScale());
+    if (auto* own = fighter_->character->Get<BlobShadow>()) {
+        ground_->Add<BlobShadow>(own->radius).caster = own->caster;
+        own->SetEnabled(false);
+    }
     yaw_ = YawOf(RunningFight::Current().state.Player(fighter_->playerNum), kTurnToCamera);
     Update();
 }
@@ -81,6 +88,8 @@ void FighterView::Place(const FighterState& state, bool celebrating) {
         kShudder * static_cast<float>(flinchTicks_ % 2 ? flinchTicks_ : -flinchTicks_) / kFlinchTicks;
     Owner().SetLocalPosition({static_cast<float>(state.x) + shudder, static_cast<float>(state.y), 0});
     Owner().SetLocalRotation(Euler(0, yaw_, 0));
+    ground_->SetLocalPosition({0, -static_cast<float>(state.y), 0})
+        .SetActive(fighter_->character->IsActive());
 }
 
 void FighterView::Pose(const FighterState& state, float stepFraction) {

@@ -30,6 +30,7 @@ private:
 
     Ref<ControlsScript> fighter_;
     Ref<Animator> animator_;
+    Ref<GameObject> ground_;
     int shownAction_ = -1;
     float yaw_ = 0;
     int flinchTicks_ = 0;
