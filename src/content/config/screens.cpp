@@ -2,6 +2,8 @@
 
 #include "battles/fight/default_battle_gui.h"
 #include "battles/loading/default_loading_battle_screen.h"
+#include "meta/after_battle/lose_screen.h"
+#include "meta/after_battle/win_screen.h"
 #include "meta/cutscenes/default_trial_cutscene.h"
 #include "meta/cutscenes/morph_cutscene.h"
 #include "meta/header/default_header_menu.h"
@@ -19,6 +21,8 @@ GameGUI Screens() {
     gui.incomeMessage = IncomeMessageTemplate();
     gui.morphCutscene = MorphCutsceneTemplate();
     gui.trialCutscene = TrialCutsceneTemplate();
+    gui.versusModeAfterBattleScreen = WinScreenTemplate();
+    gui.versusModeAfterBattleLoseScreen = LoseScreenTemplate();
     gui.introScreen = IntroScreenTemplate();
     const BoutTemplates bouts{};
     gui.loadingBattleScreen = LoadingBattleScreenTemplate(bouts);

@@ -7,6 +7,7 @@
 #include "framework/hub/audio_manager.h"
 #include "framework/hub/vexa.h"
 #include "framework/world/character_sandbox_movement.h"
+#include "meta/difficulty/player_difficulity_profile.h"
 #include "sandbox/world/sandbox_manager.h"
 #include "sandbox/world/scenery_motion.h"
 #include "services/analytics/orvane_session_analytics_manager.h"
@@ -31,6 +32,7 @@ void BuildMainMenu(GameObject& scene) {
         {"sounds/cheer.wav"}, {"sounds/punch.wav"},
     };
     scene.AddChild("SessionAnalytics").Add<OrvaneSessionAnalyticsManager>();
+    scene.AddChild(DifficultyProfileTemplate());
     scene.AddChild("Vexa").Add<Vexa>();
 }
 
