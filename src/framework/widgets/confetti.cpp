@@ -28,7 +28,8 @@ void Confetti::Burst(int count) {
         const float side = i % 2 == 0 ? -1 : 1;
         const float lean = glm::radians(Random::Range(4.0f, 42.0f));
         const float speed = half.y * Random::Range(2.0f, 5.6f);
-        Throw({side * (half.x + kMargin), -half.y * 0.4f}, Vec2{-side * std::sin(lean), std::cos(lean)} * speed);
+        Throw({side * (half.x + kMargin), -half.y * 0.4f},
+              Vec2{-side * std::sin(lean), std::cos(lean)} * speed);
     }
 }
 
@@ -38,11 +39,12 @@ void Confetti::Throw(Vec2 from, Vec2 velocity) {
                        ? kit::Icon(Owner(), kit::Sized(length * 1.4f), "star")
                        : kit::Picture(Owner(), kit::Sized(length * 0.55f, length), {}, Random::Pick(kColors));
     paper.Owner().SetLocalPosition({from, 0});
-    pieces_.push_back({paper.Owner(), from, velocity, Random::Range(0.0f, 20.0f), Random::Range(4.0f, 10.0f)});
+    pieces_.push_back(
+        {paper.Owner(), from, velocity, Random::Range(0.0f, 20.0f), Random::Range(4.0f, 10.0f)});
 }
 
 void Confetti::Update() {
-    const float step = 1.0f / Time::kTicksPerSecond;
+    const float step = Time::kTick;
     const Vec2 half = Canvas::ScreenSize() / 2.0f;
     for (rainDue_ += rain * step; rainDue_ >= 1; --rainDue_)
         Throw({Random::Range(-half.x, half.x), half.y + kMargin}, kDrift);

@@ -83,7 +83,8 @@ void AddOffer(GameObject& offer, WinScreen& screen) {
     }
     screen.multiplierMeter = AddSummaryMeter(offer, Bottom(0, 505));
 
-    const ButtonParts video = VideoPill(offer, Bottom(0, 225, 780, 164), "", Call<&WinScreen::Claim2X>(screen));
+    const ButtonParts video =
+        VideoPill(offer, Bottom(0, 225, 780, 164), "", Call<&WinScreen::Claim2X>(screen));
     video.icon->Owner().SetActive(false);
     IconLabel(*video.face, Left(220, 10, 340), "video", "Claim", kLabel.Sized(64));
     screen.multiplierMeter->multiplerText =

@@ -3,6 +3,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/rect_transform.h"
 #include "framework/fight/controls_script.h"
+#include "framework/fight/hit_boxes_script.h"
 #include "framework/hub/vexa.h"
 #include "framework/profile/game_constants.h"
 #include "meta/league/leaderboard_manager.h"
@@ -18,7 +19,8 @@ constexpr Vec3 kCloseUpOffset{0, 0.3f, 0.35f};
 
 void BattleSummary::Present(bool won) {
     // A bout may have taken its own camera with it.
-    if (!Camera::Current() && Vexa::mainCamera) Vexa::mainCamera->SetActive(true).Get<Camera>()->SetEnabled(true);
+    if (!Camera::Current() && Vexa::mainCamera)
+        Vexa::mainCamera->SetActive(true).Get<Camera>()->SetEnabled(true);
     GameAnalyticsManager::LevelStats(GameConstants::currentLevel,
                                      won ? LevelStates::Ended_Success : LevelStates::Ended_Failed);
     sounds.Play();
@@ -30,7 +32,9 @@ void BattleSummary::CloseUpOn(int playerNumber) const {
     const Ref<ControlsScript> subject = Vexa::GetControlsScript(playerNumber);
     const Ref<ControlsScript> other = Vexa::GetControlsScript(playerNumber == 1 ? 2 : 1);
     if (!subject || !other) return;
-    subject->Owner().Require("Chest").AddChild(cameraObj, kCloseUpOffset);
+    GameObject* chest = HitBoxesScript::On(*subject->character).GetTransform(BodyPart::upperTorso);
+    if (!chest) return;
+    chest->AddChild(cameraObj, kCloseUpOffset);
     other->Owner().SetActive(false);
 }
 

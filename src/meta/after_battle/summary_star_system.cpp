@@ -53,8 +53,9 @@ Routine SummaryStarSystem::RevealStars(int count) {
         stars[i]->SetActive(true);
         co_await Seconds(kStarSeconds);
     }
-    Tween::Value(*this, fromVal, toVal, kFillSeconds, [this](float share) { ShowProgress(share); })
-        .SetEase(Ease::OutCirc);
+    Tween::Value(*this, fromVal, toVal, kFillSeconds, [this](float share) {
+        ShowProgress(share);
+    }).SetEase(Ease::OutCirc);
 }
 
 void SummaryStarSystem::ShowProgress(float share) {

@@ -132,7 +132,8 @@ void WinScreen::ShowJackpot() {
     const std::int64_t before = GameConstants::GetIntPref(integerPref::Coins);
     FlyCoins(Owner(), *jackpot.root, purse.icon->Owner(), kFlyingCoinsPerMultiple * multiplier,
              [this, before, prize](float landed) {
-                 purse.label->text = GameConstants::FormatCoins(before + std::llround(double{landed} * prize));
+                 purse.label->text =
+                     GameConstants::FormatCoins(before + std::llround(double{landed} * prize));
                  Tween::KillAll(*purse.root);
                  Tween::PunchScale(*purse.root, 0.2f, 0.25f);
              });

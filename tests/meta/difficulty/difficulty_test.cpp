@@ -15,10 +15,10 @@ TEST_F(DifficultyTest, ResultsMoveTheTierThatBattlesRead) {
         int tier;
         float health, level;
     } cases[]{
-        {{}, "WW", -1, 1, 1},          {{}, "WWW", 2, 1.5f, 4},     {{}, "WWWWWWWWW", 3, 1.5f, 4},
-        {{}, "WWWWWWL", 2, 1.5f, 4},   {{}, "L", 0, 0.75f, 1},      {{}, "LLL", 0, 0.75f, 1},
-        {3, "LL", 2, 1.5f, 4},         {3, "LLL", 1, 1, 2},         {3, "LWL", 1, 1, 2},
-        {2, "WWLW", 1, 1, 2},          {99, "L", 2, 1.5f, 4},       {-7, "WWW", 1, 1, 2},
+        {{}, "WW", -1, 1, 1},        {{}, "WWW", 2, 1.5f, 4}, {{}, "WWWWWWWWW", 3, 1.5f, 4},
+        {{}, "WWWWWWL", 2, 1.5f, 4}, {{}, "L", 0, 0.75f, 1},  {{}, "LLL", 0, 0.75f, 1},
+        {3, "LL", 2, 1.5f, 4},       {3, "LLL", 1, 1, 2},     {3, "LWL", 1, 1, 2},
+        {2, "WWLW", 1, 1, 2},        {99, "L", 2, 1.5f, 4},   {-7, "WWW", 1, 1, 2},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.results);
