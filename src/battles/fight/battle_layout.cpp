@@ -85,8 +85,8 @@ void AddBars(GameObject& root, Hud& hud) {
     hud.player2GUI = AddCorner(hud, Side::Right);
     hud.timer = Counter(*hud.simpleBattleGUI, Top(10, 266, 190, 68), "", "clock").label;
     hud.mainAlert.text =
-        Label(*hud.simpleBattleGUI, Center(0, 320, 980), "", kTitle.Sized(210).Colored(palette::kCoin));
-    hud.mainAlert.initialPosition = {0, 420};
+        Label(*hud.simpleBattleGUI, Center(0, 400, 980), "", kTitle.Sized(210).Colored(palette::kCoin));
+    hud.mainAlert.initialPosition = {0, 340};
     hud.comboBar = Bar(*hud.sharedAssets, Top(10, 360, 440, 58), palette::kOrange, "flame");
     hud.comboBar->SetActive(false).Add<PopIn>();
 }
