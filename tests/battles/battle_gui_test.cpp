@@ -2,6 +2,7 @@
 #include "content/fight/move_set.h"
 #include "framework/fight/controls_script.h"
 #include "framework/widgets/revive_countdown.h"
+#include "platform/local/local_platform.h"
 #include "support/hub_test.h"
 
 namespace brawn {
@@ -48,6 +49,7 @@ protected:
     }
     std::ptrdiff_t Defeats() const { return std::ranges::count(logged, "opponent win called "); }
 
+    LocalPlatform platform;
     Ref<DefaultBattleGUI> hud;
 };
 
