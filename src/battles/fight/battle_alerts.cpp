@@ -78,7 +78,11 @@ std::string DefaultBattleGUI::ProcessMessage(const std::string& msg, const Contr
 void DefaultBattleGUI::OnNewAlert(const std::string& msg, ControlsScript* player) {
     // The bag shows no alerts, so nobody calls them out.
     if (Vexa::gamePlay == GamePlay::MainMenu) return;
-    if (!player) return mainAlert.Show(ProcessMessage(msg, nullptr), MainAlertSeconds(msg));
+    if (!player) {
+        // It lands where the players' alerts are.
+        player1GUI.alert.timer = player2GUI.alert.timer = 0;
+        return mainAlert.Show(ProcessMessage(msg, nullptr), MainAlertSeconds(msg));
+    }
 
     const GlobalInfo& config = Vexa::config;
     const bool countingOn = msg == config.selectedLanguage.combo &&

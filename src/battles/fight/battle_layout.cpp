@@ -70,8 +70,8 @@ Hud::PlayerGUI AddCorner(Hud& hud, Side side) {
         gui.gauge.fill->fill = Image::Fill::FromRight;
     }
 
-    const TextStyle shout = kHeading.Sized(64).Colored(left ? palette::kCoin : palette::kDanger);
-    gui.alert.text = Label(bars, corner(280, 470, 490, 0), "", left ? shout.Left() : shout.Right());
+    const TextStyle shout = kHeading.Sized(72).Colored(left ? palette::kCoin : kWhite);
+    gui.alert.text = Label(bars, corner(310, 470, 540, 0), "", left ? shout.Left() : shout.Right());
     gui.alert.text->Owner().SetLocalRotation(Euler(0, 0, left ? 5 : -5));
     gui.alert.initialPosition = {left ? -600 : 600, 0};
     return gui;
@@ -116,7 +116,7 @@ void AddFinishers(GameObject& safe, Hud& hud) {
     hud.comboParent->Add<PopIn>(0, 2.2f);
     Ribbon(*hud.comboParent, Sized(860, 210), "Finish it!", palette::kDanger)->Add<Pulse>(0.05f, 0.5f);
 
-    hud.comboPanel = Group(safe, Bottom(0, 240), "ComboPanel").SetActive(false);
+    hud.comboPanel = Group(safe, Bottom(0, 210), "ComboPanel").SetActive(false);
     hud.comboPanel->Add<PopIn>(0, 0.4f);
     for (const FinishButton& look : kFinishButtons) {
         hud.regularCombo.push_back(AddFinishCard(*hud.comboPanel, -200, palette::kOrange, look, false,
