@@ -59,14 +59,14 @@ GameObject& AddPage(Screen& screen, Color wall, AudioClip jingle) {
     return Group(SafeArea(screen.Owner()), Sized(kPageSize.x, kPageSize.y), "Page");
 }
 
-/// An emblem in the light, standing behind the ribbon.
-void AddTitle(GameObject& page, std::string text, Color ribbon, std::string_view emblem, Color light) {
-    GameObject& title = Group(page, Top(0, 270, 800, 170), "Title");
+/// An emblem in the light, over the verdict.
+void AddTitle(GameObject& page, std::string text, std::string_view emblem, Color light) {
+    GameObject& title = Group(page, Top(0, 248, 800, 170), "Title");
     Sunburst(title, Center(0, 110, 1300, 1300), light);
-    GameObject& icon = Group(title, Center(0, 165, 250, 250));
+    GameObject& icon = Group(title, Center(0, 140, 190, 190));
     icon.Add<PopIn>(0.2f, 0.2f);
     Icon(icon, Stretch(), emblem).Owner().Add<Bob>(Vec3{0, 14, 0});
-    Ribbon(title, Sized(800, 170), std::move(text), ribbon)->Add<PopIn>(0, 2);
+    Label(title, Sized(900, 170), std::move(text), kTitle.Sized(140)).Owner().Add<PopIn>(0, 2);
 }
 
 /// Something that joins the page `delay` seconds after the title.
@@ -110,8 +110,8 @@ void BuildWin(GameObject& root) {
     drizzle.Add<Confetti>().rain = 12;
     drizzle.SetSiblingIndex(1);
 
-    AddTitle(page, "You win!", palette::kOrange, "trophy", palette::kCoin);
-    screen.manager = AddLadder(page, Top(0, 675, 940, 620));
+    AddTitle(page, "You win!", "trophy", palette::kCoin);
+    screen.manager = AddLadder(page, Top(0, 678, 940, 636));
     AddOffer(Later(page, 0.3f), screen);
     screen.purse = Counter(root, TopLeft(192, kSafeTop + 80, 290, 88), "");
     screen.confetti = Group(root, Stretch(), "Confetti").Add<Confetti>();
@@ -120,7 +120,7 @@ void BuildWin(GameObject& root) {
 void BuildLose(GameObject& root) {
     auto& screen = root.Add<LoseScreen>();
     GameObject& page = AddPage(screen, palette::kVideo, {"sounds/defeat.wav"});
-    AddTitle(page, "Nice try!", palette::kDanger, "glove", WithAlpha(palette::kPanel, 0.5f));
+    AddTitle(page, "Nice try!", "glove", WithAlpha(palette::kPanel, 0.5f));
     screen.manager = AddLadder(page, Top(0, 745, 940, 760));
 
     GameObject& advice = Plate(Later(page, 0.2f), Bottom(0, 450, 940, 190), palette::kShade).Owner();
