@@ -5,6 +5,7 @@
 #include "meta/after_battle/summary_meter.h"
 #include "meta/after_battle/summary_star_system.h"
 #include "meta/after_battle/win_screen.h"
+#include "platform/local/local_platform.h"
 #include "services/ads/ad_controller.h"
 #include "services/rewards/plugin_callback_manager.h"
 #include "support/hub_test.h"
@@ -23,6 +24,8 @@ protected:
         Vexa::leagueOpponents[static_cast<Leagues>(1)].assign(11, anyone);
         Vexa::SetPlayer2(anyone);
     }
+
+    LocalPlatform platform;
 
     static int Stat(integerPref item) { return GameConstants::GetIntPref(item); }
     static WinScreen& Win() {
@@ -79,6 +82,8 @@ TEST_F(AfterBattleTest, AVideoPaysTheZoneOfThePressEvenIfItEndsLate) {
     for (const auto& row : cases) {
         Prefs::DeleteAll();
         WinScreen& screen = Win();
+        // The fixture has no ads, and says so at once; here the video is on its way.
+        AdController::noRewardedVideoMethod.Unsubscribe(*screen.multiplierMeter);
         RunFor(row.pressAt);
         screen.Claim2X();
         RunFor(row.watchedAfter);
