@@ -14,6 +14,15 @@
 
 namespace brawn {
 
+namespace {
+
+BoutTemplates Bouts() {
+    BoutTemplates bouts;
+    return bouts;
+}
+
+}  // namespace
+
 GameGUI Screens() {
     GameGUI gui;
     gui.headerMenu = HeaderMenuTemplate();
@@ -24,7 +33,7 @@ GameGUI Screens() {
     gui.versusModeAfterBattleScreen = WinScreenTemplate();
     gui.versusModeAfterBattleLoseScreen = LoseScreenTemplate();
     gui.introScreen = IntroScreenTemplate();
-    const BoutTemplates bouts{};
+    const BoutTemplates bouts = Bouts();
     gui.loadingBattleScreen = LoadingBattleScreenTemplate(bouts);
     gui.mainMenuScreen = MainMenuTemplate({.slap = bool{bouts.slapMode},
                                            .sumo = bool{bouts.sumoMode},

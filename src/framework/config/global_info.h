@@ -110,8 +110,6 @@ struct HitTypeOptions {
     AudioClip hitSound;
     /// The camera's jolt, in world units.
     float shakeDensity = 0;
-    /// The fight steps for which both fighters stand still.
-    int freezingFrames = 0;
     bool vibrate = false;
     bool vibratePop = false;
 };
