@@ -20,7 +20,8 @@ public:
     static GameObject& Spawn(const CharacterInfo& character, GameObject& parent, Vec3 position, float yaw,
                              AnimatorController controller);
     /// The same for the player's character, in its saved kit and head gear.
-    static GameObject& SpawnPlayer(GameObject& parent, Vec3 position, float yaw, AnimatorController controller);
+    static GameObject& SpawnPlayer(GameObject& parent, Vec3 position, float yaw,
+                                   AnimatorController controller);
 
     /// Stops time under the pause screen, which can resume, restart or give up. Harmless twice.
     void Pause();
