@@ -4,8 +4,8 @@
 #include "framework/config/global_info.h"
 #include "framework/gym/gym_modes.h"
 #include "framework/hub/vexa.h"
-#include "services/ads/ads.h"
 #include "framework/profile/game_constants.h"
+#include "services/ads/ads.h"
 #include "services/analytics/game_analytics_manager.h"
 
 namespace brawn {
