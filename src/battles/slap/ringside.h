@@ -1,0 +1,56 @@
+#pragma once
+
+// What surrounds the slap duel: its sounds, its crowd and its camera.
+
+#include <vector>
+
+#include "engine/audio/audio_clip.h"
+#include "engine/scene/component.h"
+
+namespace brawn {
+
+class PowerBar;
+
+/// Needs an audio source beside it for the slaps, and one on its first child for the crowd.
+class SoundManager final : public Component {
+public:
+    std::vector<AudioClip> Slaps;
+    std::vector<AudioClip> Cheers;
+    std::vector<AudioClip> Loses;
+    std::vector<AudioClip> Wins;
+
+    void Slap();
+    void Cheer();
+    void Win();
+    void Lose();
+};
+
+/// One spectator, beside its animator.
+class Audience final : public Component {
+public:
+    /// These three move the whole crowd.
+    static void Applaud(int leastNumber);
+    static void EndBout(bool victory);
+    static void Reset();
+
+    void Start() override;
+};
+
+/// Beside the duel's camera and its animator.
+class CameraController final : public Component {
+public:
+    static constexpr float kHitFieldOfView = 60;
+    static constexpr float kWideFieldOfView = 90;
+
+    Ref<PowerBar> powerBar;
+    /// Where the lens is heading; it gets there in a few frames.
+    float fieldOfView = kWideFieldOfView;
+
+    /// The camera's event, as it swings to the other side: the gauge goes, or comes back.
+    void SetPowerPower();
+
+    void LateUpdate() override;
+    void OnAnimationEvent(const AnimationEvent& event) override;
+};
+
+}  // namespace brawn
