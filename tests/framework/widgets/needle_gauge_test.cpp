@@ -1,0 +1,33 @@
+#include "framework/widgets/needle_gauge.h"
+
+#include "engine/scene/game_object.h"
+#include "support/animation_test.h"
+
+namespace brawn {
+namespace {
+
+using NeedleGaugeTest = AnimationTest;
+
+TEST_F(NeedleGaugeTest, PowerFallsAwayFromTheCentre) {
+    const struct {
+        float degrees;
+        int max, power;
+    } cases[] = {{0, 35, 35},  {2, 35, 35},  {20, 35, 26}, {-20, 35, 26}, {340, 35, 26},
+                 {40, 35, 17}, {49, 35, 17}, {90, 35, 17}, {320, 35, 17}, {20, 38, 28}};
+    for (const auto& c : cases) EXPECT_EQ(NeedleGauge::PowerAt(c.degrees, 17, c.max), c.power) << c.degrees;
+}
+
+TEST_F(NeedleGaugeTest, SwingsAtItsSpeedAndStaysWhereItIsStopped) {
+    NeedleGauge& gauge = AddNeedleGauge(figure, {});
+    EXPECT_NEAR(gauge.Angle(), 40, 0.1f);
+    RunFor(0.5f);
+    EXPECT_EQ(gauge.Read(17, 35), 35);
+    gauge.SpeedUp(0.5f);
+    RunFor(0.2f);
+    gauge.Stop();
+    RunFor(0.3f);
+    EXPECT_NEAR(gauge.Angle(), -32, 1.5f);
+}
+
+}  // namespace
+}  // namespace brawn
