@@ -1,0 +1,65 @@
+#pragma once
+
+// The coach who talks a player through the two upgrades of a first slap or sumo bout.
+
+#include "engine/scene/component.h"
+
+namespace brawn {
+
+class Button;
+class Text;
+class UpgradeButton;
+
+/// Its object is built hidden, and showing it begins the lesson. Until then there is no `instance`.
+class SlapMode_Tutorial final : public Component {
+public:
+    /// The newest.
+    static inline Ref<SlapMode_Tutorial> instance;
+
+    /// Carries the `UpgradeLesson`.
+    Ref<GameObject> Tutorial1;
+    /// The coach's last word. The tap that starts the bout takes it away.
+    Ref<GameObject> TaptoStart;
+    Ref<Text> textbubble;
+
+    void TurnOnTap();
+
+    void Awake() override;
+};
+
+/// Health, then power, with everything else dimmed and deaf. A card that the coins do not cover is passed
+/// over, so the lesson always has a way on.
+class UpgradeLesson : public Component {
+public:
+    Ref<UpgradeButton> Health;
+    Ref<UpgradeButton> Power;
+    Ref<GameObject> Finger1;
+    Ref<GameObject> Finger2;
+
+    /// After health was bought with coins.
+    void Poweractive();
+    /// After power was bought with coins: the cards go, and the tap hint comes.
+    virtual void ActiveGirlTutorial();
+
+    void Start() override;
+    void Update() override;
+
+private:
+    void PointAt(bool power);
+};
+
+/// The slap's lesson, which also has the needle wait for the first tap.
+class Tutorial1 final : public UpgradeLesson {
+public:
+    void ActiveGirlTutorial() override;
+};
+
+class Tutorial_Sumo final : public UpgradeLesson {};
+
+// These add the lesson under `parent`, which covers the screen, for two cards in its bottom third. Keep the
+// result's `Owner()` as `TutorialGirlImage`. Its `Tutorial1` object has the component of the bout's kind.
+
+SlapMode_Tutorial& AddSlapTutorial(GameObject& parent, UpgradeButton& health, UpgradeButton& power);
+SlapMode_Tutorial& AddSumoTutorial(GameObject& parent, UpgradeButton& health, UpgradeButton& power);
+
+}  // namespace brawn
