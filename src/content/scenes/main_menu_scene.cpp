@@ -1,3 +1,4 @@
+#include "content/characters/coach.h"
 #include "content/characters/free_roam.h"
 #include "content/config/configuration.h"
 #include "content/scenes/game_scenes.h"
@@ -18,6 +19,7 @@ namespace {
 void BuildMainMenu(GameObject& scene) {
     Vexa::config = Configuration();
     Resources::Register(CharacterSandboxMovement::kControllerResource, FreeRoamController());
+    RegisterCoach();
 
     GameObject& camera = scene.AddChild("Main Camera");
     camera.tag = Camera::kMainTag;
