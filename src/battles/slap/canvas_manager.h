@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -16,6 +15,7 @@ class Slapper;
 class Text;
 class Tutorial1;
 class UpgradeButton;
+struct CharacterInfo;
 
 /// The slap duel's interface, and the keeper of its health, its coins, its offers and its endings.
 class CanvasManager final : public Component {
@@ -63,6 +63,8 @@ public:
     Ref<GameObject> TutorialGirlImage;
     Ref<Tutorial1> tutorial;
 
+    /// Puts their faces and names over the bars.
+    void Introduce(const CharacterInfo& player, const CharacterInfo& opponent);
     /// Each deals the current slap's power.
     void ReduceEnemyHealth();
     void ReducePlayerHealth();
@@ -110,8 +112,6 @@ private:
 
     AdGuard counter;
     bool OneTime = false;
-    bool paidLoss_ = false;
-    Ref<GameObject> fireHand_;
 };
 
 /// Fills `root` with the duel's interface and its gauge, and wires both to `controller`.

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "engine/animation/animator_controller.h"
@@ -44,6 +43,7 @@ public:
     /// The tap button.
     void Slap();
     void OnSlapModePause();
+    void ShowTapButton();
     /// Hands the turn to the other side.
     void AfterSlap();
     /// Gives a beaten player the turn once more.
@@ -55,7 +55,6 @@ public:
 
 private:
     void BuildArena();
-    void ShowTapButton();
 };
 
 }  // namespace brawn

@@ -35,8 +35,6 @@ public:
     static int GetEnemyHealth();
     static int StoredHealth();
     static int StoredMaxPower();
-    /// The player's slap with the needle that many degrees round.
-    static int PowerAt(float degrees);
     /// Sets `Power` and `PowerPercentage`.
     static void SetPower(int power);
 

@@ -4,16 +4,13 @@
 
 namespace brawn {
 
-class Animation;
-class Text;
+class NeedleGauge;
 
 /// The slap's gauge: the nearer the middle its needle stops, the harder the slap.
 class PowerBar final : public Component {
 public:
-    /// Beside this component; it swings `needle`.
-    Ref<Animation> _animation;
-    Ref<GameObject> needle;
-    Ref<Text> PowerText;
+    /// Beside this component.
+    Ref<NeedleGauge> gauge;
     /// The tutorial's hints, shown while it holds the needle.
     Ref<GameObject> Finger;
     Ref<GameObject> BackTut;
@@ -28,9 +25,6 @@ public:
     void Start() override;
     void Update() override;
     void OnAnimationEvent(const AnimationEvent& event) override;
-
-private:
-    int PowerUnderNeedle() const;
 };
 
 }  // namespace brawn

@@ -1,0 +1,96 @@
+#include "battles/slap/ringside.h"
+
+#include "battles/slap/global_values.h"
+#include "battles/slap/power_bar.h"
+#include "engine/animation/animator.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/random.h"
+#include "engine/core/time.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scenes.h"
+#include "framework/hub/vexa.h"
+
+namespace brawn {
+
+namespace {
+
+void PlayOneOf(const std::vector<AudioClip>& clips, const GameObject& speaker) {
+    // Drawn even when muted, so that the sound switches cannot change how a bout goes.
+    const AudioClip& clip = Random::Pick(clips);
+    if (!Vexa::GetMusic() || GlobalValues::Sound != 0) return;
+    AudioSource& source = *speaker.Get<AudioSource>();
+    source.clip = clip;
+    source.Play();
+}
+
+void ForCrowd(const std::function<void(Animator&)>& act) {
+    for (const Audience* spectator : FindComponents<Audience>()) act(*spectator->Owner().Get<Animator>());
+}
+
+float CrowdNumber(int least) {
+    return static_cast<float>(Random::Range(least, 50)) / 100;
+}
+
+void StartCheering(Animator& body) {
+    body.SetTrigger("ShouldCheer");
+    body.SetFloat("CheeringNumber", static_cast<float>(Random::Range(1, 6)) / 10);
+}
+
+}  // namespace
+
+void SoundManager::Slap() {
+    PlayOneOf(Slaps, Owner());
+}
+
+void SoundManager::Cheer() {
+    PlayOneOf(Cheers, Owner().Child(0));
+}
+
+void SoundManager::Win() {
+    PlayOneOf(Wins, Owner().Child(0));
+}
+
+void SoundManager::Lose() {
+    PlayOneOf(Loses, Owner().Child(0));
+}
+
+void Audience::Start() {
+    StartCheering(*Owner().Get<Animator>());
+}
+
+void Audience::Applaud(int leastNumber) {
+    ForCrowd([leastNumber](Animator& body) {
+        body.SetFloat("ApplauseNumber", CrowdNumber(leastNumber));
+        body.SetTrigger("Applause");
+    });
+}
+
+void Audience::EndBout(bool victory) {
+    ForCrowd([victory](Animator& body) {
+        body.SetBool("ShouldCheer", false);
+        body.SetFloat(victory ? "VictoryNumber" : "DefeatNumber", CrowdNumber(1));
+        body.SetTrigger(victory ? "Victory" : "Defeat");
+    });
+}
+
+void Audience::Reset() {
+    ForCrowd([](Animator& body) { body.Rebind(); });
+}
+
+void CameraController::SetPowerPower() {
+    powerBar->ShowMaxPower();
+    powerBar->Owner().SetActive(!powerBar->Owner().IsActive());
+}
+
+void CameraController::LateUpdate() {
+    // In with a snap, out at leisure.
+    float& lens = Owner().Get<Camera>()->fieldOfView;
+    const float rate = fieldOfView < lens ? 30 : 6;
+    lens = Lerp(lens, fieldOfView, 1 - std::exp(-rate * Time::DeltaTime()));
+}
+
+void CameraController::OnAnimationEvent(const AnimationEvent& event) {
+    if (event.name == "SetPowerPower") SetPowerPower();
+}
+
+}  // namespace brawn
