@@ -36,6 +36,7 @@ void GameController::Start() {
     GameConstants::SlapTutTapNow = false;
     if (woodTable) BuildArena();
     Vexa::ShowHeader();
+    Vexa::PlayMusic({"sounds/music_duel.wav"});
 }
 
 void GameController::BuildArena() {

@@ -1,7 +1,7 @@
 #include "battles/slap/canvas_manager.h"
 #include "battles/slap/game_controller.h"
 #include "battles/slap/power_bar.h"
-#include "battles/slap/slap_tutorial.h"
+#include "battles/tutorial/slap_mode_tutorial.h"
 #include "engine/animation/animation.h"
 #include "framework/sorting_order.h"
 #include "framework/ui_kit/kit.h"
@@ -113,6 +113,9 @@ CanvasManager& AddSlapHud(GameObject& root, GameController& controller) {
         AddCard(*hud.buttonParent, -kSideX, palette::kPink, "heart", Call<&Hud::IncreaseHealth>(hud));
     hud.PowerIncButton =
         AddCard(*hud.buttonParent, kSideX, palette::kOrange, "slap", Call<&Hud::IncreasePower>(hud));
+    const SlapMode_Tutorial& lesson = AddSlapTutorial(root, *hud.HealthIncButton, *hud.PowerIncButton);
+    hud.TutorialGirlImage = lesson.Owner();
+    hud.tutorial = lesson.Tutorial1->Get<Tutorial1>();
     AddFailPanel(root, hud);
     return hud;
 }

@@ -5,7 +5,7 @@
 #include "battles/slap/global_values.h"
 #include "battles/slap/power_bar.h"
 #include "battles/slap/slapper.h"
-#include "battles/slap/slap_tutorial.h"
+#include "battles/tutorial/slap_mode_tutorial.h"
 #include "engine/prefs/prefs.h"
 #include "engine/ui/text.h"
 #include "framework/fight/particle_effects_player.h"
@@ -130,23 +130,23 @@ void CanvasManager::PlusOne() {
 }
 
 void PluginCallbackManager::Update_SlapHealth() {
-    Pay(&CanvasManager::RewardHealth);
+    Pay(&CanvasManager::RewardHealth, "RA_SlapHealthUpdated");
 }
 
 void PluginCallbackManager::Update_SlapPower() {
-    Pay(&CanvasManager::RewardPower);
+    Pay(&CanvasManager::RewardPower, "RA_SlapPowerUpdated");
 }
 
 void PluginCallbackManager::MaxSlapHealth() {
-    Pay(&CanvasManager::RewardMaxHealth);
+    Pay(&CanvasManager::RewardMaxHealth, "RA_SlapMaxHealth");
 }
 
 void PluginCallbackManager::DoubleSlapPower() {
-    Pay(&CanvasManager::RewardDoubleSlapPower);
+    Pay(&CanvasManager::RewardDoubleSlapPower, "RA_SlapPowerDoubled");
 }
 
 void PluginCallbackManager::ExtraSlap() {
-    Pay(&CanvasManager::PlusOne);
+    Pay(&CanvasManager::PlusOne, "RA_ExtraSlapUsed");
 }
 
 }  // namespace brawn

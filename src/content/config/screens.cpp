@@ -2,6 +2,7 @@
 
 #include "battles/fight/default_battle_gui.h"
 #include "battles/loading/default_loading_battle_screen.h"
+#include "content/bouts/slap.h"
 #include "meta/after_battle/lose_screen.h"
 #include "meta/after_battle/win_screen.h"
 #include "meta/cutscenes/default_trial_cutscene.h"
@@ -18,6 +19,7 @@ namespace {
 
 BoutTemplates Bouts() {
     BoutTemplates bouts;
+    bouts.slapMode = SlapModeTemplate();
     return bouts;
 }
 
