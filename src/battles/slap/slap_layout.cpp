@@ -3,6 +3,7 @@
 #include "battles/slap/power_bar.h"
 #include "battles/tutorial/slap_mode_tutorial.h"
 #include "engine/animation/animation.h"
+#include "engine/ui/selectable.h"
 #include "framework/sorting_order.h"
 #include "framework/ui_kit/kit.h"
 #include "framework/ui_kit/skin.h"
@@ -93,7 +94,10 @@ CanvasManager& AddSlapHud(GameObject& root, GameController& controller) {
     auto& hud = root.Add<Hud>();
     hud.gamecontroller = controller;
     controller.canvasmanager = hud;
-    controller.TapButton = Pressable(root, Stretch(), Call<&GameController::Slap>(controller)).root;
+    const ButtonParts tap = Pressable(root, Stretch(), Call<&GameController::Slap>(controller));
+    // The needle would be long gone by the time the finger lifts.
+    tap.button->clickOnPress = true;
+    controller.TapButton = tap.root;
 
     hud.playerCorner = AddCorner(root, Side::Left);
     hud.enemyCorner = AddCorner(root, Side::Right);
