@@ -84,9 +84,13 @@ void CameraController::SetPowerPower() {
 
 void CameraController::LateUpdate() {
     // In with a snap, out at leisure.
-    float& lens = Owner().Get<Camera>()->fieldOfView;
+    GameObject& eye = Owner().Child(0);
+    float& lens = eye.Get<Camera>()->fieldOfView;
     const float rate = fieldOfView < lens ? 30 : 6;
     lens = Lerp(lens, fieldOfView, 1 - std::exp(-rate * Time::DeltaTime()));
+    // Stepping back from the narrow lens keeps both slappers in the picture.
+    constexpr Vec3 kStepBack{0, 0.6f, -2.9f};
+    eye.SetLocalPosition(kStepBack * InverseLerp(kWideFieldOfView, kHitFieldOfView, lens));
 }
 
 void CameraController::OnAnimationEvent(const AnimationEvent& event) {

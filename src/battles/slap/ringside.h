@@ -36,7 +36,7 @@ public:
     void Start() override;
 };
 
-/// Beside the duel's camera and its animator.
+/// Beside the animator that carries the duel's camera, which is its first child.
 class CameraController final : public Component {
 public:
     static constexpr float kHitFieldOfView = 60;

@@ -19,7 +19,7 @@ using namespace kit;
 using Hud = CanvasManager;
 
 /// The cards and the offers stand either side of the gauge, under the slappers' feet.
-constexpr float kSideX = 405;
+constexpr float kSideX = 398;
 constexpr float kRowY = 175;
 constexpr float kCardScale = 0.78f;
 
@@ -45,7 +45,7 @@ Hud::Corner AddCorner(GameObject& root, Side side) {
     corner.portrait = Picture(window, Top(0, 120, 230), {});
     corner.name = Label(group, at(358, 268, 330, 0), "", left ? kCaption.Left() : kCaption.Right());
 
-    corner.damage = Label(group, at(330, 470, 400, 0), "", kNumber.Sized(160));
+    corner.damage = Label(group, at(440, 460, 400, 0), "", kNumber.Sized(130));
     corner.damage->Owner().SetActive(false).Add<Animation>(FloatingDamage());
     return corner;
 }

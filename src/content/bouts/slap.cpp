@@ -19,7 +19,7 @@ namespace {
 // The camera stands a little behind whoever slaps, so that the face that takes it is in view.
 constexpr Vec3 kPlayerView{-2.4f, 6.2f, -8.2f};
 constexpr Vec3 kEnemyView{2.4f, 6.2f, -8.2f};
-constexpr Vec3 kLookAt{0, 4.4f, 0};
+constexpr Vec3 kLookAt{0, 4.1f, 0};
 
 PropertyClip Swing(Vec3 from, Vec3 to) {
     return PropertyClip{}.Look("", {{0, from}, {0.9f, to, Ease::InOutSine}}, {{0, kLookAt}});
@@ -40,8 +40,9 @@ AnimatorController CameraMoves() {
 
 GameObject& AddCamera(GameObject& root, PowerBar& gauge) {
     GameObject& camera = root.AddChild("Slap Camera", kPlayerView);
-    camera.tag = Camera::kMainTag;
-    camera.Add<Camera>().fieldOfView = CameraController::kWideFieldOfView;
+    GameObject& eye = camera.AddChild("Eye");
+    eye.tag = Camera::kMainTag;
+    eye.Add<Camera>().fieldOfView = CameraController::kWideFieldOfView;
     camera.Add<CameraController>().powerBar = gauge;
     camera.Add<Animator>(CameraMoves());
     return camera;
