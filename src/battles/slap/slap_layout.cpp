@@ -80,7 +80,8 @@ void AddFailPanel(GameObject& root, Hud& hud) {
     hud.FailCoinText = Counter(content, Top(-130, 440), "").label;
     hud.FailRewardText = Label(content, Top(190, 440, 260), "", kNumber.Sized(84));
     hud.onebutton =
-        VideoPill(content, Bottom(0, 250, 660, 170), "One more slap", Call<&Hud::ShowAdForExtraSlap>(hud)).root;
+        VideoPill(content, Bottom(0, 250, 660, 170), "One more slap", Call<&Hud::ShowAdForExtraSlap>(hud))
+            .root;
     hud.onebutton->Add<Pulse>();
     hud.nothanksbutton = TextButton(content, Bottom(0, 80), "No thanks", Call<&Hud::FailNoThanks>(hud)).root;
     hud.Restartbutton =

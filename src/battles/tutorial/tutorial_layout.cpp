@@ -70,7 +70,7 @@ SlapMode_Tutorial& AddTutorial(GameObject& parent, UpgradeButton& health, Upgrad
 
 SlapMode_Tutorial& AddSlapTutorial(GameObject& parent, UpgradeButton& health, UpgradeButton& power) {
     return AddTutorial<Tutorial1>(parent, health, power, "Slaps sting, rookie! Tap HEALTH to toughen up.",
-                                  Bottom(0, 360),
+                                  Center(0, 0),
                                   "Tap when the needle is in the middle for your hardest slap!");
 }
 

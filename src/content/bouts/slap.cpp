@@ -29,7 +29,11 @@ AnimatorController CameraMoves() {
     AnimatorBuilder b;
     b.Parameter("Turn", 1);
     b.State("Opening", Swing({-4, 9, -12}, kPlayerView)).Loop(false).To("Enemy").IfNot("Turn").Fade(0);
-    b.State("Enemy", Swing(kPlayerView, kEnemyView)).EventAt(0.1f, "SetPowerPower").To("Player").If("Turn").Fade(0);
+    b.State("Enemy", Swing(kPlayerView, kEnemyView))
+        .EventAt(0.1f, "SetPowerPower")
+        .To("Player")
+        .If("Turn")
+        .Fade(0);
     b.State("Player", Swing(kEnemyView, kPlayerView))
         .EventAt(0.9f, "SetPowerPower")
         .To("Enemy")
