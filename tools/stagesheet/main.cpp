@@ -5,6 +5,7 @@
 #include "content/characters/character.h"
 #include "content/characters/roster.h"
 #include "content/stages/arena.h"
+#include "content/stages/bout_stages.h"
 #include "engine/core/application.h"
 #include "engine/engine.h"
 #include "engine/render/camera.h"
@@ -31,7 +32,10 @@ int main(int argc, char** argv) {
     const std::vector<CharacterLook> looks = PlayableLooks();
     Renderer renderer;
     std::size_t count = 0;
-    for (const StageOptions& stage : FightStages()) {
+    std::vector<StageOptions> stages = FightStages();
+    for (const StageOptions& ring : SumoStages()) stages.push_back(ring);
+    stages.insert(stages.end(), {DiscoStage(), PoolPartyStage()});
+    for (const StageOptions& stage : stages) {
         ApplyLightOf(stage);
         GameObject& set = CreateObject("Set");
         set.AddChild(stage.prefab);

@@ -9,6 +9,7 @@
 #include "content/gym/training_modes.h"
 #include "content/stages/arena.h"
 #include "content/stages/beach.h"
+#include "content/stages/bout_stages.h"
 #include "content/stages/town.h"
 
 namespace brawn {
@@ -31,12 +32,15 @@ GlobalInfo Configuration() {
     config.bosses = HeavyBosses();
 
     config.stages = FightStages();
+    config.sumoStages = SumoStages();
     config.moveSet = FighterMoves();
     config.hitOptions = FightHitOptions();
 
     config.gyms.resize(kGymCount);
     config.gyms[GlobalInfo::kBeachGym] = BeachStage();
     config.gyms[GlobalInfo::kSandboxGym] = TownStage();
+    config.gyms[4] = DiscoStage();
+    config.gyms[5] = PoolPartyStage();
 
     config.gymModes.resize(kGymModeCount);
     config.gymModes[0] = {PunchingBagTemplate(), true};

@@ -1,56 +1,14 @@
 #include "content/stages/arena.h"
 
-#include "engine/render/build_model.h"
-#include "engine/render/mesh_renderer.h"
-#include "engine/scene/game_object.h"
-#include "engine/tween/tween.h"
+#include "content/stages/stage_scenery.h"
 
 namespace brawn {
 namespace {
 
-/// Swings a spotlight to and fro about its lamp.
-class Searchlight final : public Component {
-public:
-    void Start() override {
-        constexpr float kSwing = 9;
-        const Quat aim = Owner().LocalRotation();
-        const auto swing = [this, aim](float roll) { Owner().SetLocalRotation(Euler(0, 0, roll) * aim); };
-        const float from = Owner().SiblingIndex() % 2 ? kSwing : -kSwing;
-        Tween::Value(*this, from, -from, 1.8f, swing)
-            .SetEase(Ease::InOutSine)
-            .SetLoops(Tween::kForever, Tween::Loop::Yoyo);
-    }
-};
-
-/// Makes a group of spectators jump, each group at its own pace.
-class Cheering final : public Component {
-public:
-    void Start() override {
-        constexpr float kJump = 0.45f;
-        const auto lift = [this](float height) { Owner().SetLocalPosition({0, height, 0}); };
-        Tween::Value(*this, 0.0f, kJump, 0.24f + 0.07f * float(Owner().SiblingIndex() % 3), lift)
-            .SetEase(Ease::InOutSine)
-            .SetLoops(Tween::kForever, Tween::Loop::Yoyo);
-    }
-};
-
-Template Scenery(const std::string& name, std::string model) {
-    return {
-        name, [model](GameObject& root) {
-            BuildModel(root, model);
-            for (GameObject* piece : root.Children()) {
-                if (piece->name == "Crowd") piece->Add<Cheering>();
-                if (piece->name != "Beam") continue;
-                piece->Get<MeshRenderer>()->materials = {{.unlit = true, .blend = Material::Blend::Additive}};
-                piece->Add<Searchlight>();
-            }
-        }};
-}
-
 /// The fog, if it has a `density`, is the colour of the horizon.
 StageOptions Stage(const std::string& name, const char* model, Color ambient, const Sky& sky, float density) {
     return {.stageName = name,
-            .prefab = Scenery(name, model),
+            .prefab = StageScenery(name, model),
             .music = {"sounds/music_fight.wav"},
             .fog = density > 0,
             .density = density,
