@@ -1,5 +1,6 @@
 #include "battles/slap/canvas_manager.h"
 #include "battles/slap/game_controller.h"
+#include "battles/slap/lose_panel.h"
 #include "battles/slap/power_bar.h"
 #include "battles/tutorial/slap_mode_tutorial.h"
 #include "engine/animation/animation.h"
@@ -85,7 +86,7 @@ void AddFailPanel(GameObject& root, Hud& hud) {
     hud.onebutton->Add<Pulse>();
     hud.nothanksbutton = TextButton(content, Bottom(0, 80), "No thanks", Call<&Hud::FailNoThanks>(hud)).root;
     hud.Restartbutton =
-        Pill(content, Bottom(0, 170), palette::kGo, "Continue", Call<&Hud::FailNoThanks>(hud)).root;
+        Pill(content, Bottom(0, 170), palette::kGo, "Continue", Call<&LosePanel::ShowLosePanel>(dialog->Add<LosePanel>())).root;
 }
 
 }  // namespace
