@@ -123,7 +123,7 @@ void CanvasManager::ReducePlayerHealth() {
 }
 
 void CanvasManager::ShowHit(const Corner& corner, const Slapper* victim) {
-    if (victim) effects::PlayAt(effects::HitSpark(), victim->HeadPosition() + Vec3{0, 1.1f, 0.5f}, 0.38f);
+    if (victim) effects::PlayAt(effects::HitSpark(), victim->HeadPosition() + Vec3{0, 1.6f, 0.5f}, 0.38f);
     corner.damage->text = "-" + std::to_string(Values::Power);
     corner.damage->Owner().SetActive(true).Get<Animation>()->Play();
 }

@@ -90,7 +90,9 @@ void CameraController::LateUpdate() {
     lens = Lerp(lens, fieldOfView, 1 - std::exp(-rate * Time::DeltaTime()));
     // Stepping back from the narrow lens keeps both slappers in the picture.
     constexpr Vec3 kStepBack{0, 0.6f, -2.9f};
-    eye.SetLocalPosition(kStepBack * InverseLerp(kWideFieldOfView, kHitFieldOfView, lens));
+    lean_ = Lerp(lean_, knockOutSide, 1 - std::exp(-5 * Time::DeltaTime()));
+    const Vec3 room{2.6f * lean_, 0.8f * std::abs(lean_), -3.5f * std::abs(lean_)};
+    eye.SetLocalPosition(room + kStepBack * InverseLerp(kWideFieldOfView, kHitFieldOfView, lens));
 }
 
 void CameraController::OnAnimationEvent(const AnimationEvent& event) {

@@ -45,12 +45,17 @@ public:
     Ref<PowerBar> powerBar;
     /// Where the lens is heading; it gets there in a few frames.
     float fieldOfView = kWideFieldOfView;
+    /// Where somebody is flying: -1 to the left, 1 to the right, or 0. The camera makes room for it.
+    float knockOutSide = 0;
 
     /// The camera's event, as it swings to the other side: the gauge goes, or comes back.
     void SetPowerPower();
 
     void LateUpdate() override;
     void OnAnimationEvent(const AnimationEvent& event) override;
+
+private:
+    float lean_ = 0;
 };
 
 }  // namespace brawn

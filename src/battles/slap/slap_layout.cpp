@@ -85,8 +85,9 @@ void AddFailPanel(GameObject& root, Hud& hud) {
             .root;
     hud.onebutton->Add<Pulse>();
     hud.nothanksbutton = TextButton(content, Bottom(0, 80), "No thanks", Call<&Hud::FailNoThanks>(hud)).root;
-    hud.Restartbutton =
-        Pill(content, Bottom(0, 170), palette::kGo, "Continue", Call<&LosePanel::ShowLosePanel>(dialog->Add<LosePanel>())).root;
+    hud.Restartbutton = Pill(content, Bottom(0, 170), palette::kGo, "Continue",
+                             Call<&LosePanel::ShowLosePanel>(dialog->Add<LosePanel>()))
+                            .root;
 }
 
 }  // namespace

@@ -28,8 +28,8 @@ void PickVariant(Animator& body, std::string_view parameter, int limit) {
     body.SetFloat(parameter, std::nearbyint(static_cast<float>(Random::Range(0, limit)) / 10) / 10);
 }
 
-void SetLens(const GameController& duel, float fieldOfView) {
-    duel.gameCam->Get<CameraController>()->fieldOfView = fieldOfView;
+CameraController& CameraOf(const GameController& duel) {
+    return *duel.gameCam->Get<CameraController>();
 }
 
 }  // namespace
@@ -67,7 +67,7 @@ void Slapper::Swing() {
 }
 
 void Slapper::SlapHit() {
-    SetLens(*gamecontroller, CameraController::kHitFieldOfView);
+    CameraOf(*gamecontroller).fieldOfView = CameraController::kHitFieldOfView;
     if (std::exchange(Onetime, true)) return;
     Land();
     if (Values::Vibrate == 0) Vibration::Vibrate();
@@ -76,7 +76,7 @@ void Slapper::SlapHit() {
 }
 
 void Slapper::RotateBackCam() {
-    SetLens(*gamecontroller, CameraController::kWideFieldOfView);
+    CameraOf(*gamecontroller).fieldOfView = CameraController::kWideFieldOfView;
 }
 
 void Slapper::OnAnimationEvent(const AnimationEvent& event) {
@@ -115,11 +115,14 @@ void Slapper::Stagger() {
 }
 
 void Slapper::Fall() {
-    if (!std::exchange(diedAnimationPlayed, true)) Body().Play("Flying");
+    if (std::exchange(diedAnimationPlayed, true)) return;
+    Body().Play("Flying");
+    CameraOf(*gamecontroller).knockOutSide = Owner().Position().x < 0 ? -1 : 1;
 }
 
 void Slapper::Recover() {
     diedAnimationPlayed = false;
+    CameraOf(*gamecontroller).knockOutSide = 0;
     Body().Rebind();
 }
 
@@ -166,6 +169,7 @@ void Player::Land() {
 
 void Player::Win() {
     Celebrate();
+    gamecontroller->powerBar->Owner().SetActive(false);
     gamecontroller->sounds->Win();
     Audience::EndBout(true);
 }
