@@ -1,6 +1,8 @@
 #include "content/stages/town_activities.h"
 
 #include "battles/entry/battle_zones.h"
+#include "battles/punch_object/mini_game_screens.h"
+#include "content/bouts/punch_object.h"
 #include "content/stages/town_plan.h"
 #include "engine/physics/collider.h"
 #include "engine/render/build_model.h"
@@ -97,6 +99,7 @@ void AddTownActivities(GameObject& world) {
     spots.Require("Twerk").Add<TwerkZone>();
     Lock<TwerkController>(spots, "Twerk").Statue = world.Require("Statue").Get<BoxCollider>();
     AddVideoZone<ArmWrestleController>(spots.Require("ArmWrestle"));
+    spots.Require("PunchObject").Add<PunchObjectZone>(PunchObjectTemplate());
     spots.Require("Portal").Add<PortalBeach>();
 }
 
