@@ -26,7 +26,11 @@ Clip Punch(std::string name, float effort) {
     landed.hips = {-0.02f, -0.11f, 0.12f};
     landed.pelvis = {8, -12, 0};
     landed.torso = {4 + 6 * effort, -26, -4};
-    landed.rightArm = {.hand = {0.05f, 1.27f, 0.92f}, .anchor = Anchor::Stage, .elbow = {1, -0.7f, 0}, .palm = -kUp, .curl = kFist};
+    landed.rightArm = {.hand = {0.05f, 1.27f, 0.92f},
+                       .anchor = Anchor::Stage,
+                       .elbow = {1, -0.7f, 0},
+                       .palm = -kUp,
+                       .curl = kFist};
     landed.leftArm = {.hand = {0.36f, 1.24f, 0.24f}, .elbow = {0.5f, -1, -0.5f}, .curl = kFist};
     landed.rightLeg.heel = 46;
     return ClipBuilder{std::move(name), Guard()}
@@ -60,8 +64,8 @@ Clip Defeat() {
 }
 
 Model BuildClips() {
-    return ClipSet({ClipBuilder::Cycle("Ready", 0.7f, Bobbing).Build(), Punch("Heavy", 1), Punch("Medium", 0.5f),
-                    Punch("Weak", 0), Triumph(), Defeat()});
+    return ClipSet({ClipBuilder::Cycle("Ready", 0.7f, Bobbing).Build(), Punch("Heavy", 1),
+                    Punch("Medium", 0.5f), Punch("Weak", 0), Triumph(), Defeat()});
 }
 
 const Recipe kClips{"models/punch_object/clips.glb", BuildClips};

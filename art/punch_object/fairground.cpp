@@ -16,10 +16,11 @@ Shape Tent(Color color) {
 }
 
 Shape Booth() {
-    Shape booth = Block({17, 12, 0.5f}, kVideo) +
-                  Stripes({17, 12}, 11, {Lighter(kVideo, 0.3f), Lighter(kVideo, 0.5f)}).Upright().At(0, 6, -0.3f) +
-                  Box({1, 12.6f, 1}, kCoin).At(8.6f, 0, -0.4f).MirroredX() + Box({17, 1.4f, 1}, kNavy).At(0, 0, -0.4f) +
-                  Awning(18, kDanger).At(0, 12.6f, -0.4f) + Signboard("SMASH IT", 1.4f, kNavy, kCoin).At(0, 13.8f, -1);
+    Shape booth =
+        Block({17, 12, 0.5f}, kVideo) +
+        Stripes({17, 12}, 11, {Lighter(kVideo, 0.3f), Lighter(kVideo, 0.5f)}).Upright().At(0, 6, -0.3f) +
+        Box({1, 12.6f, 1}, kCoin).At(8.6f, 0, -0.4f).MirroredX() + Box({17, 1.4f, 1}, kNavy).At(0, 0, -0.4f) +
+        Awning(18, kDanger).At(0, 12.6f, -0.4f);
     for (int i = 0; i < 5; ++i)
         booth += Decal(Star(0.7f, 0.33f), kPanel).Upright().At(3.1f * (i - 2), 8.6f + 0.7f * (i % 2), -0.4f);
     return booth;
@@ -38,8 +39,9 @@ Model BuildFairground() {
                Tent(kOrange).At(-38, 0, 14);
     scenery += Bunting({8.6f, 12, 11}, {20, 15, 26}).MirroredX().Shadowless();
     scenery += Crate(2.4f).Turned(20).At(7, 0, 8.5f) + Crate(2).Turned(-15).At(-7, 0, 8.5f);
-    for (int i = 0; i < 7; ++i) scenery += FarTree(i).At(-80 + 20.0f * i, 0, 55);
-    for (int i = 0; i < 3; ++i) scenery += Cloud(i).At(-60 + 46.0f * i, 44 + 9.0f * (i % 2), 130).Shadowless().Glowing();
+    for (int i = 0; i < 4; ++i) scenery += FarTree(i).At(-70 + 30.0f * i, 0, 55);
+    for (int i = 0; i < 3; ++i)
+        scenery += Cloud(i).At(-60 + 46.0f * i, 44 + 9.0f * (i % 2), 130).Shadowless().Glowing();
     return scenery.Bake();
 }
 

@@ -9,7 +9,8 @@ std::string Smash() {
     Sound smash = Noise(0.5f, 3).LowPass(Sweep(6000, 300, 0.4f)).Shaped(Decay(0.5f)).Driven(3);
     for (int i = 0; i < 8; ++i) {
         const float pitch = 260 + 90.0f * (i * 5 % 7);
-        const Sound knock = Tone(Shape::Triangle, Sweep(pitch, pitch / 2, 0.05f), 0.1f) + Noise(0.1f, i).BandPass(4 * pitch);
+        const Sound knock =
+            Tone(Shape::Triangle, Sweep(pitch, pitch / 2, 0.05f), 0.1f) + Noise(0.1f, i).BandPass(4 * pitch);
         smash.Add(knock.Shaped(Decay(0.1f)), 0.3f + 0.1f * i + 0.03f * (i % 3), 0.6f - 0.05f * i);
     }
     return EffectWav(smash);

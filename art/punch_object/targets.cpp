@@ -27,37 +27,48 @@ Shape Sticker(const Outline& outline, Color color) {
 
 void AddMachine(Model& model) {
     const auto column = [](float y, Color color, Color star) {
-        return (Box({1.7f, 1.9f, 2}, color) + Sticker(Star(0.62f, 0.3f), star).At(0, 0.95f, -1.02f)).At(1.05f, y, 0);
+        return (Box({1.7f, 1.9f, 2}, color) + Sticker(Star(0.62f, 0.3f), star).At(0, 0.95f, -1.02f))
+            .At(1.05f, y, 0);
     };
-    const Shape head = Box({4, 2.2f, 2.6f}, kDanger, 0.3f) + Sticker(RoundedRect({3.1f, 1.4f}, 0.25f), kInk).At(0, 1.1f, -1.32f) +
-                       Sphere(0.13f, kCoin, 5).Repeated(6, {0.6f, 0, 0}).Repeated(2, {0, 1.76f, 0}).At(0, 1.1f, -1.3f);
-    const Shape crown = Box({3.4f, 0.95f, 1}, kCoin, 0.25f) + Lettering("POWER", 0.58f, kInk).At(0, 0.47f, -0.53f);
-    const int machine = AddTarget(
-        model, "Machine",
-        {Box({1.9f, 1.1f, 3}, kNavy).At(-0.95f, 0, 0), Box({1.9f, 1.1f, 3}, kNavy).At(0.95f, 0, 0),
-         column(1.1f, kDanger, kCoin), column(3, kPanel, kDanger), column(4.9f, kDanger, kCoin), head.Up(6.8f), crown.Up(9)});
+    const Shape head = Box({4, 2.2f, 2.6f}, kDanger, 0.3f) +
+                       Sticker(RoundedRect({3.1f, 1.4f}, 0.25f), kInk).At(0, 1.1f, -1.32f) +
+                       Sticker(Circle(0.13f, 8), kCoin)
+                           .Repeated(6, {0.6f, 0, 0})
+                           .Repeated(2, {0, 1.76f, 0})
+                           .At(0, 1.1f, -1.32f);
+    const Shape crown =
+        Box({3.4f, 0.95f, 1}, kCoin, 0.25f) + Lettering("POWER", 0.58f, kInk).At(0, 0.47f, -0.53f);
+    const int machine =
+        AddTarget(model, "Machine",
+                  {Box({1.9f, 1.1f, 3}, kNavy).At(-0.95f, 0, 0), Box({1.9f, 1.1f, 3}, kNavy).At(0.95f, 0, 0),
+                   column(1.1f, kDanger, kCoin), column(3, kPanel, kDanger), column(4.9f, kDanger, kCoin),
+                   head.Up(6.8f), crown.Up(9)});
     const int hinge = AddNode(model, "Hinge", {}, {.position = {-1.05f, 6.8f, 0}}, machine);
-    AddPiece(model, hinge,
-             Rod({0, 0, 0}, {0, -1, 0}, 0.15f, kSteel) +
-                 (Sphere(0.9f, kPlayer, 12).Scaled(1, 1.15f, 1) + Torus(0.88f, 0.08f, kPanel, 12, 4)).Up(-1.8f));
+    AddPiece(
+        model, hinge,
+        Rod({0, 0, 0}, {0, -1, 0}, 0.15f, kSteel) +
+            (Sphere(0.9f, kPlayer, 12).Scaled(1, 1.15f, 1) + Torus(0.88f, 0.08f, kPanel, 12, 4)).Up(-1.8f));
 }
 
 Shape Can(Color color) {
-    return Cylinder(0.3f, 0.85f, color, 7) + Cylinder(0.24f, 0.08f, kSteel, 7).Up(0.85f);
+    return Cylinder(0.3f, 0.85f, color, 7) + Disc(0.24f, kSteel, 7).Up(0.87f);
 }
 
 void AddDispenser(Model& model) {
     std::vector<Shape> pieces{
-        Box({3.8f, 1.7f, 2.8f}, kDanger, 0.2f) + Sticker(RoundedRect({2.4f, 0.7f}, 0.2f), kInk).At(0, 0.85f, -1.42f),
-        (Box({3.8f, 1.4f, 2.8f}, kDanger, 0.25f) + Lettering("FIZZ", 0.85f, kPanel).At(0, 0.7f, -1.43f)).Up(6.2f),
+        Box({3.8f, 1.7f, 2.8f}, kDanger, 0.2f) +
+            Sticker(RoundedRect({2.4f, 0.7f}, 0.2f), kInk).At(0, 0.85f, -1.42f),
+        (Box({3.8f, 1.4f, 2.8f}, kDanger, 0.25f) + Lettering("FIZZ", 0.85f, kPanel).At(0, 0.7f, -1.43f))
+            .Up(6.2f),
         Box({0.35f, 4.5f, 2.8f}, kPanel, 0.08f).At(-1.72f, 1.7f, 0)};
     for (int row = 0; row < 3; ++row) {
         const float y = 1.7f + 1.5f * row;
-        pieces.push_back(Box({2.5f, 1.5f, 1.7f}, kGlass, 0.06f).At(-0.3f, y, 0.5f));
+        pieces.push_back(Block({2.5f, 1.5f, 1.7f}, kGlass).At(-0.3f, y, 0.5f));
         pieces.push_back(Block({2.5f, 0.18f, 0.95f}, kSteel).At(-0.3f, y, -0.88f));
-        pieces.push_back((Box({0.95f, 1.5f, 2.8f}, kPanel, 0.08f) +
-                          Sticker(Circle(0.22f, 10), Cycle(kBrights, row)).Repeated(2, {0, 0.6f, 0}).At(0, 0.75f, -1.42f))
-                             .At(1.42f, y, 0));
+        pieces.push_back(
+            (Box({0.95f, 1.5f, 2.8f}, kPanel, 0.08f) +
+             Sticker(Circle(0.22f, 10), Cycle(kBrights, row)).Repeated(2, {0, 0.6f, 0}).At(0, 0.75f, -1.42f))
+                .At(1.42f, y, 0));
         for (int i = 0; i < 3; ++i)
             pieces.push_back(Can(Cycle(kBrights, 4 + row + 2 * i)).At(-1.1f + 0.8f * i, y + 0.18f, -0.9f));
     }
@@ -85,7 +96,7 @@ void AddBarrel(Model& model) {
                 piece += Slab(arc(step, 0.82f, 1), kTier, Cycle(kStaves, step)) +
                          Slab(arc(step, 0.95f, 1.05f), 0.45f, tier == 1 ? kDanger : kIron).Up(kHoops[tier]);
             }
-            pieces.push_back(piece.Up(kTier * tier).Warped(bulge).Faceted());
+            pieces.push_back(piece.Up(kTier * tier).Warped(bulge));
         }
     }
     AddTarget(model, "Barrel", pieces);
@@ -102,7 +113,7 @@ void AddLocker(Model& model) {
                             Lettering(std::to_string(i + 1), 0.6f, kInk).At(-0.2f, 0.65f, 0))
                                .At(0, 0, -0.14f) +
                            Block({0.16f, 0.55f, 0.16f}, kPanel).At(0.55f, 0.4f, -0.18f);
-        pieces.push_back(Box({1.9f, 2.2f, 2.3f}, kNavy, 0.08f).At(place));
+        pieces.push_back(Block({1.9f, 2.2f, 2.3f}, kNavy).At(place));
         pieces.push_back(door.At(place + Vec3{0, 0.1f, -1.3f}));
     }
     AddTarget(model, "Locker", pieces);

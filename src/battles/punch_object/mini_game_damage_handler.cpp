@@ -4,6 +4,7 @@
 #include "battles/punch_object/mini_game_module_manager.h"
 #include "battles/punch_object/mini_game_ui_listener.h"
 #include "battles/punch_object/model_handler.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/tween/tween.h"
@@ -43,7 +44,9 @@ Routine MiniGameDamgeHandler::showPunchPower() {
     const int score = game.punch.lowestScore + Random::Range(0, punch_rules::kScoreSpread);
     const auto count = [&readOut](float value) { readOut.text = fmt::format("{:03}", int(value)); };
     Vexa::PlaySound({"sounds/power_up.wav"});
-    Tween::Value(readOut, 0, float(score), kCountSeconds, count).SetEase(Ease::OutQuad).OnComplete(Vexa::PlayCoinSound);
+    Tween::Value(readOut, 0, float(score), kCountSeconds, count)
+        .SetEase(Ease::OutQuad)
+        .OnComplete(Vexa::PlayCoinSound);
     co_await Seconds(kScoreSeconds);
     game.miniGameCamController->statsCam->SetActive(false);
     readOut.text = "000";

@@ -15,7 +15,7 @@ void AddTargetBar(GameObject& hud, Ui& ui) {
     ui.modelTitle = Label(hud, Top(50, 72, 600), "", kLabel.Left());
     ui.modelAvatar = Icon(Panel(hud, Top(-400, 125, 220, 220)), Center(0, 0, 190), "target");
     ui.pauseBtn = RoundButton(hud, TopRight(95, 125), palette::kPlayer, "pause", Call<&Ui::Pause>(ui)).root;
-    ui.verdict = Label(hud, Top(0, 360), "", kTitle.Colored(palette::kCoin));
+    ui.verdict = Label(hud, Top(0, 310), "", kTitle.Colored(palette::kCoin));
     ui.verdict->Owner().SetActive(false).Add<PopIn>(0.0f, 0.3f);
 }
 
@@ -23,8 +23,8 @@ void AddControls(GameObject& hud, Ui& ui) {
     ui.speedometer = Group(hud);
     ui.animatedNeedle = AddNeedleGauge(*ui.speedometer, Bottom(-190, 240));
     ui.powerbutton = Group(hud, Bottom(330, 240, 360, 460));
-    const ButtonParts punch = RoundButton(*ui.powerbutton, Center(0, -60, 300, 300), palette::kDanger, "glove",
-                                          Call<&Ui::clickPunchBtn>(ui));
+    const ButtonParts punch = RoundButton(*ui.powerbutton, Center(0, -60, 300, 300), palette::kDanger,
+                                          "glove", Call<&Ui::clickPunchBtn>(ui));
     Label(*punch.face, Bottom(0, 10, 300), "Punch", kHeading);
     punch->Add<Pulse>();
     ui.punchButton = punch.root;
@@ -37,7 +37,8 @@ void AddControls(GameObject& hud, Ui& ui) {
 GameObject& AddRetryOffer(GameObject& hud, Ui& ui) {
     const PlateParts panel = Panel(hud, Center(0, 130, 860, 560));
     Ribbon(panel, Top(0, 0), "Still standing!", palette::kOrange);
-    Label(panel, Top(0, 160, 760, 130), "Have two more punches. Watch the needle: this throws the first!", kBody);
+    Label(panel, Top(0, 160, 760, 130), "Have two more punches. Watch the needle: this throws the first!",
+          kBody);
     Pill(panel, Bottom(0, 235, 620), palette::kGo, "Punch again", Call<&Ui::watchVideoBtnClick>(ui), "glove");
     TextButton(panel, Bottom(0, 85), "No thanks", Call<&Ui::noThankxBtnClick>(ui));
     panel->Add<PopIn>();

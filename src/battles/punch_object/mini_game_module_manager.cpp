@@ -45,7 +45,8 @@ void MiniGameModuleManager::Start() {
 void MiniGameModuleManager::SpawnPlayer() {
     const Template* fighter = Resources::Load<Template>("1");
     if (!fighter) fighter = Resources::Load<Template>(kPlayerResource);
-    Player = Instantiate(*fighter, &Owner(), [this](GameObject& body) { body.SetLocal(playerSpawnPos->Local()); });
+    Player =
+        Instantiate(*fighter, &Owner(), [this](GameObject& body) { body.SetLocal(playerSpawnPos->Local()); });
     player1Animator = Player->GetInChildren<Animator>();
     player1Animator->SetController(*Resources::Load<AnimatorController>(kControllerResource));
 
@@ -110,8 +111,10 @@ void MiniGameModuleManager::LoseGame() {
 void MiniGameModuleManager::Endit() {
     const ModelObjects& kind = modelObjects.at(static_cast<int>(Models));
     Destroy(Owner().SetActive(false));
-    Vexa::ShowScreen(MiniGameSummaryTemplate(
-        {.won = isgameWin, .withoutRetry = islostFirstTime, .healthLeft = ModelHealth, .target = kind.modelAvatar}));
+    Vexa::ShowScreen(MiniGameSummaryTemplate({.won = isgameWin,
+                                              .withoutRetry = islostFirstTime,
+                                              .healthLeft = ModelHealth,
+                                              .target = kind.modelAvatar}));
 }
 
 void MiniGameModuleManager::Leave() {

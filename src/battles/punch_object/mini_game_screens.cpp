@@ -46,7 +46,8 @@ Template TitleCard(Template miniGame) {
                 Sunburst(root, Center(0, 100, 1400), WithAlpha(kWhite, 0.55f));
                 Icon(root, Center(0, 100, 500), "target").Owner().Add<Pulse>();
                 Label(root, Center(0, 560), "Smash it!", kTitle).Owner().Add<PopIn>();
-                Label(root, Center(0, -380, 860, 220), "Punch when the needle is in the middle", kHeading.Wrapped());
+                Label(root, Center(0, -380, 860, 220), "Punch when the needle is in the middle",
+                      kHeading.Wrapped());
             }};
 }
 
@@ -65,7 +66,7 @@ void BuildSummary(GameObject& root, const MiniGameModuleSummary::Outcome& outcom
            outcome.won ? palette::kGo : palette::kDanger)
         ->Add<PopIn>();
     Image& picture = Icon(safe, Center(0, 130, 720), "target");
-    const ModelPicture::Options options{.width = 512, .height = 512};
+    const ModelPicture::Options options{.width = 512, .height = 512, .yaw = 200};
     picture.sprite = Sprite{picture.Owner().Add<ModelPicture>(outcome.target, options).Texture()};
     Icon(safe, Center(250, -90, 280), outcome.won ? "trophy" : "emoji_crying").Owner().Add<Pulse>();
     Label(safe, Center(0, -350), Remark(outcome), kHeading);
@@ -77,7 +78,8 @@ void BuildSummary(GameObject& root, const MiniGameModuleSummary::Outcome& outcom
 
 }  // namespace
 
-PunchObjectZone::PunchObjectZone(Template miniGame) : FillZone(kFillSeconds), miniGame_(std::move(miniGame)) {}
+PunchObjectZone::PunchObjectZone(Template miniGame)
+    : FillZone(kFillSeconds), miniGame_(std::move(miniGame)) {}
 
 void PunchObjectZone::Start() {
     if (IsFirstLaunch()) Owner().SetActive(false);

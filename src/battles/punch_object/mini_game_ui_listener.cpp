@@ -36,7 +36,8 @@ MiniGameModuleManager& MiniGameUiListiner::Manager() const {
 }
 
 void MiniGameUiListiner::ShowTarget(const Template& model, std::string title) {
-    modelAvatar->sprite = Sprite{modelAvatar->Owner().Add<ModelPicture>(model, ModelPicture::Options{}).Texture()};
+    modelAvatar->sprite =
+        Sprite{modelAvatar->Owner().Add<ModelPicture>(model, ModelPicture::Options{.yaw = 200}).Texture()};
     modelTitle->text = std::move(title);
 }
 

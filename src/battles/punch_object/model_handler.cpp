@@ -37,7 +37,7 @@ void Scatter(GameObject& piece, Vec3 centre) {
     body.bounciness = 0.3f;
     // Up and apart, the top the most, and on the whole away from the fist.
     body.velocity.x = 0.8f + 1.4f * (middle.x - centre.x) + Random::Range(-1.0f, 1.0f);
-    body.velocity.y = 3 + 1.7f * middle.y + Random::Range(0.0f, 2.0f);
+    body.velocity.y = 3 + 1.3f * middle.y + Random::Range(0.0f, 2.0f);
     for (const int axis : {0, 1, 2}) body.angularVelocity[axis] = Random::Range(-3.5f, 3.5f);
 }
 
@@ -70,7 +70,7 @@ void modelHandler::Land() {
 void modelHandler::TakePunch() {
     MiniGameModuleManager& game = Manager();
     if (!std::exchange(game.isFirstHit, false)) return;
-    effects::PlayAt(effects::HitSpark(), game.sphereCollider->WorldCenter(), 0.4f * float(game.punch.force));
+    effects::PlayAt(effects::HitSpark(), game.sphereCollider->WorldCenter(), 0.2f * float(game.punch.force));
     game.sphereCollider->SetEnabled(false);
     game.miniGameCamController->Shake(kShake);
     Vexa::PlaySound({fmt::format("sounds/hit_{}.wav", game.punch.word)});

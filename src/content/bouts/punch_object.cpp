@@ -97,7 +97,8 @@ void BuildTarget(GameObject& root, const std::string& node) {
 }
 
 Manager::ModelObjects Target(const char* node, const char* title) {
-    return {{node, [node](GameObject& root) { BuildTarget(root, node); }}, ModelTemplate(kTargets, node), title};
+    return {
+        {node, [node](GameObject& root) { BuildTarget(root, node); }}, ModelTemplate(kTargets, node), title};
 }
 
 void AddCameras(GameObject& root, MiniGameCamController& cameras) {

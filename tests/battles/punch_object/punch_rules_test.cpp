@@ -13,7 +13,8 @@ TEST(PunchRules, DamageFallsInStepsAwayFromTheSweetSpot) {
 }
 
 TEST(PunchRules, TargetsRotateAndAStrayCounterFindsItsWayBack) {
-    const std::tuple<int, int, int> cases[]{{1, 0, 2}, {2, 1, 3}, {3, 2, 0}, {0, 3, 1}, {7, 3, 0}, {-2, 3, -1}};
+    const std::tuple<int, int, int> cases[]{{1, 0, 2}, {2, 1, 3}, {3, 2, 0},
+                                            {0, 3, 1}, {7, 3, 0}, {-2, 3, -1}};
     for (const auto& [counter, target, next] : cases) {
         EXPECT_EQ(TurnAt(counter).target, target) << counter;
         EXPECT_EQ(TurnAt(counter).next, next) << counter;
