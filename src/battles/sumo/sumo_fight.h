@@ -10,6 +10,7 @@ namespace brawn {
 
 class Animator;
 class Confetti;
+class EmojiSpawner;
 class ReviveCountdown;
 class Rigidbody;
 class Slider;
@@ -53,6 +54,7 @@ public:
     Ref<VirtualCamera> PlayerWinsCam;
     Ref<VirtualCamera> OpponentWinsCam;
     Ref<SumoSoundManager> sounds;
+    Ref<EmojiSpawner> emojis;
 
     // The interface
 

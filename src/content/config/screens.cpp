@@ -3,6 +3,7 @@
 #include "battles/fight/default_battle_gui.h"
 #include "battles/loading/default_loading_battle_screen.h"
 #include "content/bouts/slap.h"
+#include "content/bouts/sumo.h"
 #include "meta/after_battle/lose_screen.h"
 #include "meta/after_battle/win_screen.h"
 #include "meta/cutscenes/default_trial_cutscene.h"
@@ -20,6 +21,7 @@ namespace {
 BoutTemplates Bouts() {
     BoutTemplates bouts;
     bouts.slapMode = SlapModeTemplate();
+    bouts.sumoMode = SumoTemplate();
     return bouts;
 }
 
