@@ -14,12 +14,12 @@ struct Hold {
     Arm arm;
 };
 
-const Hold kPlayerHold{"Player", 0.3f,
-                       {.hand = {0.45f, 0.92f, 0.72f},
-                        .anchor = Anchor::Stage,
-                        .elbow = {1, -0.4f, 0},
-                        .curl = kGrip}};
-const Hold kBossHold{"Boss", 0.15f,
+const Hold kPlayerHold{
+    "Player",
+    0.3f,
+    {.hand = {0.45f, 0.92f, 0.72f}, .anchor = Anchor::Stage, .elbow = {1, -0.4f, 0}, .curl = kGrip}};
+const Hold kBossHold{"Boss",
+                     0.15f,
                      {.hand = {0.4f, 1.24f, 0.62f},
                       .anchor = Anchor::Stage,
                       .elbow = {1, 0.1f, 0},
@@ -83,12 +83,12 @@ Clip Charge() {
     return ClipBuilder::Cycle("Charge", 0.4f, motion).Build();
 }
 
-/// Each keeps his head to his own right, so that the two pass cheek to cheek.
+/// Arched back, so that the bellies meet before the noses do.
 Pose Clinch(const Hold& hold, float phase, bool gaining) {
     Pose pose{.hips = {0.02f * Wave(phase + 0.5f), -0.14f + 0.015f * Wave(2 * phase), hold.hipsForward},
               .pelvis = {.bend = gaining ? 13.0f : 2.0f, .twist = 4 * Wave(phase)},
-              .torso = {.bend = -11, .lean = 4},
-              .head = {.bend = gaining ? 2.0f : -10.0f, .twist = 4 * Wave(phase - 0.15f), .lean = 6}};
+              .torso = {.bend = -17, .lean = 4},
+              .head = {.bend = gaining ? -2.0f : -10.0f, .twist = 4 * Wave(phase - 0.15f), .lean = 6}};
     pose.SetArms(hold.arm);
     Shuffle(pose, phase, hold.hipsForward - (gaining ? 0.24f : 0.14f), gaining ? 0.12f : -0.1f,
             gaining ? 0.09f : 0.05f);
@@ -137,17 +137,17 @@ Clip Fall() {
     return ClipBuilder{"Fall", Clinch(kBossHold, 0, false)}
         .To(reeling, 0.22f, Ease::OutQuad)
         .To(flat, 0.3f, Ease::InQuad)
-        
+
         .To(bounce, 0.18f, Ease::OutQuad)
         .To(flat, 0.35f, Ease::InQuad)
         .Build();
 }
 
-const Recipe kSumo{"models/clips/sumo.glb", [] {
-                       return ClipSet({Stomp(), Ready(), Charge(), Shove(kPlayerHold, true),
-                                       Shove(kPlayerHold, false), Shove(kBossHold, true),
-                                       Shove(kBossHold, false), Triumph(), Celebrate(), Fall()});
-                   }};
+const Recipe kSumo{
+    "models/clips/sumo.glb", [] {
+        return ClipSet({Stomp(), Ready(), Charge(), Shove(kPlayerHold, true), Shove(kPlayerHold, false),
+                        Shove(kBossHold, true), Shove(kBossHold, false), Triumph(), Celebrate(), Fall()});
+    }};
 
 }  // namespace
 }  // namespace brawn::art

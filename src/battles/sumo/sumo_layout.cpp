@@ -26,14 +26,14 @@ AnimatorController KnobController() {
 
 /// The ring from the side: blue is the ground that the player has taken, and the notch is the line to pass.
 void AddPositionSlider(SumoFight& fight, GameObject& safe) {
-    GameObject& gauge = Group(safe, Top(0, 130, 860, 76), "Position").SetActive(false);
+    GameObject& gauge = Group(safe, Top(0, 140, 860, 76), "Position").SetActive(false);
     Bar(gauge, Stretch(), palette::kDanger);
     const MeterParts taken = Bar(gauge, Stretch(), palette::kPlayer);
     // The red bar is its track.
-    taken->Child(0).SetActive(false);
+    taken->Get<Image>()->SetEnabled(false);
     Plate(gauge, Center(0, 0, 14, 110), kWhite);
-    Label(gauge, Left(110, 0, 160), "You", kCaption.Sized(40));
-    Label(gauge, Right(110, 0, 160), "Boss", kCaption.Sized(40));
+    Label(gauge, Left(70, 70, 160), "You", kCaption.Sized(40));
+    Label(gauge, Right(70, 70, 160), "Boss", kCaption.Sized(40));
     GameObject& knob = Icon(gauge, Sized(130), "sumo").Owner();
     knob.name = "Knob";
 

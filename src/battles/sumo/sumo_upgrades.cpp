@@ -1,6 +1,6 @@
-#include "battles/tutorial/slap_mode_tutorial.h"
 #include "battles/sumo/sumo_fight.h"
 #include "battles/sumo/sumo_sound_manager.h"
+#include "battles/tutorial/slap_mode_tutorial.h"
 #include "engine/prefs/prefs.h"
 #include "engine/ui/text.h"
 #include "framework/hub/vexa.h"

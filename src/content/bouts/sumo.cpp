@@ -63,9 +63,9 @@ void AddCameras(SumoFight& fight) {
     camera.Add<Camera>();
     camera.Add<CameraBrain>();
     camera.Add<CameraShake>();
-    fight.virtualCamera = AddShot(root, "RingCam", {4, 11, 23}, {0, 3.4f, 0});
-    fight.PlayerWinsCam = AddShot(root, "PlayerWinsCam", {-19, 11, 17}, {-2, 3.6f, 0});
-    fight.OpponentWinsCam = AddShot(root, "OpponentWinsCam", {19, 11, 17}, {2, 3.6f, 0});
+    fight.virtualCamera = AddShot(root, "RingCam", {3, 10.5f, 23}, {0, 2.9f, 0});
+    fight.PlayerWinsCam = AddShot(root, "PlayerWinsCam", {-23, 13, 16}, {-3.4f, 3, 0});
+    fight.OpponentWinsCam = AddShot(root, "OpponentWinsCam", {23, 13, 16}, {3.4f, 3, 0});
 }
 
 void BuildSumo(GameObject& root) {
