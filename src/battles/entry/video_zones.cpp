@@ -52,6 +52,8 @@ void ArmWrestleController::StartBattle() {
     const int level = GameConstants::GetStatLevel(integerPref::ArmWreslteNumber);
     GameAnalyticsManager::LogEvent("ArmWrestleMode_Level_Started_" + std::to_string(level));
     Log::Info("ArmWrestleStart:{}", level);
+    // The last series may have been given up from the pause screen with its revive spent.
+    GameConstants::HasArmWrestleRevived = false;
     Match::StartArmWrestle();
     GameConstants::ArrowOn = false;
 }

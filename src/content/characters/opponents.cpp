@@ -34,10 +34,11 @@ constexpr Color kJet = Rgb(0x3A3560), kBlond = Rgb(0xFFD75E), kGinger = Rgb(0xE8
 
 constexpr int kLeagueSizes[kLeagueCount]{2, 11, 11, 11};
 constexpr int kBossCount = 5;
+constexpr int kArmWrestlerCount = 5;
 /// With this much muscle nobody smiles for the camera.
 constexpr float kScowlingMuscle = 70;
 
-// League by league, then the heavyweights.
+// League by league, then the heavyweights, then the arm wrestlers.
 // clang-format off
 constexpr Opponent kOpponents[]{
     // name              body     skin    hair        and colour  kit, trim, shoes       muscle
@@ -85,13 +86,19 @@ constexpr Opponent kOpponents[]{
     {"Belly the Kid",   {Heavy,   kTan,   Strongman,  kGinger, {kNavy, kCoin, kOak},       80,  Singlet,  Cowboy,   Shades}},
     {"Avalanche Al",    {Heavy,   kFrost, Lumberjack, kWhite,  {kVideo, kWhite, kJet},     110, Plain,    Viking,   EyePatch}},
     {"Mount Munchmore", {Heavy,   kEmber, TopKnot,    kSilver, {kJet, kCoin, kCoin},       140, Champion, Crown,    WarPaint}},
+
+    {"Pinky Pete",      {Fighter, kRosy,  Spikes,     kBlond,  {kDanger, kWhite, kJet},    35,  Singlet,  Headband, None}},
+    {"Trucker Buck",    {Fighter, kTan,   Strongman,  kOak,    {kOrange, kJet, kOak},      60,  Singlet,  Cap,      None}},
+    {"Vice Grip Val",   {Woman,   kBrown, Ponytail,   kPink,   {kVideo, kCoin, kWhite},    85,  Plain,    Bare,     Hoops}},
+    {"Elbow Grease",    {Fighter, kDeep,  Mohawk,     kLime,   {kJet, kLime, kWhite},      105, Plain,    Bare,     WarPaint}},
+    {"Wristzilla",      {Fighter, kMoss,  Lumberjack, kGinger, {kWine, kCoin, kJet},       130, Champion, Viking,   None}},
 };
 // clang-format on
 
 constexpr int FirstOf(int league) {
     return league == 0 ? 0 : FirstOf(league - 1) + kLeagueSizes[league - 1];
 }
-static_assert(std::ssize(kOpponents) == FirstOf(kLeagueCount) + kBossCount);
+static_assert(std::ssize(kOpponents) == FirstOf(kLeagueCount) + kBossCount + kArmWrestlerCount);
 
 PropPicture MugShot(const CharacterLook& look) {
     PropPicture picture = Portrait(look);
@@ -137,6 +144,10 @@ std::vector<CharacterInfo> LeagueOpponents(Leagues league) {
 
 std::vector<CharacterInfo> HeavyBosses() {
     return Cast(FirstOf(kLeagueCount), kBossCount, CharacterType::Champion);
+}
+
+std::vector<CharacterInfo> ArmWrestlers() {
+    return Cast(FirstOf(kLeagueCount) + kBossCount, kArmWrestlerCount, CharacterType::Grunt);
 }
 
 }  // namespace brawn

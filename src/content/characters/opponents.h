@@ -11,5 +11,7 @@ namespace brawn {
 std::vector<CharacterInfo> LeagueOpponents(Leagues league);
 /// The heavyweights, weakest first.
 std::vector<CharacterInfo> HeavyBosses();
+/// The regulars of the arm-wrestling table, weakest first.
+std::vector<CharacterInfo> ArmWrestlers();
 
 }  // namespace brawn

@@ -30,6 +30,7 @@ GlobalInfo Configuration() {
     config.experts = LeagueOpponents(Leagues::Expert);
     config.legendary = LeagueOpponents(Leagues::Legendary);
     config.bosses = HeavyBosses();
+    config.ArmWrestleOppo = ArmWrestlers();
 
     config.stages = FightStages();
     config.sumoStages = SumoStages();

@@ -2,6 +2,7 @@
 
 #include "battles/fight/default_battle_gui.h"
 #include "battles/loading/default_loading_battle_screen.h"
+#include "content/bouts/arm_wrestle.h"
 #include "content/bouts/slap.h"
 #include "content/bouts/sumo.h"
 #include "meta/after_battle/lose_screen.h"
@@ -22,6 +23,7 @@ BoutTemplates Bouts() {
     BoutTemplates bouts;
     bouts.slapMode = SlapModeTemplate();
     bouts.sumoMode = SumoTemplate();
+    bouts.ArmWrestle = ArmWrestleTemplate();
     return bouts;
 }
 
