@@ -40,8 +40,10 @@ Clip Blink() {
     return Hit("Blink", 0.2f)
         .Hold(0.3f)
         .To(Stand(), 0.3f)
+        .Event("Cheer")
         .To(shrug, 0.25f, Ease::OutBack)
         .Hold(0.5f)
+        .Event("Cry")
         .To(Nursing(), 0.3f)
         .Build();
 }
@@ -91,6 +93,7 @@ Clip Whirl() {
     return Hit("Whirl", 1)
         .FollowThrough(0)
         .Play(0.95f, top)
+        .Event("Stars")
         .To(Swaying(0, 1.4f), 0.15f)
         .Play(1, [](float phase) { return Swaying(2 * phase, 1.4f * (1 - phase)); })
         .Build();
@@ -113,7 +116,7 @@ Clip Limbo() {
         const float swing = Wave(3 * phase + 0.25f) * (1 - phase) * (1 - phase);
         return Blend(Nursing(), milling(0), swing < 0 ? 0.4f * swing : swing);
     };
-    return Hit("Limbo", 1).To(milling(0), 0.14f, Ease::OutQuad).Play(0.8f, milling).Play(1, twang).Build();
+    return Hit("Limbo", 1).To(milling(0), 0.14f, Ease::OutQuad).Event("Stars").Play(0.8f, milling).Play(1, twang).Build();
 }
 
 Clip Dazed() {
@@ -146,13 +149,14 @@ Clip Flying() {
         .FollowThrough(0)
         .Play(1.15f, flight)
         .Event("Thud")
-        .Event("Cry")
+        .Event("Stars")
         .To(bounce, 0.18f, Ease::OutQuad)
         .To(flat, 0.3f, Ease::OutBounce)
         .Hold(0.3f)
         .To(twitch, 0.15f, Ease::OutQuad)
         .Hold(0.35f)
         .Tremble(2)
+        .Event("Cry")
         .To(out, 0.25f, Ease::OutBounce)
         .Build();
 }

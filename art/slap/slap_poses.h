@@ -1,7 +1,7 @@
 #pragma once
 
 // What the slap's clips share. Each is made for a partner who stands face to face with it, 1.15 away. The
-// events "Angry", "Cheer", "Cry" and "Calm" ask for a face.
+// events, but for the slap's own two, are those of `SlapActing`.
 
 #include "art/kit/clip_builder.h"
 #include "art/kit/pose_library.h"
