@@ -21,6 +21,19 @@ Clip Repeating(std::string name, const char* face, float seconds, Motion motion)
     return ClipBuilder::Cycle(std::move(name), seconds, std::move(motion)).EventAt(0.05f, face).Build();
 }
 
+/// A dance that goes once round in four beats, so that a winner on either side shows the camera his face.
+Clip Twirling(std::string name, float beatSeconds, const Motion& beat) {
+    const auto motion = [beat](float phase) {
+        Pose pose = beat(std::fmod(4 * phase, 1.0f));
+        pose.spin = 360 * phase;
+        return pose;
+    };
+    return ClipBuilder::Cycle(std::move(name), 4 * beatSeconds, motion)
+        .FollowThrough(0)
+        .EventAt(0.05f, "Cheer")
+        .Build();
+}
+
 float Hop(float phase) {
     return std::abs(Wave(phase / 2));
 }
@@ -158,7 +171,8 @@ const Recipe kAntics{
              Antic("Cluck", "Cheer", 1.4f, Clucking), Antic("Flex", "Cheer", 1.1f, Flexing),
              Antic("Laugh", "Cheer", 1.1f, Laughing), Antic("SoreHand", "Angry", 1.1f, ShakingHand),
              Antic("Facepalm", "Angry", 1.1f, Despairing), Repeating("Jump", "Cheer", 0.55f, Jumping),
-             Repeating("Disco", "Cheer", 1, Disco), Repeating("Pump", "Cheer", 0.55f, Pumping),
+             Repeating("Disco", "Cheer", 1, Disco), Twirling("VictoryJump", 0.55f, Jumping),
+             Twirling("VictoryDisco", 0.8f, Disco), Repeating("Pump", "Cheer", 0.55f, Pumping),
              Repeating("Wave", "Calm", 1.15f, Waving), Antic("Clap", "Cheer", 1.7f, Clapping(1.25f)),
              Antic("HighClap", "Cheer", 1.7f, Clapping(1.72f)), Repeating("Despair", "Cry", 2.4f, Despairing),
              Repeating("Mope", "Cry", 1.6f, Moping)});

@@ -86,7 +86,7 @@ Clip Tantrum() {
 /// Spun like a top, and left on rubber legs.
 Clip Whirl() {
     const auto top = [](float phase) {
-        Pose pose = Moved(Struck(1), Vec3{0, 0.3f, -0.3f} * (4 * phase * (1 - phase)));
+        Pose pose = Moved(Struck(1), Vec3{0, 0.3f, -0.12f} * (4 * phase * (1 - phase)));
         pose.spin = phase < 1 ? 1080 * Eased(Ease::OutQuad, phase) : 0;
         return pose;
     };
@@ -103,8 +103,8 @@ Clip Whirl() {
 Clip Limbo() {
     const auto milling = [](float phase) {
         Pose pose = Stand();
-        pose.hips = {0, -0.2f, 0.04f};
-        pose.pelvis.bend = -48;
+        pose.hips = {0, -0.24f, 0.18f};
+        pose.pelvis.bend = -34;
         pose.torso.bend = -34 + 4 * Wave(3 * phase);
         pose.head.bend = -15;
         pose.leftArm.hand = {0.66f, 1.35f + 0.36f * Wave(3 * phase), 0.36f * Wave(3 * phase + 0.25f)};
@@ -116,48 +116,59 @@ Clip Limbo() {
         const float swing = Wave(3 * phase + 0.25f) * (1 - phase) * (1 - phase);
         return Blend(Nursing(), milling(0), swing < 0 ? 0.4f * swing : swing);
     };
-    return Hit("Limbo", 1).To(milling(0), 0.14f, Ease::OutQuad).Event("Stars").Play(0.8f, milling).Play(1, twang).Build();
+    return Hit("Limbo", 1)
+        .To(milling(0), 0.14f, Ease::OutQuad)
+        .Event("Stars")
+        .Play(0.8f, milling)
+        .Play(1, twang)
+        .Build();
 }
 
 Clip Dazed() {
     return ClipBuilder::Cycle("Dazed", 1.2f, [](float phase) { return Swaying(phase, 0.35f); }).Build();
 }
 
-/// Up like a helicopter, down like a plank, and one foot twitches.
+/// Up like a helicopter and down along the table, where one leg twitches.
 Clip Flying() {
-    constexpr float kDistance = 0.95f, kHeight = 2.1f;
+    constexpr Vec3 kTableTop{0.08f, 0.75f, 0.575f};
+    constexpr float kHeight = 1.35f, kAlongTable = 90;
+    const auto onTable = [&](Pose pose) {
+        pose.spin = kAlongTable;
+        return Moved(pose, kTableTop);
+    };
     Pose star = LieOnBack();
     star.SetArms({.hand = {0.8f, 1.6f, 0}, .curl = kOpen});
-    star.leftLeg.foot.x = star.rightLeg.foot.x = 0.4f;
-    star.leftLeg.foot.z = star.rightLeg.foot.z = star.leftLeg.foot.z - 0.06f;
+    star.SetLegs({.foot = {0.4f, 0.2f, 0.62f}, .heel = -70});
     const auto flight = [=](float phase) {
         const Pose pose = Blend(Struck(1), star, Eased(Ease::InOutSine, std::min(1.0f, 2.5f * phase)));
-        Pose flying = Moved(pose, {0, kHeight * 4 * phase * (1 - phase), -kDistance * phase});
-        flying.spin = phase < 1 ? 1080 * phase : 0;
+        Pose flying = Moved(pose, kTableTop * phase + kUp * (kHeight * 4 * phase * (1 - phase)));
+        flying.spin = phase < 1 ? (1080 + kAlongTable) * phase : kAlongTable;
         return flying;
     };
-    const Pose flat = flight(1);
-    Pose bounce = Moved(flat, kUp * 0.16f);
-    bounce.torso.bend = bounce.head.bend = 16;
-    bounce.SetLegs({.foot = {0.34f, 0.7f, 0.25f - kDistance}, .heel = -90});
-    Pose twitch = flat;
-    twitch.rightLeg = {.foot = {0.3f, 0.55f, 0.38f - kDistance}, .heel = -90};
-    twitch.head.twist = 35;
-    Pose out = flat;
-    out.head.twist = 35;
+    Pose bounce = Moved(star, kUp * 0.2f);
+    bounce.torso.bend = bounce.head.bend = 20;
+    bounce.SetLegs({.foot = {0.3f, 0.75f, 0.25f}, .heel = -90});
+    bounce.SetArms({.hand = {0.4f, 1.4f, 0.55f}, .curl = kOpen});
+    Pose draped = LieOnBack();
+    draped.torso.bend = -14;
+    draped.head.bend = -42;
+    draped.SetLegs({.foot = {0.2f, -0.25f, 0.6f}, .heel = -20});
+    draped.SetArms({.hand = {0.4f, 1.45f, -0.52f}});
+    Pose twitch = draped;
+    twitch.rightLeg = {.foot = {0.2f, 0.7f, 0.3f}, .heel = -90};
     return Hit("Flying", 1)
         .FollowThrough(0)
-        .Play(1.15f, flight)
+        .Play(1.1f, flight)
         .Event("Thud")
         .Event("Stars")
-        .To(bounce, 0.18f, Ease::OutQuad)
-        .To(flat, 0.3f, Ease::OutBounce)
+        .To(onTable(bounce), 0.18f, Ease::OutQuad)
+        .To(onTable(draped), 0.35f, Ease::OutBounce)
         .Hold(0.3f)
-        .To(twitch, 0.15f, Ease::OutQuad)
+        .To(onTable(twitch), 0.15f, Ease::OutQuad)
+        .Event("Cry")
         .Hold(0.35f)
         .Tremble(2)
-        .Event("Cry")
-        .To(out, 0.25f, Ease::OutBounce)
+        .To(onTable(draped), 0.25f, Ease::OutBounce)
         .Build();
 }
 

@@ -48,10 +48,9 @@ Clip Strike(ClipBuilder& clip, float force) {
         .Event("SlapHit")
         .Hold(0.08f)
         .To(through, 0.16f, Ease::OutCubic)
-        .Hold(0.15f * force)
-        .To(Stand(), 0.3f)
         .Event("RotateBackCam")
-        .Hold(0.05f)
+        .Hold(0.15f * force)
+        .To(Stand(), 0.35f)
         .Build();
 }
 
@@ -76,9 +75,8 @@ Clip Pat() {
         .Hold(0.1f)
         .To(near, 0.15f, Ease::OutQuad)
         .Hold(0.15f)
-        .To(Stand(), 0.35f)
         .Event("RotateBackCam")
-        .Hold(0.05f)
+        .To(Stand(), 0.4f)
         .Build();
 }
 
@@ -137,7 +135,7 @@ Clip Tornado() {
         landing.rightArm = {.hand = {0.84f, 1.5f, -0.05f}, .curl = kOpen};
         const Pose pose = phase < 0.5f ? Blend(squat, air, std::min(1.0f, 5 * phase))
                                        : Blend(landing, air, std::min(1.0f, 5 * (1 - phase)));
-        Pose flying = Moved(pose, kUp * (1.8f * phase * (1 - phase)));
+        Pose flying = Moved(pose, kUp * (1.2f * phase * (1 - phase)));
         flying.spin = phase < 1 ? -720 * phase : 0;
         return flying;
     };

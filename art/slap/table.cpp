@@ -1,4 +1,4 @@
-// The slap table, narrow enough to reach across, on its rug.
+// The slap table, narrow enough to reach across.
 
 #include "art/kit/props/paints.h"
 #include "art/kit/recipe.h"
@@ -20,11 +20,7 @@ Model Table() {
     const Shape badge =
         Extrude(Star(0.72f, 0.48f, 10), 0.1f, kCoin) + Lettering("SLAP", 0.27f, kInk).At(0, 0, -0.07f);
     table += badge.At(0, kTop - 0.7f, -1.9f);
-
-    const Shape rug = Cylinder(5, 0.02f, kNavy, 32) + Border(Circle(4.8f, 32), 0.25f, kPanel).Up(0.028f) +
-                      Decal(Star(4.1f, 2.7f, 10), kCoin).Up(0.028f) +
-                      Decal(Star(2.7f, 1.8f, 10), kDanger).Up(0.036f);
-    return ToModel("WoodTable", table + rug);
+    return ToModel("WoodTable", table);
 }
 
 const Recipe kTable{"models/slap_table.glb", Table};

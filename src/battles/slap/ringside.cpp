@@ -2,6 +2,7 @@
 
 #include "battles/slap/global_values.h"
 #include "battles/slap/power_bar.h"
+#include "battles/slap/slap_acting.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/random.h"
@@ -14,10 +15,14 @@ namespace brawn {
 
 namespace {
 
+bool IsAudible() {
+    return Vexa::GetMusic() && GlobalValues::Sound == 0;
+}
+
 void PlayOneOf(const std::vector<AudioClip>& clips, const GameObject& speaker) {
     // Drawn even when muted, so that the sound switches cannot change how a bout goes.
     const AudioClip& clip = Random::Pick(clips);
-    if (!Vexa::GetMusic() || GlobalValues::Sound != 0) return;
+    if (!IsAudible()) return;
     AudioSource& source = *speaker.Get<AudioSource>();
     source.clip = clip;
     source.Play();
@@ -54,7 +59,12 @@ void SoundManager::Lose() {
     PlayOneOf(Loses, Owner().Child(0));
 }
 
+void SoundManager::Foley(const AudioClip& clip) {
+    if (IsAudible()) Owner().Get<AudioSource>()->PlayOneShot(clip);
+}
+
 void Audience::Start() {
+    Owner().Add<SlapActing>();
     StartCheering(*Owner().Get<Animator>());
 }
 

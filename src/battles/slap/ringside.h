@@ -23,6 +23,8 @@ public:
     void Cheer();
     void Win();
     void Lose();
+    /// A small noise over whatever else is playing.
+    void Foley(const AudioClip& clip);
 };
 
 /// One spectator, beside its animator.

@@ -15,9 +15,7 @@ void SlapActing::OnAnimationEvent(const AnimationEvent& event) {
     } else if (name == "Swish") {
         FindComponent<SoundManager>()->Foley({"sounds/swing_heavy.wav"});
     } else if (name == "Thud") {
-        const Vec3 hips = Owner().Require("Hips").Position();
-        effects::PlayAt(effects::DustPuff(), {hips.x, Owner().Position().y, hips.z}, 1.6f)
-            .SetParent(Owner().Parent());
+        effects::PlayAt(effects::DustPuff(), Owner().Require("Hips").Position()).SetParent(Owner().Parent());
         FindComponent<SoundManager>()->Foley({"sounds/fall.wav"});
     } else if (name == "Stars" && !stars_) {
         stars_ = Owner().Require("Head").AddChild(effects::StunStars(), kUp * 0.42f);

@@ -4,7 +4,8 @@
 
 namespace brawn {
 
-/// Beside the animator of anyone at a slap duel: supplies the faces, noises and effects that its clips ask for.
+/// Beside the animator of anyone at a slap duel: supplies the faces, noises and effects that its clips ask
+/// for.
 class SlapActing final : public Component {
 public:
     void OnAnimationEvent(const AnimationEvent& event) override;

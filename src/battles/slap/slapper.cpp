@@ -6,6 +6,7 @@
 #include "battles/slap/global_values.h"
 #include "battles/slap/power_bar.h"
 #include "battles/slap/ringside.h"
+#include "battles/slap/slap_acting.h"
 #include "engine/animation/animator.h"
 #include "engine/core/random.h"
 #include "engine/render/camera_shake.h"
@@ -43,6 +44,7 @@ Vec3 Slapper::HeadPosition() const {
 }
 
 void Slapper::Start() {
+    Owner().Add<SlapActing>();
     if (!gamecontroller) gamecontroller = FindComponent<GameController>();
     InvokeRepeating(&Slapper::Provoke, 2, static_cast<float>(Random::Range(4, 6)));
 }

@@ -36,7 +36,7 @@ constexpr Variant kHappyVariants[]{{"Laugh", kMighty, 0.25f}, {"Flex", kMighty, 
 constexpr Variant kSadVariants[]{{"SoreHand", kAny, 0.45f}, {"Facepalm", kAny, kAny}};
 constexpr Variant kProvocations[]{
     {"Cluck", kAny, 0.15f}, {"OfferCheek", kAny, 0.05f}, {"Beckon", kAny, kAny}};
-constexpr Variant kVictories[]{{"Disco", kAny, 0.05f}, {"Jump", kAny, kAny}};
+constexpr Variant kVictories[]{{"VictoryDisco", kAny, 0.05f}, {"VictoryJump", kAny, kAny}};
 
 AnimatorTransition& Choose(AnimatorState& from, const Variant& variant, const char* number) {
     return from.To(variant.clip).IfAbove("SlapPower", variant.power).IfAbove(number, variant.number);

@@ -34,7 +34,7 @@ AnimatorController SlapperController();
 /// Takes "ShouldCheer", "Applause", "Victory" and "Defeat", each with its number.
 AnimatorController SpectatorController();
 
-/// The wooden table, on its rug.
+/// Its top is 3 high: a loser lands on it.
 Template WoodTable();
 
 struct Spectator {

@@ -75,7 +75,7 @@ TEST_F(SlapSetTest, AKnockOutHoldsTheTurnUntilTheAnimatorsAreReset) {
     slapper.SetBool("IsOpponentDead", true);
     slapped.Play("Flying");
     RunFor(8);
-    EXPECT_EQ(slapper.StateName(), "Jump");
+    EXPECT_EQ(slapper.StateName(), "VictoryJump");
     EXPECT_EQ(slapped.StateName(), "Flying");
     slapper.Rebind();
     RunFor(0.3f);
