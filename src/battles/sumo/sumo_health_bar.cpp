@@ -29,11 +29,11 @@ int StateAt(int level) {
 
 void SumoHealthBar::Awake() {
     Destroy(std::exchange(Instance, *this));
-    InitialSettings();
+    Rate(GameConstants::GetCurrentLeagueLevel());
 }
 
-void SumoHealthBar::InitialSettings() {
-    state = StateAt(GameConstants::GetCurrentLeagueLevel());
+void SumoHealthBar::Rate(int level) {
+    state = StateAt(level);
     nameText->text = kRatings[state].name;
     uperFillBar->color = kRatings[state].color;
     uperFillBar->SetFillAmount(float(state + 1) / kRatingCount);

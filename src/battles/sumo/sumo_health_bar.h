@@ -19,10 +19,10 @@ public:
     /// 0 to 3.
     int state = 0;
 
-    void Awake() override;
+    /// Shows the rating of that league level. Past the tenth it is "NOOB" or "PRO", at random.
+    void Rate(int level);
 
-private:
-    void InitialSettings();
+    void Awake() override;
 };
 
 /// 400 x 130 unless the place says otherwise.
