@@ -57,8 +57,10 @@ TEST_F(SumoSideTest, TheClockFillsUntilItIsReset) {
 
 TEST_F(SumoSideTest, TheOpponentIsRatedByLeagueLevel) {
     const std::tuple<int, const char*, float> rows[]{{0, "WEAK", 0.25f}, {1, "NOOB", 0.5f}, {5, "NOOB", 0.5f},
-        {6, "PRO", 0.75f}, {8, "PRO", 0.75f}, {9, "HACKER", 1}, {10, "HACKER", 1}};
-    SumoHealthBar& bar = *Instantiate({"Hud", [](GameObject& hud) { AddSumoHealthBar(hud, {}); }}).GetInChildren<SumoHealthBar>();
+                                                     {6, "PRO", 0.75f},  {8, "PRO", 0.75f}, {9, "HACKER", 1},
+                                                     {10, "HACKER", 1}};
+    SumoHealthBar& bar = *Instantiate({"Hud", [](GameObject& hud) { AddSumoHealthBar(hud, {}); }})
+                              .GetInChildren<SumoHealthBar>();
     for (const auto& [level, name, fill] : rows) {
         bar.Rate(level);
         EXPECT_EQ(bar.nameText->text, name) << level;

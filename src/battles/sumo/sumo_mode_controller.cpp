@@ -4,8 +4,8 @@
 #include "engine/core/time.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "framework/hub/vexa.h"
 #include "framework/gym/gym_modes.h"
+#include "framework/hub/vexa.h"
 
 namespace brawn {
 namespace {

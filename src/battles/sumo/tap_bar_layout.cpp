@@ -34,7 +34,8 @@ void AddTapBarHud(SumoModeController& controller) {
     const MeterParts gauge = Bar(tap, Top(30, 280, 800, 80), palette::kPlayer, "sumo");
     gauge.fill->SetFillAmount(0.5f);
     gauge.icon->Owner().name = "Badge";
-    RoundButton(tap, Bottom(0, 200, 300, 300), palette::kPlayer, "hand", Call<&Sumo::ReleaseTapKey>(controller));
+    RoundButton(tap, Bottom(0, 200, 300, 300), palette::kPlayer, "hand",
+                Call<&Sumo::ReleaseTapKey>(controller));
     Label(tap, Bottom(0, 410), "Tap fast to push!", kHeading);
     controller.tapBar = gauge.fill;
     controller.tapAnim = tap.Add<Animator>(BadgeController());

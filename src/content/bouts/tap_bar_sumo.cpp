@@ -38,9 +38,11 @@ void BuildTapBarSumo(GameObject& root) {
     sumo.boundaries[1] = way.AddChild("OpponentEnd", {2 * kReach, 0, 0});
     GameObject& pair = way.AddChild("Fighters", {kReach, 0, 0});
     sumo.fightersParent = pair;
-    sumo.playerController = Bout::SpawnPlayer(pair, {-kHalfGap, 0, 0}, 90, Wrestler("PlayerForward")).Get<Animator>();
+    sumo.playerController =
+        Bout::SpawnPlayer(pair, {-kHalfGap, 0, 0}, 90, Wrestler("PlayerForward")).Get<Animator>();
     sumo.OpponentController =
-        Bout::Spawn(*Match::NextSumoBoss(), pair, {kHalfGap, 0, 0}, -90, Wrestler("BossForward")).Get<Animator>();
+        Bout::Spawn(*Match::NextSumoBoss(), pair, {kHalfGap, 0, 0}, -90, Wrestler("BossForward"))
+            .Get<Animator>();
 
     GameObject& camera = root.AddChild("Camera", {0, 10, -28});
     camera.tag = Camera::kMainTag;
