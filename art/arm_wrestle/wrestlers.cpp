@@ -131,7 +131,7 @@ Clip Lose(const Corner& corner) {
     return Slam(corner, "Lose", -1)
         .To(shakeItOut(0), 0.35f)
         .Play(1.2f, shakeItOut)
-        .To(Facing(corner, Slump()), 0.5f)
+        .To(Moved(Facing(corner, Slump()), {0, 0, -0.16f}), 0.5f)
         .Hold(0.6f)
         .Tremble(0.6f)
         .Build();

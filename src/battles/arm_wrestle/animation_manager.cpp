@@ -24,9 +24,11 @@ constexpr float kDesperate = 0.55f;
 constexpr int kEffortNotes = 6;
 constexpr int kTapsPerGrunt = 7;
 constexpr float kSweatPeriod = 0.7f;
+/// The wrestlers stoop and the bar is just above them, so their emojis start low.
+constexpr Vec3 kEmojiAnchor{0, -0.3f, -0.08f};
 /// In the winning and losing clips: until the hands land, and from then until they let go.
 constexpr float kSlamSeconds = 0.2f, kPinSeconds = 0.7f;
-constexpr float kCloseShot = 0.9f, kWideShot = 1.16f;
+constexpr float kCloseShot = 0.9f, kWideShot = 1.3f;
 /// The player pins on the far side of the table, so the camera cranes up to see the hands land.
 constexpr Vec3 kOverTheTable{36, -24, 0};
 /// Round to the front of the winner.
@@ -51,8 +53,8 @@ void AnimationManager::Start() {
     bar.onMinValueReached.Subscribe(*this, [this] { StartCoroutine(Finish(false)); });
 
     EmojiSpawner& emojis = AddEmojiSpawner(Owner());
-    emojis.player = gameManager->player;
-    emojis.opponent = enemyManager->enemy;
+    emojis.player = gameManager->player->AddChild("EmojiAnchor", kEmojiAnchor);
+    emojis.opponent = enemyManager->enemy->AddChild("EmojiAnchor", kEmojiAnchor);
     enemyManager->enemy->Get<ExpressionsManager>()->introExp->SetActive(true);
     Tween::Scale(cameraBoom->SetLocalScale(1.5f), 1, 1.1f);
 }
