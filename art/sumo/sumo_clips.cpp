@@ -19,7 +19,7 @@ const Hold kPlayerHold{
     0.3f,
     {.hand = {0.45f, 0.92f, 0.72f}, .anchor = Anchor::Stage, .elbow = {1, -0.4f, 0}, .curl = kGrip}};
 const Hold kBossHold{"Boss",
-                     0.15f,
+                     0.19f,
                      {.hand = {0.4f, 1.24f, 0.62f},
                       .anchor = Anchor::Stage,
                       .elbow = {1, 0.1f, 0},
