@@ -5,6 +5,7 @@
 #include "content/bouts/arm_wrestle.h"
 #include "content/bouts/slap.h"
 #include "content/bouts/sumo.h"
+#include "content/bouts/twerk.h"
 #include "meta/after_battle/lose_screen.h"
 #include "meta/after_battle/win_screen.h"
 #include "meta/cutscenes/default_trial_cutscene.h"
@@ -21,6 +22,7 @@ namespace {
 
 BoutTemplates Bouts() {
     BoutTemplates bouts;
+    bouts.TwerkMode = TwerkTemplate();
     bouts.slapMode = SlapModeTemplate();
     bouts.sumoMode = SumoTemplate();
     bouts.ArmWrestle = ArmWrestleTemplate();
