@@ -11,14 +11,14 @@ namespace brawn::art {
 namespace {
 
 /// How far behind a dancer's mark the hips are when they meet the other's.
-constexpr float kContact = 2 * twerk::kHalfGap / kCharacterScale - 0.38f;
+constexpr float kContact = 2 * twerk::kHalfGap / kCharacterScale - 0.39f;
 
 /// Knees bent, seat out, elbows flapping like a hen's, and a look for the audience.
 Pose Ready() {
-    Pose pose{.hips = {0, -0.15f, -0.08f},
-              .pelvis = {.bend = 34},
-              .torso = {.bend = -20, .twist = 24},
-              .head = {.bend = -8, .twist = 38}};
+    Pose pose{.hips = {0, -0.18f, -0.11f},
+              .pelvis = {.bend = 44},
+              .torso = {.bend = -22, .twist = 28},
+              .head = {.bend = -14, .twist = 42, .lean = -10}};
     pose.SetLegs({.foot = {0.32f, 0, 0}, .toeOut = 26, .kneeOut = 12});
     pose.SetArms({.hand = {0.4f, 1.2f, 0.34f}, .elbow = {1, -0.6f, -0.3f}, .curl = kFist});
     return pose;
@@ -32,11 +32,11 @@ ClipBuilder Groove() {
         const float roof = Curve(phase, {{0, 0}, {0.44f, 0}, {0.54f, 1}, {0.9f, 1}});
         Pose pose = Ready();
         pose.hips += Vec3{0.06f * sway, 0.035f * Wave(8 * phase), -0.035f * pop};
-        pose.pelvis = {34 + 13 * pop, 9 * sway, -5 * sway};
+        pose.pelvis = {44 + 13 * pop, 9 * sway, -5 * sway};
         pose.torso.bend -= 15 * pop + 6 * roof;
         pose.torso.twist -= 9 * sway;
         pose.head.bend += 6 * Wave(8 * phase - 0.15f);
-        pose.head.lean = 7 * sway;
+        pose.head.lean += 7 * sway;
         const auto dance = [&](Arm& arm, float beat) {
             const Vec3 rolling{0.34f, 1.2f + 0.11f * Wave(beat), 0.4f + 0.08f * Wave(beat + 0.25f)};
             arm.hand = Lerp(rolling, Vec3{0.56f, 1.76f + 0.1f * Wave(8 * phase), 0.12f}, roof);
@@ -83,7 +83,7 @@ Pose Shunted() {
     pose.pelvis.bend = -16;
     pose.torso = {.bend = -16, .twist = 14};
     pose.head = {.bend = -14, .twist = 40};
-    pose.SetArms({.hand = {0.66f, 1.72f, 0.05f}, .curl = kOpen});
+    pose.SetArms({.hand = {0.7f, 1.5f, -0.2f}, .curl = kOpen});
     pose.SetLegs({.foot = {0.3f, 0, 0.04f}, .heel = 40, .toeOut = 20, .slides = true});
     return pose;
 }
@@ -118,7 +118,7 @@ ClipBuilder Stagger() {
 
 /// A swan dive that ends in a belly flop 0.75 s in, and a skid.
 ClipBuilder KnockOut() {
-    constexpr float kFlight = 1.15f, kHeight = 0.85f;
+    constexpr float kFlight = 1, kHeight = 0.85f;
     Pose diving = LieOnFront();
     diving.torso.bend = -24;
     diving.head = {.bend = -26, .twist = 40};

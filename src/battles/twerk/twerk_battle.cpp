@@ -41,7 +41,7 @@ void TwerkBar::Start() {
     PlayBar();
 }
 
-void TwerkBar::Update() {
+void TwerkBar::LateUpdate() {
     // A needle that has been stopped has spoken.
     if (!gauge->IsSwinging()) return;
     if (Input::KeyDown(Key::Space)) PlayBar();

@@ -32,7 +32,8 @@ public:
     void StopBar();
 
     void Start() override;
-    void Update() override;
+    /// After the needle has moved, so that the number is never a tick behind it.
+    void LateUpdate() override;
 
 private:
     void ReadPower();

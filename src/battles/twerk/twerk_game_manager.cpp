@@ -24,8 +24,6 @@ constexpr float kBeforeCheer = 1.5f;
 constexpr float kVictoryDance = 3.5f;
 
 constexpr int kRematchCameraDistance = 3;
-/// The stock fire is the size of a fist.
-constexpr float kFireScale = 1.7f;
 constexpr const char* kLevelEvent = "TwerkMode_Level";
 
 }  // namespace
@@ -42,8 +40,6 @@ void TwerkGameManager::Awake() {
     Vexa::ShowHeader();
     player = Bout::SpawnPlayer(Bout::Of(*this).Owner(), spawnPoint->Position(), 0, playerOneController);
     player->SetRotation(spawnPoint->Rotation());
-    GameObject& fire = *ParticleEffectsPlayer::On(*player).FireTwerkEfect;
-    fire.SetLocalScale(fire.LocalScale() * kFireScale);
     LosePanel->onGiveUp.Subscribe(*this, [this] { ReturnToSandBox(); });
 }
 

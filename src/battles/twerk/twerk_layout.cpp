@@ -39,11 +39,12 @@ HealthBar& AddCorner(GameObject& hud, UIManager::Corner& parts, Side side) {
 
 /// Springs out over a dancer, climbs, and shrinks away.
 Text& AddDamageNumber(GameObject& hud, float x, Color color) {
-    Text& number = Label(hud, Center(x, 60, 360), "", kNumber.Sized(150).Colored(color));
+    Text& number = Label(hud, Center(x, 280, 270), "", kNumber.Sized(130).Colored(color));
     number.Owner().SetActive(false).Add<Animation>(
         PropertyClip{}
             .Position("", {{0, Vec3{0}}, {0.2f, {0, 110, 0}}, {1.2f, {0, 190, 0}}})
-            .Scale("", {{0, Vec3{0.3f}}, {0.1f, Vec3{1.3f}}, {0.2f, Vec3{1}}, {1, Vec3{1}}, {1.2f, Vec3{0}}}));
+            .Scale("", {{0, Vec3{0.3f}}, {0.1f, Vec3{1.3f}}, {0.2f, Vec3{1}}, {1, Vec3{1}}, {1.2f, Vec3{0}}})
+            .Active("", {{0, true}, {1.2f, false}}));
     return number;
 }
 
@@ -58,7 +59,7 @@ GameObject& AddStartButton(GameObject& safe, TwerkGameManager& game) {
 }
 
 GameObject& AddFireButton(GameObject& hud, TwerkGameManager& game) {
-    const ButtonParts fire = IconButton(hud, TopRight(122, 580, 180), palette::kVideo, "flame",
+    const ButtonParts fire = IconButton(hud, TopRight(130, 510, 170), palette::kVideo, "flame",
                                         Call<&TwerkGameManager::FireButton>(game), "1-hit KO");
     Icon(*fire.face, TopLeft(8, 8, 84), "video");
     fire->Add<Bob>();
@@ -74,7 +75,7 @@ void AddUpgrades(GameObject& safe, StatsManager& stats) {
 }
 
 TwerkBar& AddPowerBar(GameObject& hud) {
-    NeedleGauge& gauge = AddNeedleGauge(Group(hud, Top(0, 560, 1, 1)).SetLocalScale(0.78f), {});
+    NeedleGauge& gauge = AddNeedleGauge(Group(hud, Top(0, 545, 1, 1)).SetLocalScale(0.78f), {});
     gauge.Owner().Add<PopIn>(0, 0.6f);
     TwerkBar& bar = gauge.Owner().Add<TwerkBar>();
     bar.gauge = gauge;
@@ -99,8 +100,8 @@ void AddTwerkHud(GameObject& root, TwerkGameManager& game, TwerkBattle& battle) 
     stats.EnemyHealthSlider = AddCorner(hud, ui.enemy, Side::Right);
     game.PowerBarInstantiated = AddPowerBar(hud);
     ui.FireButton = AddFireButton(hud, game);
-    stats.PlayerTextAnim = AddDamageNumber(hud, -330, palette::kDanger);
-    stats.EnemyTextAnim = AddDamageNumber(hud, 330, palette::kCoin);
+    stats.PlayerTextAnim = AddDamageNumber(hud, -385, palette::kDanger);
+    stats.EnemyTextAnim = AddDamageNumber(hud, 385, palette::kCoin);
     ui.verdict = Label(hud, Top(0, 510, 960), "", kTitle.Sized(160));
     ui.verdict->Owner().SetActive(false).Add<PopIn>(0, 2.2f);
 

@@ -1,5 +1,6 @@
 // How the duel's blows look and sound.
 
+#include "battles/twerk/stats_manager.h"
 #include "battles/twerk/twerk_battle.h"
 #include "battles/twerk/twerk_game_manager.h"
 #include "engine/animation/animator.h"
@@ -28,7 +29,7 @@ constexpr float kTurn = 0.2f;
 constexpr float kPlayerDanceYaw = -160, kEnemyDanceYaw = 222.4f;
 /// Where the seats meet: behind the victim's mark, on the camera's side.
 constexpr float kContactBehind = 0.9f;
-constexpr Vec3 kContactOffset{0, 2.9f, -1};
+constexpr Vec3 kContactOffset{0, 2.9f, -0.6f};
 
 enum class Mood { Calm, Fierce, Hurt, Glad };
 
@@ -63,7 +64,7 @@ Routine TwerkGameManager::Bump(Ref<GameObject> attacker) {
 
 void TwerkGameManager::ShowImpact(const GameObject& victim, bool floors) {
     const Vec3 contact = victim.Position() - victim.Forward() * kContactBehind + kContactOffset;
-    effects::PlayAt(HitEffect, contact, floors ? 1.5f : 1);
+    effects::PlayAt(HitEffect, contact, floors ? 1 : 0.6f);
     CameraShake::Shake(floors ? 0.5f : 0.22f);
     Vibration::Vibrate();
     Vexa::PlayHit();
@@ -90,6 +91,7 @@ Routine TwerkGameManager::KnockOut(Ref<GameObject> winner, Ref<GameObject> loser
     co_await Seconds(kTurn);
 
     PowerBarInstantiated->Owner().SetActive(false);
+    (IsWin ? Stats->EnemyTextAnim : Stats->PlayerTextAnim)->Owner().SetActive(false);
     Text& verdict = *uiManager->verdict;
     verdict.text = IsWin ? "Knockout!" : "Floored!";
     verdict.color = IsWin ? palette::kCoin : palette::kDanger;
@@ -112,7 +114,7 @@ void TwerkGameManager::CutTo(Ref<GameObject> shot) {
 
 void TwerkDancer::OnAnimationEvent(const AnimationEvent& event) {
     if (event.name != "Landed") return;
-    effects::PlayAt(effects::DustPuff(), Owner().Position(), 1.4f);
+    effects::PlayAt(effects::DustPuff(), Owner().Position(), 0.9f);
     ParticleEffectsPlayer::On(Owner()).stunEffect->SetActive(true);
     CameraShake::Shake(0.3f);
     Play("sounds/fall.wav");

@@ -44,10 +44,10 @@ GameObject& AddShot(GameObject& root, const char* name, Vec3 from, Vec3 at) {
 /// For the dancer who bumps along x in `direction`.
 TwerkGameManager::Shots AddShots(GameObject& root, float direction, Vec3 danceFrom) {
     const Vec3 way{direction, 1, 1};
-    return {.bump = AddShot(root, "Bump Shot", way * Vec3{2.6f, 5, -14.6f}, way * Vec3{0.6f, 3.9f, 0}).SetActive(false),
+    return {.bump = AddShot(root, "Bump Shot", way * Vec3{1.8f, 4.6f, -15.4f}, way * Vec3{0.15f, 4.2f, 0}).SetActive(false),
             // From behind the winner, so that the loser flies off into the picture and not out of it.
-            .knockOut = AddShot(root, "Knock-out Shot", way * Vec3{-9.5f, 7, -14}, way * Vec3{2, 4.2f, 0}).SetActive(false),
-            .dance = AddShot(root, "Dance Shot", danceFrom, way * Vec3{-kHalfGap, 4.3f, 0}).SetActive(false)};
+            .knockOut = AddShot(root, "Knock-out Shot", way * Vec3{-12, 7.5f, -14}, way * Vec3{1.7f, 4, 0}).SetActive(false),
+            .dance = AddShot(root, "Dance Shot", danceFrom, way * Vec3{-kHalfGap, 4.9f, 0}).SetActive(false)};
 }
 
 GameObject& AddSpawnPoint(GameObject& root, const char* name, float side) {
@@ -60,7 +60,7 @@ void BuildTwerk(GameObject& root) {
     camera.Add<Camera>();
     camera.Add<CameraBrain>().blendSeconds = 0.55f;
     camera.Add<CameraShake>();
-    AddShot(root, "Duel Shot", {0, 6, -15.2f}, {0, 4.2f, 0});
+    AddShot(root, "Duel Shot", {0, 5.6f, -16}, {0, 3.75f, 0});
 
     auto& battle = root.AddChild("TwerkBattle").Add<TwerkBattle>();
     battle.music = {"sounds/music_duel.wav"};
@@ -75,8 +75,8 @@ void BuildTwerk(GameObject& root) {
     game.spawnPoint = AddSpawnPoint(root, "PlayerSpawnPoint", -1);
     game.playerOneController = DancerController("Mirrored");
     game.HitEffect = effects::HitSpark();
-    game.playerShots = AddShots(root, 1, {-6.5f, 5, -12});
-    game.enemyShots = AddShots(root, -1, {-2.5f, 5, -12.5f});
+    game.playerShots = AddShots(root, 1, {-7.5f, 5, -12.5f});
+    game.enemyShots = AddShots(root, -1, {-2.5f, 5, -13.5f});
     AddTwerkHud(root, game, battle);
 }
 
