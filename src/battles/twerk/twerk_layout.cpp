@@ -68,8 +68,8 @@ GameObject& AddFireButton(GameObject& hud, TwerkGameManager& game) {
 
 void AddUpgrades(GameObject& safe, StatsManager& stats) {
     stats.buttonParent = Group(safe, Stretch(), "Upgrades");
-    stats.healthButton = AddUpgradeButton(*stats.buttonParent, BottomLeft(185, kButtonLine), palette::kPink, "HEALTH",
-                                          "heart", Call<&StatsManager::IncreaseHealth>(stats));
+    stats.healthButton = AddUpgradeButton(*stats.buttonParent, BottomLeft(185, kButtonLine), palette::kPink,
+                                          "HEALTH", "heart", Call<&StatsManager::IncreaseHealth>(stats));
     stats.powerButton = AddUpgradeButton(*stats.buttonParent, BottomRight(185, kButtonLine), palette::kOrange,
                                          "POWER", "power", Call<&StatsManager::IncreasePower>(stats));
 }

@@ -44,9 +44,11 @@ GameObject& AddShot(GameObject& root, const char* name, Vec3 from, Vec3 at) {
 /// For the dancer who bumps along x in `direction`.
 TwerkGameManager::Shots AddShots(GameObject& root, float direction, Vec3 danceFrom) {
     const Vec3 way{direction, 1, 1};
-    return {.bump = AddShot(root, "Bump Shot", way * Vec3{1.8f, 4.6f, -15.4f}, way * Vec3{0.15f, 4.2f, 0}).SetActive(false),
+    return {.bump = AddShot(root, "Bump Shot", way * Vec3{1.8f, 4.6f, -15.4f}, way * Vec3{0.15f, 4.2f, 0})
+                        .SetActive(false),
             // From behind the winner, so that the loser flies off into the picture and not out of it.
-            .knockOut = AddShot(root, "Knock-out Shot", way * Vec3{-12, 7.5f, -14}, way * Vec3{1.7f, 4, 0}).SetActive(false),
+            .knockOut = AddShot(root, "Knock-out Shot", way * Vec3{-12, 7.5f, -14}, way * Vec3{1.7f, 4, 0})
+                            .SetActive(false),
             .dance = AddShot(root, "Dance Shot", danceFrom, way * Vec3{-kHalfGap, 4.9f, 0}).SetActive(false)};
 }
 
