@@ -30,8 +30,7 @@ private:
     void ShowVibrate(bool on);
 };
 
-/// Adds the panel under `parent`, which covers the screen, as the `SettingPanel` of `hud`. It waits off to
-/// the left until `SettingsOnAnimations` slides it in, and has the four clips that this and its reverse play.
+/// Adds the panel, as the `SettingPanel` of `hud`, and the button that opens it. `parent` covers the screen.
 void AddSettingsPanel(GameObject& parent, CanvasManager& hud);
 
 }  // namespace brawn

@@ -2,6 +2,7 @@
 #include "battles/slap/game_controller.h"
 #include "battles/slap/lose_panel.h"
 #include "battles/slap/power_bar.h"
+#include "battles/slap/settings_panel.h"
 #include "battles/tutorial/slap_mode_tutorial.h"
 #include "engine/animation/animation.h"
 #include "engine/ui/selectable.h"
@@ -120,6 +121,7 @@ CanvasManager& AddSlapHud(GameObject& root, GameController& controller) {
         AddCard(*hud.buttonParent, -kSideX, palette::kPink, "heart", Call<&Hud::IncreaseHealth>(hud));
     hud.PowerIncButton =
         AddCard(*hud.buttonParent, kSideX, palette::kOrange, "slap", Call<&Hud::IncreasePower>(hud));
+    AddSettingsPanel(root, hud);
     const SlapMode_Tutorial& lesson = AddSlapTutorial(root, *hud.HealthIncButton, *hud.PowerIncButton);
     hud.TutorialGirlImage = lesson.Owner();
     hud.tutorial = lesson.Tutorial1->Get<Tutorial1>();

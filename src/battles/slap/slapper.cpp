@@ -207,6 +207,7 @@ void Player::HitProp() {
     }
     hud.ReduceEnemyHealth();
     hud.SlapsLeft();
+    if (Bonus* prop = FindComponent<Bonus>()) prop->Slap();
     if (broken) return;
     if (Values::TurnLeft > 0) {
         gamecontroller->powerBar->Restart();
