@@ -1,5 +1,5 @@
-// What stands in for the opponent on a slap bonus level. Each model is a "Body", which holds the intact "Full"
-// and its pieces in the order in which they come off, on a "Stand" at the opponent's place.
+// What stands in for the opponent on a slap bonus level. Each model is a "Body", which holds the intact
+// "Full" and its pieces in the order in which they come off, on a "Stand" at the opponent's place.
 
 #include "art/kit/recipe.h"
 #include "art/kit/shapes.h"
@@ -50,7 +50,8 @@ Prop Brick() {
     const Color clays[]{Rgb(0xE2583E), Rgb(0xF07A4A), Rgb(0xC9452F)};
     std::vector<Shape> bricks;
     const auto lay = [&](float x, int course, float width) {
-        const Shape brick = Box({width - 0.08f, 0.6f, 1.3f}, Cycle(clays, int(bricks.size())), 0.09f).Up(0.06f);
+        const Shape brick =
+            Box({width - 0.08f, 0.6f, 1.3f}, Cycle(clays, int(bricks.size())), 0.09f).Up(0.06f);
         bricks.push_back((brick + Block({width - 0.1f, 0.1f, 1.15f}, kPanel)).At(x, 0.66f * course, 0));
     };
     for (int course = 3; course >= 0; --course) {
@@ -102,11 +103,14 @@ Prop Fish() {
         const Shape steak = Cone(girths[i], 0.38f, Cycle(scales, i), 14, girths[i + 1]) +
                             Disc(girths[i + 1] - 0.08f, Rgb(0xFF9A85), 14).Up(0.385f);
         pieces.push_back(steak.Scaled(1, 1, 0.7f).Up(0.5f + 0.38f * i));
-        bones += Capsule({0, 0.1f, 0}, {girths[i] * 0.85f, 0, 0}, 0.06f, kWhite, 5).MirroredX().Up(0.65f + 0.38f * i);
+        bones += Capsule({0, 0.1f, 0}, {girths[i] * 0.85f, 0, 0}, 0.06f, kWhite, 5)
+                     .MirroredX()
+                     .Up(0.65f + 0.38f * i);
     }
     pieces.push_back(bones + Extrude({{0, 0.75f}, {-0.9f, 0}, {0, 0.2f}, {0.9f, 0}}, 0.2f, kOrange, 0.05f));
-    pieces.push_back((Dome(1, kPlayer, 14).Scaled(1, 1.35f, 0.7f) + Disc(1, kPink, 14).Scaled(1, -1, 0.7f)).Up(2.02f) +
-                     Torus(0.24f, 0.13f, kPink).Up(3.36f));
+    pieces.push_back(
+        (Dome(1, kPlayer, 14).Scaled(1, 1.35f, 0.7f) + Disc(1, kPink, 14).Scaled(1, -1, 0.7f)).Up(2.02f) +
+        Torus(0.24f, 0.13f, kPink).Up(3.36f));
     return Assemble(std::move(pieces), {0, 2.75f, -0.62f});
 }
 
@@ -128,8 +132,13 @@ Prop Pinata() {
     std::vector<Shape> pieces{
         ear.At(-0.42f, 0, 0) + ear.At(0.42f, 0, 0),
         Tube(Spline({{1.1f, 1.4f, 0}, {1.55f, 1.6f, 0}, {1.7f, 0.8f, 0}}), 0.12f, kOrange, 6, 0.25f),
-        frilled({1.1f, 1.1f}, 3, 0).At(0.65f, 0.75f, 0), legs.At(0.85f, 0, 0), sweet(3), sweet(4),
-        sweet(0), sweet(1), sweet(2),
+        frilled({1.1f, 1.1f}, 3, 0).At(0.65f, 0.75f, 0),
+        legs.At(0.85f, 0, 0),
+        sweet(3),
+        sweet(4),
+        sweet(0),
+        sweet(1),
+        sweet(2),
         frilled({1.1f, 1.1f}, 3, 0).At(-0.4f, 0.75f, 0) + legs.At(-0.6f, 0, 0),
         frilled({1.4f, 1.1f}, 4, 3).At(-0.5f, 1.62f, 0)};
     return Assemble(std::move(pieces), {-0.5f, 2.4f, -0.58f});
@@ -138,16 +147,24 @@ Prop Pinata() {
 /// Its pieces are the whole sack, each emptier than the last.
 Prop SandBag() {
     const Color burlap = Rgb(0xD9A560);
-    const Shape sack =
-        Lathe({{0, 0}, {0.95f, 0.05f}, {1.25f, 0.6f}, {1.2f, 1.5f}, {0.85f, 2.15f}, {0.3f, 2.5f}, {0.6f, 3}, {0, 2.85f}},
-              burlap, 14).Gradient(Darker(burlap, 0.2f), Lighter(burlap, 0.2f)) +
-        Torus(0.36f, 0.12f, kDanger).Up(2.5f);
+    const Shape sack = Lathe({{0, 0},
+                              {0.95f, 0.05f},
+                              {1.25f, 0.6f},
+                              {1.2f, 1.5f},
+                              {0.85f, 2.15f},
+                              {0.3f, 2.5f},
+                              {0.6f, 3},
+                              {0, 2.85f}},
+                             burlap, 14)
+                           .Gradient(Darker(burlap, 0.2f), Lighter(burlap, 0.2f)) +
+                       Torus(0.36f, 0.12f, kDanger).Up(2.5f);
     Prop bag{sack + Face(false).At(0, 1.55f, -1.16f), {}};
     for (int i = 1; i <= 3; ++i) {
         const float height = 1 - 0.19f * i;
-        const Shape rip = Extrude(Star(0.2f + 0.08f * i, 0.14f, 6), 0.25f, kSand).At(0, 0.6f * height, -1.25f);
-        bag.pieces.push_back(sack.Roughened(0.04f * i, i).Scaled(1, height, 1).Turned(0, 0, -3.0f * i) + rip.Turned(-50) +
-                             Face(true).At(0, 1.3f * height + 0.3f, -1.2f));
+        const Shape rip =
+            Extrude(Star(0.2f + 0.08f * i, 0.14f, 6), 0.25f, kSand).At(0, 0.6f * height, -1.25f);
+        bag.pieces.push_back(sack.Roughened(0.04f * i, i).Scaled(1, height, 1).Turned(0, 0, -3.0f * i) +
+                             rip.Turned(-50) + Face(true).At(0, 1.3f * height + 0.3f, -1.2f));
     }
     return bag;
 }
@@ -155,9 +172,11 @@ Prop SandBag() {
 /// A fairground post, with a spring on top.
 Shape Stand() {
     Shape stand = Cylinder(1.5f, 0.45f, kVideo, 18, 0.12f) + Cone(1.05f, 0.5f, kCoin, 18, 0.5f).Up(0.45f);
-    for (int i = 0; i < 6; ++i) stand += Cylinder(0.42f, 0.45f, i % 2 ? kWhite : kDanger, 12).Up(0.9f + 0.45f * i);
+    for (int i = 0; i < 6; ++i)
+        stand += Cylinder(0.42f, 0.45f, i % 2 ? kWhite : kDanger, 12).Up(0.9f + 0.45f * i);
     stand += Cylinder(0.65f, 0.2f, kCoin, 14, 0.06f).Up(3.6f);
-    for (int i = 0; i < 4; ++i) stand += Torus(0.4f, 0.09f, kSteel, 12, 5).Turned(0, 0, 8).Up(3.92f + 0.24f * i);
+    for (int i = 0; i < 4; ++i)
+        stand += Torus(0.4f, 0.09f, kSteel, 12, 5).Turned(0, 0, 8).Up(3.92f + 0.24f * i);
     return stand.At(kSeat.x, 0, 0);
 }
 

@@ -10,6 +10,7 @@
 #include "engine/prefs/prefs.h"
 #include "engine/scene/scenes.h"
 #include "framework/profile/game_constants.h"
+#include "platform/local/local_platform.h"
 #include "tests/support/hub_test.h"
 
 namespace brawn {
@@ -36,6 +37,8 @@ protected:
         Scene().duel->Slap();
         RunFor(7);
     }
+
+    LocalPlatform platform;
 };
 
 TEST_F(OldSlapSceneTest, AWinPaysAndLoadsTheNextLevelAgainstWhoeverRetryNames) {
@@ -68,6 +71,7 @@ TEST_F(OldSlapSceneTest, APropThatBreaksAtTheThirdSlapIsAWin) {
     EXPECT_FALSE(Scene().enemy);
     for (int i = 0; i < 3; ++i) SlapAndWait();
     EXPECT_TRUE(Hud().CompletePanel->IsActive());
+    EXPECT_TRUE(Scene().bonus->Get<Bonus>()->SmallObjects.back()->IsActive());
 }
 
 TEST_F(OldSlapSceneTest, APropLeftStandingIsALossThatLeavesNothingBehind) {
@@ -89,9 +93,9 @@ TEST_F(OldSlapSceneTest, PropsBreakAsFarAsTheirHealthHasFallen) {
         int health;  // Of 102.
         /// For each piece: hidden, in its place, or loose.
         const char* pieces;
-    } cases[]{{"Brick", 100, "oooooooo"}, {"WaterMelon", 80, "LLoooooo"}, {"Fish", 51, "LLLLLLoo"},
-              {"Pinata", 0, "LLLLLLLLLLL"}, {"SandBag", 100, "---"},       {"SandBag", 80, "o--"},
-              {"SandBag", 51, "-o-"},     {"SandBag", 10, "--o"}};
+    } cases[]{{"Brick", 100, "oooooooo"},   {"WaterMelon", 80, "LLoooooo"}, {"Fish", 51, "LLLLLLoo"},
+              {"Pinata", 0, "LLLLLLLLLLL"}, {"SandBag", 100, "---"},        {"SandBag", 80, "o--"},
+              {"SandBag", 51, "-o-"},       {"SandBag", 10, "--o"}};
     for (const auto& [name, health, expected] : cases) {
         GameObject& prop = Instantiate(BonusPropTemplate(name));
         Tick();

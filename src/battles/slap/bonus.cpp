@@ -28,9 +28,9 @@ void KnockOff(GameObject& piece, GameObject& prop) {
     body.gravityScale = 3;
     body.bounciness = 0.35f;
     body.AddForce(ForceAtAngle(200, -90));
-    // A toss of its own, or they would all fall in a lump on the player's feet.
+    // A toss of its own, or they would all fall in one lump.
     const auto spread = [](float reach) { return Random::Range(-reach, reach); };
-    body.velocity = {5 + spread(3), 8 + spread(3), spread(5)};
+    body.velocity = {2.5f + spread(2), 8 + spread(3), spread(4)};
     body.angularVelocity = {spread(8), spread(8), spread(8)};
 }
 

@@ -63,7 +63,8 @@ void BuildProp(GameObject& prop, const std::string& name) {
     for (GameObject* piece : body.Children()) {
         if (piece->name != "Piece") continue;
         bonus.SmallObjects.emplace_back(piece->SetActive(false));
-        if (name == "SandBag") piece->AddChild("Sand", {0.4f, -0.5f, -1.4f}).Add<ParticleSystem>(RunningSand());
+        if (name == "SandBag")
+            piece->AddChild("Sand", {0.4f, -0.5f, -1.4f}).Add<ParticleSystem>(RunningSand());
     }
     prop.AddChild("Floor").Add<BoxCollider>(Vec3{80, 2, 80}, Vec3{0, -1, 0});
 }

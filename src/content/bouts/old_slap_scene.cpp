@@ -22,7 +22,8 @@ constexpr const char* kSceneName = "CITY";
 void RegisterCast() {
     const std::vector<CharacterInfo> locals = LeagueOpponents(static_cast<Leagues>(1));
     for (int n = 1; n <= AIController::kOpponents; ++n) {
-        Resources::Register(kSlapOpponents + std::string{kSceneName, 3} + std::to_string(n), locals.at(n - 1));
+        Resources::Register(kSlapOpponents + std::string{kSceneName, 3} + std::to_string(n),
+                            locals.at(n - 1));
     }
     for (const std::string& name : Manager::names) {
         CharacterInfo prop;

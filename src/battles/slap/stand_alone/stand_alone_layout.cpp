@@ -18,16 +18,19 @@ void AddCompletePanel(CanvasManager& hud) {
     Icon(content, Top(0, 190, 300), "trophy");
     hud.CompleteCoinText = Counter(content, Top(-130, 440), "").label;
     hud.CompleteRewardText = Label(content, Top(190, 440, 260), "", kNumber.Sized(84));
-    Pill(content, Bottom(0, 250, 660, 170), palette::kGo, "Get 5x", Call<&CanvasManager::Get5x>(hud), "coin_pile")
+    Pill(content, Bottom(0, 250, 660, 170), palette::kGo, "Get 5x", Call<&CanvasManager::Get5x>(hud),
+         "coin_pile")
         ->Add<Pulse>();
     TextButton(content, Bottom(0, 80), "No thanks", Call<&CanvasManager::NoThanks>(hud));
 }
 
 void AddSlapsLeft(CanvasManager& hud) {
-    GameObject& panel = Plate(SafeArea(*hud.enemyCorner.root), Bottom(0, 470, 330, 120), palette::kShade).Owner();
+    GameObject& panel =
+        Plate(SafeArea(*hud.enemyCorner.root), Bottom(0, 470, 330, 120), palette::kShade).Owner();
     hud.SlapPanel = panel.SetActive(false);
     GameObject& row = Row(panel, Center(), 6);
-    for (int i = 0; i < GlobalValues::kBonusSlaps; ++i) hud.SlapIcons.emplace_back(Icon(row, Sized(96), "slap"));
+    for (int i = 0; i < GlobalValues::kBonusSlaps; ++i)
+        hud.SlapIcons.emplace_back(Icon(row, Sized(96), "slap"));
 }
 
 /// A canvas of its own, whose first child is the picture.
