@@ -43,7 +43,7 @@ Shape HangingRoof() {
     Shape roof = Square({{0, 0.6f}, {kHalf, 0.6f}, {kHalf + 2.6f, 1.1f}, {kHalf + 2.6f, 1.7f}}, kWood) +
                  Square({{kHalf + 2.6f, 1.7f}, {6.5f, 3.6f}, {2.5f, 7}, {0, 7}}, Rgb(0x2B8F8C)) +
                  Block({9, 1, 1.4f}, kCoin).Up(7);
-    const Shape crest = Disc(0.75f, kPanel, 8) + Disc(0.3f, kCurtain, 5).Up(0.05f);
+    const Shape crest = Disc(0.75f, kCoin, 12) + Decal(Star(0.62f, 0.3f), kCurtain).Up(0.05f);
     const Shape drape = (Panel({2 * kHalf, 2.6f}, kCurtain, Darker(kCurtain, 0.35f)) +
                          Painting(crest).Repeated(5, {3.6f, 0, 0}).At(0, 1.1f, -0.1f))
                             .MirroredZ();
@@ -84,13 +84,13 @@ Shape Bay(int index, Audience& audience) {
     const float width = BayWidth(kWall);
     bay += Panel({width, 60}, Rgb(0xB8583A), Rgb(0x1C0C1E)).At(0, 0, kWall) +
            Panel({1.4f, 60}, kLacquer, kGloom).At(width / 2 - 0.7f, 0, kWall - 0.4f).MirroredX() +
-           Panel({width, 1}, kGloom, kLacquer).At(0, 27, kWall - 0.6f);
+           Panel({width, 1}, kGloom, kLacquer).At(0, 23, kWall - 0.6f);
     for (int i = -1; i <= 1; ++i) {
         bay += Banner(Darker(Cycle(kBrights, 3 * index + i), 0.12f),
                       (3 * index + i) % 7 == 3 ? kLacquer : kPanel)
-                   .At(6.4f * i, 27, kWall - 1);
+                   .At(6.4f * i, 23, kWall - 1);
     }
-    bay += Lantern(kOrange).Repeated(4, {width / 4.1f, 0, 0}).At(0, 14.6f, kWall - 1.5f);
+    bay += Lantern(kOrange).Repeated(4, {width / 4.1f, 0, 0}).At(0, 25.5f, kWall - 1.5f);
     return bay.Turned(yaw);
 }
 
@@ -100,7 +100,7 @@ Model BuildHall() {
     scenery += Rays(90, 24, Rgb(0xA8362F), Rgb(0x962C2E), kGloom) +
                Checker({38, 38}, 8, 8, {Rgb(0xA9B860), Rgb(0x94A652)}).Up(kLayer) +
                Border(RoundedRect({39, 39}, 0.5f, 1), 0.8f, kInk).Up(2 * kLayer);
-    scenery += Mound() + HangingRoof().Up(kSumoRingHeight + 14.2f);
+    scenery += Mound() + HangingRoof().Up(kSumoRingHeight + 15.4f);
     scenery += BigDrum().Turned(25).At(11, 0, 19).MirroredX() +
                Block({2.4f, 0.4f, 2.4f}, kCurtain).Repeated(2, {16, 0, 0}).Ring(4, 17.2f);
     Audience audience;

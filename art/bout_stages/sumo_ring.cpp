@@ -46,8 +46,8 @@ Shape Banner(Color cloth, Color crest) {
 Shape BigDrum() {
     const Shape shell =
         Lathe({{1.8f, -1.6f}, {2.25f, -0.6f}, {2.25f, 0.6f}, {1.8f, 1.6f}}, Rgb(0xC8402F), 12) +
-        Cylinder(1.9f, 0.3f, kPanel, 12).Up(1.6f) + Cylinder(1.9f, 0.3f, kPanel, 12).Up(-1.9f) +
-        Disc(0.8f, kInk, 10).Up(1.95f);
+        Cylinder(1.9f, 0.3f, kSand, 12).Up(1.6f) + Cylinder(1.9f, 0.3f, kSand, 12).Up(-1.9f) +
+        Decal(Star(1.3f, 0.6f), kDanger).Up(1.95f);
     return shell.Upright().Up(4) + Block({0.5f, 3, 2.4f}, kInk).At(1.5f, 0, 0).MirroredX();
 }
 

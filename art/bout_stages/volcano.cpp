@@ -46,7 +46,7 @@ Shape Stump() {
             .Up(kSumoRingHeight);
     for (int i = 0; i < 18; ++i)
         stump += Column(1.5f, 1.3f + 0.7f * Scatter(i, 3)).At(0, 0, kStump + 0.7f).Turned(20.0f * i);
-    return stump + Brazier().At(0, kSumoRingHeight, 13.2f).Turned(28).MirroredX();
+    return stump + Brazier().At(0, kSumoRingHeight, 13.2f).Turned(42).MirroredX();
 }
 
 Shape Volcano(int seed, float height, bool erupting) {

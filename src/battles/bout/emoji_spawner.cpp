@@ -16,10 +16,10 @@ struct Drift {
 };
 constexpr Drift animations[]{{"Vertical", 0}, {"LeftSlant", -150}, {"RightSlant", 150}};
 
-/// In the body's own units.
-constexpr float kOverHead = 2;
+/// Where a face appears, in the body's own units.
+constexpr Vec3 kOverHead{0, 1.95f, 0};
 /// In canvas units, a hundred to one of the world's.
-constexpr float kFaceSize = 115, kClimb = 520, kSway = 22;
+constexpr float kFaceSize = 115, kClimb = 340, kSway = 22;
 
 float Lifetime() {
     return Random::Range(2.4f, 4.0f);
@@ -47,7 +47,7 @@ void Release(GameObject& spawner, const GameObject& body, const char* icon) {
         });
     };
     GameObject& emoji = spawner.AddChild({icon, build});
-    emoji.SetPosition(body.Position() + kUp * (kOverHead * body.WorldScale().y));
+    emoji.SetPosition(body.TransformPoint(kOverHead));
     Destroy(emoji, seconds);
 }
 

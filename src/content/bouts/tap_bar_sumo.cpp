@@ -44,7 +44,7 @@ void BuildTapBarSumo(GameObject& root) {
         Bout::Spawn(*Match::NextSumoBoss(), pair, {kHalfGap, 0, 0}, -90, Wrestler("BossForward"))
             .Get<Animator>();
 
-    GameObject& camera = root.AddChild("Camera", {0, 10, -28});
+    GameObject& camera = root.AddChild("Camera", {0, 10, -25});
     camera.tag = Camera::kMainTag;
     camera.Add<Camera>().fieldOfView = 50;
     sumo.mainCam = camera;
