@@ -26,7 +26,7 @@ Shape Pool() {
                     .At(0, 4 * kLayer, 10.4f + 2.4f * Scatter(i, 1))
                     .Turned(137.5f * i)
                     .Glowing();
-    return pool + Rays(kDeck, 24, kWhite, Rgb(0xFF8FC4), Rgb(0xFFD0E6)).Up(5 * kLayer) +
+    return pool + Rays(kDeck, 24, kWhite, kMint, Lighter(kMint, 0.3f)).Up(5 * kLayer) +
            Torus(kDeck, 0.3f, kCandy, 32, 4).Gored(16, {kCandy, kWhite}) +
            Decal(Star(2, 1), kCoin).Up(6 * kLayer);
 }
@@ -83,6 +83,11 @@ Model BuildPoolParty() {
     Audience audience;
     for (int i = -14; i <= 14; ++i) {
         const float yaw = 9.5f * i;
+        // A windbreak, dark enough to set the dancers off through the haze.
+        const Shape strip =
+            Rect({2.9f, 6.5f}, kWhite).At(0, 0, 3.25f) + Disc(1.45f, kWhite, 10).At(0, 0, 6.5f);
+        scenery +=
+            Painting(strip.Painted(i & 1 ? Rgb(0x1030E0) : Rgb(0x00B4FF))).At(0, 0, kPool + 3.4f).Turned(yaw);
         audience += Spectator(900 + i, kBlossom, 0)
                         .Scaled(1.15f)
                         .At(0, 1.1f, kPool + 1.6f + 0.3f * (i & 1))

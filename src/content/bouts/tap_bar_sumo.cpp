@@ -14,7 +14,7 @@ namespace {
 constexpr const char* kClips = "models/clips/sumo.glb";
 /// From the ring's centre to either end of the pair's way, and from the pair's middle to each wrestler.
 constexpr float kReach = 6.5f;
-constexpr float kHalfGap = 2;
+constexpr float kHalfGap = 2.2f;
 
 AnimatorController Wrestler(const char* push) {
     AnimatorBuilder b;
