@@ -24,7 +24,7 @@ Pose Ready() {
     return pose;
 }
 
-/// Two bars: the fists roll, then they raise the roof. The hips pop on every half beat throughout.
+/// Two bars: the fists roll, then one hand raises the roof. The hips pop on every half beat throughout.
 ClipBuilder Groove() {
     return ClipBuilder::Cycle("Groove", 4, [](float phase) {
         const float pop = Wave(16 * phase);
@@ -37,13 +37,14 @@ ClipBuilder Groove() {
         pose.torso.twist -= 9 * sway;
         pose.head.bend += 6 * Wave(8 * phase - 0.15f);
         pose.head.lean += 7 * sway;
-        const auto dance = [&](Arm& arm, float beat) {
+        const auto dance = [&](Arm& arm, float beat, Vec3 flourish) {
             const Vec3 rolling{0.34f, 1.2f + 0.11f * Wave(beat), 0.4f + 0.08f * Wave(beat + 0.25f)};
-            arm.hand = Lerp(rolling, Vec3{0.56f, 1.76f + 0.1f * Wave(8 * phase), 0.12f}, roof);
+            arm.hand = Lerp(rolling, flourish + kUp * (0.1f * Wave(8 * phase)), roof);
             arm.curl = Lerp(kFist, kOpen, roof);
         };
-        dance(pose.rightArm, 8 * phase);
-        dance(pose.leftArm, 8 * phase + 0.5f);
+        // The near hand stays low, clear of the face.
+        dance(pose.rightArm, 8 * phase, {0.5f, 0.92f, 0.3f});
+        dance(pose.leftArm, 8 * phase + 0.5f, {0.54f, 1.78f, 0.2f});
         return pose;
     });
 }

@@ -4,8 +4,8 @@
 #include "framework/fight/move_info.h"
 #include "framework/sorting_order.h"
 #include "framework/ui_kit/kit.h"
-#include "framework/ui_kit/skin.h"
 #include "framework/widgets/health_bar.h"
+#include "framework/widgets/portrait_frame.h"
 #include "framework/widgets/revive_countdown.h"
 #include "meta/home/default_main_menu.h"
 
@@ -56,11 +56,7 @@ Hud::PlayerGUI AddCorner(Hud& hud, Side side) {
     Hud::PlayerGUI gui;
 
     gui.lifeBar = AddHealthBar(bars, corner(340, 116, 384, 78), color, side);
-    GameObject& frame = Group(bars, corner(102, 152, 168, 176), "Portrait");
-    Dress(frame, kSquareSkin, color).raycastTarget = false;
-    GameObject& window = Group(frame, Stretch({10, -20, 10, 22}));
-    window.Add<RectMask>();
-    gui.portrait = Picture(window, Top(0, 124, 240), {});
+    gui.portrait = AddPortraitFrame(bars, corner(102, 152, 168, 176), color);
     const TextStyle name = kCaption.Sized(46);
     gui.name = Label(bars, corner(225, 262, 410, 0), "", left ? name.Left() : name.Right());
 

@@ -8,9 +8,9 @@
 #include "engine/ui/selectable.h"
 #include "framework/sorting_order.h"
 #include "framework/ui_kit/kit.h"
-#include "framework/ui_kit/skin.h"
 #include "framework/widgets/health_bar.h"
 #include "framework/widgets/needle_gauge.h"
+#include "framework/widgets/portrait_frame.h"
 #include "framework/widgets/upgrade_button.h"
 
 namespace brawn {
@@ -40,11 +40,7 @@ Hud::Corner AddCorner(GameObject& root, Side side) {
 
     corner.bar = AddHealthBar(group, at(345, 335, 360, 76), color, side);
     corner.bar->lifeDownSpeed = 60;
-    GameObject& frame = Group(group, at(102, 312, 160, 168), "Portrait");
-    Dress(frame, kSquareSkin, color).raycastTarget = false;
-    GameObject& window = Group(frame, Stretch({10, -20, 10, 22}));
-    window.Add<RectMask>();
-    corner.portrait = Picture(window, Top(0, 120, 230), {});
+    corner.portrait = AddPortraitFrame(group, at(102, 312, 160, 168), color);
     corner.name = Label(group, at(358, 268, 330, 0), "", left ? kCaption.Left() : kCaption.Right());
 
     corner.damage = Label(group, at(440, 460, 400, 0), "", kNumber.Sized(130));

@@ -7,9 +7,9 @@
 #include "engine/ui/selectable.h"
 #include "framework/sorting_order.h"
 #include "framework/ui_kit/kit.h"
-#include "framework/ui_kit/skin.h"
 #include "framework/widgets/health_bar.h"
 #include "framework/widgets/needle_gauge.h"
+#include "framework/widgets/portrait_frame.h"
 #include "framework/widgets/revive_countdown.h"
 #include "framework/widgets/upgrade_button.h"
 
@@ -28,11 +28,7 @@ HealthBar& AddCorner(GameObject& hud, UIManager::Corner& parts, Side side) {
     const auto corner = left ? TopLeft : TopRight;
     const Color color = left ? palette::kPlayer : palette::kDanger;
     HealthBar& bar = AddHealthBar(hud, corner(338, 282, 372, 74), color, side);
-    GameObject& frame = Group(hud, corner(98, 304, 148, 156), "Portrait");
-    Dress(frame, kSquareSkin, color).raycastTarget = false;
-    GameObject& window = Group(frame, Stretch({10, -20, 10, 22}));
-    window.Add<RectMask>();
-    parts.portrait = Picture(window, Top(0, 110, 212), {});
+    parts.portrait = AddPortraitFrame(hud, corner(98, 304, 148, 156), color);
     parts.name = Label(hud, corner(350, 352, 330, 0), "", left ? kCaption.Left() : kCaption.Right());
     return bar;
 }
