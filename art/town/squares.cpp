@@ -12,8 +12,8 @@ namespace {
 using namespace town;
 
 constexpr float kArchHalfSpan = 8.7f;
-/// High enough for a new player to see the first station's marker under the name.
-constexpr float kArchHeight = 13.4f;
+/// From the start, this puts the name in the gap between the header and the first station's marker.
+constexpr float kArchHeight = 12.3f;
 /// Between the avenues.
 constexpr float kRowZ = (kRightAvenueZ + kLeftAvenueZ) / 2;
 constexpr float kRowWidth = kLeftAvenueZ - kRightAvenueZ - kAvenueWidth - 0.3f;
@@ -40,11 +40,13 @@ Shape ArchCrown() {
                       .Sideways()
                       .At(5.7f + 0.8f * i, 0, 0);
     }
-    const Shape stars =
-        Extrude(Star(0.95f, 0.48f), 0.4f, kCoin, 0.1f).Turned(0, 0, -15).At(2.3f, 2.2f, -0.6f).MirroredX() +
-        Extrude(Star(1.3f, 0.65f), 0.4f, kCoin, 0.1f).At(0, 2.5f, -0.6f);
-    return Rod({-9.8f, 0, 0}, {9.8f, 0, 0}, 0.42f, kSteel, 8) + plates.MirroredX() + stars +
-           Signboard("BRAWN", 1.5f, kNavy, kCoin).At(0, 0.2f, -0.8f);
+    // The gap that it is read through is low, so the board is long and slim.
+    const Shape words = Lettering("BRAWN", 1.1f, kCoin).Scaled(1.2f, 1, 1) +
+                        Decal(Star(0.55f, 0.27f), kWhite).Upright().At(3.7f, 0, 0).MirroredX();
+    const Shape board = Extrude(RoundedRect({9.6f, 1.85f}, 0.8f), 0.3f, kPanel) +
+                        Decal(RoundedRect({9.3f, 1.55f}, 0.65f), kNavy).Upright().At(0, 0, -0.18f) +
+                        words.Glowing().At(0, 0, -0.24f);
+    return Rod({-9.8f, 0, 0}, {9.8f, 0, 0}, 0.42f, kSteel, 8) + plates.MirroredX() + board.At(0, 0, -0.6f);
 }
 
 // Both arms flexed, facing -z, about 8 tall.

@@ -48,7 +48,10 @@ Shape Pumpkin() {
 }
 
 Shape SquatBackdrop() {
-    return BackWall("SQUATS", kPlayer) + SquatRack().Scaled(1.85f, 1, 0.8f).At(0, 0, 5.8f) +
+    // Seen from the start, the marker's caption lies on this wall and names it.
+    const Shape stars = Decal(Star(0.9f, 0.45f), kWhite).Upright().Glowing().Repeated(2, {11.4f, 0, 0});
+    return BackWall("", kPlayer) + stars.At(0, 3.4f, kWallDistance - 0.48f) +
+           SquatRack().Scaled(1.85f, 1, 0.8f).At(0, 0, 5.8f) +
            Barbell(3).Scaled(1.45f, 1, 1).At(0, kSquatRackHook.y, 5.3f);
 }
 
