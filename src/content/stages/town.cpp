@@ -2,7 +2,9 @@
 
 #include "content/stages/town_activities.h"
 #include "content/stages/town_life.h"
+#include "content/stages/town_pads.h"
 #include "content/stages/town_plan.h"
+#include "content/stages/town_walkers.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/solids.h"
 #include "engine/render/build_model.h"
@@ -35,6 +37,8 @@ void BuildTown(GameObject& root) {
     GameObject& world = root.AddChild("World", -kTownOrigin);
     world.Add<BoxCollider>(Vec3{600, 2, 600}, Vec3{0, kFloorHeight - 1, 0});
     AddTownActivities(world);
+    AddTownPads(world);
+    AddTownWalkers(world);
     AddTownLife(world);
     AddScenery(world);
     world.AddChild(GuideTemplate());
