@@ -19,16 +19,20 @@ constexpr CharacterLook kJogger{
 constexpr CharacterLook kRunner{BodyType::Woman, Rgb(0xFFD2B0),        HairStyle::Ponytail,
                                 Rgb(0xD2601F),   {kGo, kWhite, kPink}, 40};
 
-/// The street between the start plaza and the squats, which joins the two avenues.
-constexpr float kCrossingX = 14.5f;
+/// The street between the squats and the punching bag, which joins the two avenues.
+constexpr float kCrossingX = 41.5f;
+/// A mat is reached from this far in front, as props stand beside it.
+constexpr float kApproach = 4;
 constexpr float kStarSize = 2.2f;
 /// The run clip's own pace, in units a second.
 constexpr float kRunClipSpeed = 4 * kCharacterScale;
 
-/// From the crossing, along the avenue nearest the goal, and in from its side.
+/// From the crossing, along the avenue nearest the goal, then in from the front.
 std::vector<Vec3> AlongAvenues(Vec3 from, Vec3 to) {
     const float avenue = to.z < kRightAvenueZ ? kRightAvenueZ : kLeftAvenueZ;
-    return {{from.x, from.y, avenue}, {to.x, from.y, avenue}, {to.x, from.y, to.z}};
+    const float turnOff = to.x - kApproach;
+    return {
+        {from.x, from.y, avenue}, {turnOff, from.y, avenue}, {turnOff, from.y, to.z}, {to.x, from.y, to.z}};
 }
 
 void AddWalker(NPCSpawner& spawner, const GameObject& world, const char* name, const CharacterLook& look,

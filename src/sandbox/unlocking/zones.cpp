@@ -19,7 +19,8 @@ class ArmWhenClear final : public Component {
 public:
     void Awake() override { Trigger().SetEnabled(false); }
     void Update() override {
-        if (Vexa::player && glm::distance(Vexa::player->Position(), Owner().Position()) < kClearOfSpot) return;
+        if (Vexa::player && glm::distance(Vexa::player->Position(), Owner().Position()) < kClearOfSpot)
+            return;
         Trigger().SetEnabled(true);
         Destroy(this);
     }
