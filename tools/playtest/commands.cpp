@@ -71,6 +71,14 @@ Interpreter::Interpreter(Session& played, bool strict) : session(played), strict
     DefineAction("repeat", 2, kAnyNumber, [this](const Arguments& args) {
         for (int i = args.Integer(0); i > 0; --i) Run({args.words.begin() + 1, args.words.end()});
     });
+    DefineAction("if", 3, kAnyNumber, [this](const Arguments& args) {
+        try {
+            Run({"until", args.Word(0), args.Word(1), "0"});
+        } catch (const Failure&) {
+            return;
+        }
+        Run({args.words.begin() + 2, args.words.end()});
+    });
     Define("refuse", 1, kAnyNumber, [this](const Arguments& args) -> Json {
         if (!commands_.contains(args.Word(0))) throw Failure("unknown command \"{}\"", args.Word(0));
         try {

@@ -8,6 +8,7 @@
 #include "framework/ui_kit/kit.h"
 #include "framework/widgets/confetti.h"
 #include "framework/world/touch_controls.h"
+#include "meta/loot_boxes/loot_boxes.h"
 
 namespace brawn {
 namespace {
@@ -71,6 +72,8 @@ void BuildSummary(GameObject& root, const MiniGameModuleSummary::Outcome& outcom
     Icon(safe, Center(250, -90, 280), outcome.won ? "trophy" : "emoji_crying").Owner().Add<Pulse>();
     Label(safe, Center(0, -350), Remark(outcome), kHeading);
     summary.buttons = Column(safe, Bottom(0, 240), 30);
+    if (outcome.won)
+        AddLootBoxesButton(*summary.buttons, root, Call<&MiniGameModuleSummary::BackToTown>(summary).call);
     Pill(*summary.buttons, Sized(660, 170), palette::kGo, "Back to town",
          Call<&MiniGameModuleSummary::BackToTown>(summary), "town");
     if (outcome.won) Group(root).Add<Confetti>().rain = 25;

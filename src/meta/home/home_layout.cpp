@@ -7,6 +7,7 @@
 #include "meta/home/level_meter.h"
 #include "meta/league/leaderboard_manager.h"
 #include "meta/upgrades/upgrade_cards_layout.h"
+#include "meta/welcome_back/welcome_back_controller.h"
 #include "sandbox/pacing/tap_indicator.h"
 #include "sandbox/pacing/tea_break.h"
 #include "sandbox/pacing/tutorial_start.h"
@@ -94,7 +95,7 @@ void BuildHome(GameObject& root, HomeBouts bouts) {
     AddSearchingPanels(root, home);
     home.DateMenu = Hidden(root, "DateMenu");
     home.DateButtons = Hidden(root, "DateButtons");
-    home.WelcomeBackPage = Hidden(root, "WelcomeBackPage");
+    home.WelcomeBackPage = AddWelcomeBackPage(root);
 
     home.TutorialPage = AddTutorialStart(root);
     home.TeaBreak = AddTeaBreak(root);

@@ -1,0 +1,146 @@
+#include "meta/loot_boxes/loot_boxes.h"
+
+#include "engine/audio/audio_clip.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/prefs/prefs.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "framework/hub/vexa.h"
+#include "framework/profile/game_constants.h"
+#include "framework/ui_kit/style.h"
+#include "framework/widgets/confetti.h"
+#include "framework/widgets/flying_coins.h"
+#include "services/analytics/game_analytics_manager.h"
+#include "services/rewards/plugin_callback_manager.h"
+
+namespace brawn {
+namespace {
+
+using Kind = LootPrize::economy;
+
+constexpr const char* kKindNames[]{"Dollars", "Gems", "Coins", "RemoveAds", "Bundle"};
+constexpr float kHushSeconds = 0.1f;
+constexpr float kRattleSeconds = 0.3f;
+constexpr float kOpenScale = 1.1f;
+constexpr float kSwellSeconds = 0.7f;
+constexpr float kAdmireSeconds = 1;
+constexpr int kFlyingCoins = 12;
+
+const char* KindName(Kind kind) {
+    return kKindNames[static_cast<int>(kind)];
+}
+
+}  // namespace
+
+std::string LootPrize::Label() const {
+    if (Economy == Kind::RemoveAds) return KindName(Economy);
+    return std::to_string(economeyValue) + " " + KindName(Economy == Kind::Bundle ? Kind::Coins : Economy);
+}
+
+int LootPrize::Coins() const {
+    return Economy == Kind::Gems || Economy == Kind::RemoveAds ? 0 : economeyValue;
+}
+
+void PluginCallbackManager::AdditionalLootBox() {
+    Pay(&LootBoxeListiner::AdRewardFunction);
+}
+
+void LootBoxeListiner::Awake() {
+    Shuffle();
+    claimBtn->SetActive(false);
+}
+
+void LootBoxeListiner::Start() {
+    newDate_ = Clock::Now();
+    GameConstants::currentReward = 0;
+}
+
+void LootBoxeListiner::Shuffle() {
+    for (int left = boxesContainer->ChildCount(); left > 1; --left)
+        boxesContainer->Child(Random::Range(0, left)).SetSiblingIndex(left - 1);
+}
+
+LootBox& LootBoxeListiner::BoxToOpen(LootBox& tapped) {
+    if (tapped.prize.Economy != Kind::RemoveAds) return tapped;
+    const int place = tapped.Owner().SiblingIndex();
+    tapped.Owner().SetSiblingIndex(place + 1 < boxesContainer->ChildCount() ? place + 1 : place - 1);
+    return *boxesContainer->Child(place).Get<LootBox>();
+}
+
+void LootBoxeListiner::lootBoxClick(Ref<LootBox> lootBox) {
+    if (!lootBox || !std::exchange(isBtnClickable_, false)) return;
+    LootBox& box = BoxToOpen(*lootBox);
+    claimBtn->SetActive(true);
+    ChooseText->SetActive(false);
+    Prefs::SetString(kDateKey, newDate_.ToString());
+    Log::Info("LootBox.economy  {}val is {}", KindName(box.prize.Economy), box.prize.economeyValue);
+    GameConstants::currentReward += box.prize.Coins();
+    StartCoroutine(playAnim(box));
+    GameAnalyticsManager::LogEvent("LootBox", "Status", "F_Claim");
+}
+
+Routine LootBoxeListiner::playAnim(Ref<LootBox> box) {
+    box->reveal->SetActive(false);
+    box->chest->sprite = kit::IconSprite("chest");
+    co_await Seconds(kHushSeconds);
+    Vexa::PlaySound({"sounds/swing_heavy.wav"});
+    Tween::PunchRotation(box->chest->Owner(), {0, 0, 22}, kRattleSeconds);
+    Tween::Shake(box->chest->Owner(), {16, 10, 0}, kRattleSeconds);
+    co_await Seconds(kRattleSeconds);
+    Burst(*box);
+    co_await Seconds(kAdmireSeconds);
+    ActivateAdButtons();
+}
+
+void LootBoxeListiner::Burst(LootBox& box) {
+    box.chest->sprite = kit::IconSprite("chest_open");
+    box.glow->SetActive(true);
+    box.reveal->SetActive(true);
+    Tween::PunchScale(box.chest->Owner(), 0.35f, kSwellSeconds);
+    Tween::Scale(box.Owner(), kOpenScale, kSwellSeconds);
+    confetti->Burst();
+    Vexa::PlaySound({"sounds/fanfare.wav"});
+
+    const int coins = box.prize.Coins();
+    if (coins == 0) return;
+    FlyCoins(Owner(), box.chest->Owner(), total->Owner(), kFlyingCoins,
+             [this, coins, counted = 0](float share) mutable {
+                 const int arrived = static_cast<int>(coins * share);
+                 landed_ += arrived - std::exchange(counted, arrived);
+                 total->text = std::to_string(landed_);
+             });
+}
+
+void LootBoxeListiner::ActivateAdButtons() {
+    for (GameObject* box : boxesContainer->Children()) box->Get<LootBox>()->vidBtn->SetActive(true);
+}
+
+void LootBoxeListiner::WatchAd(Ref<LootBox> lootBox) {
+    tempBox_ = lootBox;
+    PluginCallbackManager::ShowAdFor(PluginCallbackManager::AdditionalLootBox, this);
+}
+
+void LootBoxeListiner::AdRewardFunction() {
+    isBtnClickable_ = true;
+    lootBoxClick(tempBox_);
+}
+
+void LootBoxeListiner::ClaimReward() {
+    GameConstants::UpdateCoins(GameConstants::currentReward);
+    if (Vexa::headerMenu) Vexa::headerMenu->UpdateHeader();
+    Vexa::PlayRewardButtonSound();
+    Destroy(Owner());
+}
+
+void LootBoxeListiner::backBtn() {
+    if (!isMiniGame) {
+        Vexa::StartVersusModeAfterBattleScreen();
+    } else if (summaryFunction) {
+        summaryFunction();
+    }
+    Destroy(Owner());
+}
+
+}  // namespace brawn
