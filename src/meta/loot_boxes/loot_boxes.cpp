@@ -105,12 +105,11 @@ void LootBoxeListiner::Burst(LootBox& box) {
 
     const int coins = box.prize.Coins();
     if (coins == 0) return;
-    FlyCoins(Owner(), box.chest->Owner(), total->Owner(), kFlyingCoins,
-             [this, coins, counted = 0](float share) mutable {
-                 const int arrived = static_cast<int>(coins * share);
-                 landed_ += arrived - std::exchange(counted, arrived);
-                 total->text = std::to_string(landed_);
-             });
+    const int before = GameConstants::currentReward - coins;
+    FlyCoins(Owner(), box.chest->Owner(), total->Owner(), kFlyingCoins, [this, before, coins](float share) {
+        landed_ = std::max(landed_, before + static_cast<int>(coins * share));
+        total->text = std::to_string(landed_);
+    });
 }
 
 void LootBoxeListiner::ActivateAdButtons() {

@@ -51,7 +51,7 @@ void BuildBoxes(GameObject& root, const std::vector<LootPrize>& prizes) {
     panel.ChooseText->Add<Pulse>();
     panel.total = Counter(safe, Bottom(0, 370, 400, 110), "0").label;
     panel.claimBtn =
-        Pill(safe, Bottom(0, 170, 620, 170), palette::kGo, "Claim", Call<&Boxes::ClaimReward>(panel), "coin")
+        Pill(safe, Bottom(0, 170, 620, 170), palette::kGo, "Claim", Call<&Boxes::ClaimReward>(panel), "gift")
             .root;
     panel.claimBtn->Add<Pulse>();
     panel.confetti = Group(page).Add<Confetti>();
