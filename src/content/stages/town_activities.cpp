@@ -4,6 +4,7 @@
 #include "battles/punch_object/mini_game_screens.h"
 #include "content/bouts/punch_object.h"
 #include "content/stages/town_plan.h"
+#include "content/stages/town_side_shows.h"
 #include "engine/physics/collider.h"
 #include "engine/render/build_model.h"
 #include "framework/palette.h"
@@ -92,6 +93,7 @@ void AddTownActivities(GameObject& world) {
     spots.Require("PushUps").Add<PushUpController>();
     spots.Require("FarmPushUps").Add<PushUpControllerFarm>();
     spots.Require("Bench").Add<BenchPressController>();
+    AddSideShows(world.Require("Props"), spots);
     spots.Require("Fight").Add<FightingController>();
     spots.Require("Slap").Add<SlapController>();
     spots.Require("Sumo").Add<SumoController>();

@@ -11,6 +11,7 @@
 #include "sandbox/pacing/tap_indicator.h"
 #include "sandbox/pacing/tea_break.h"
 #include "sandbox/pacing/tutorial_start.h"
+#include "sandbox/side_shows/bonus_value.h"
 #include "sandbox/stations/tutorial_exercise_controller.h"
 
 namespace brawn {
@@ -91,7 +92,7 @@ void BuildHome(GameObject& root, HomeBouts bouts) {
     home.Leaderboard = Group(root, Stretch(), "Leaderboard");
     home.ladderPanel = AddLadderWindow(*home.Leaderboard);
     home.ladderPanel->leagueBadge = leagueBadge;
-    home.BonusMeter = Hidden(root, "BonusMeter");
+    home.BonusMeter = AddBonusMeter(root);
     AddSearchingPanels(root, home);
     home.DateMenu = Hidden(root, "DateMenu");
     home.DateButtons = Hidden(root, "DateButtons");
