@@ -130,9 +130,10 @@ Clip Dance() {
     return clip.To(dip, 0.3f).To(finish, 0.2f, Ease::OutBack).Hold(1.5f).Tremble().Build();
 }
 
-const Recipe kClips{"models/clips/side_shows.glb", [] {
-                        return ClipSet({ClipBuilder::Cycle("HammerReady", 1, HammerReady).Build(), HammerSwing(), Dance()});
-                    }};
+const Recipe kClips{
+    "models/clips/side_shows.glb", [] {
+        return ClipSet({ClipBuilder::Cycle("HammerReady", 1, HammerReady).Build(), HammerSwing(), Dance()});
+    }};
 
 }  // namespace
 }  // namespace brawn::art

@@ -13,7 +13,8 @@ using namespace palette;
 Model BuildHammer() {
     const Shape head = Cylinder(0.75f, 2, kDanger, 14, 0.15f) +
                        Cylinder(0.82f, 0.3f, kCoin, 14, 0.08f).Repeated(2, {0, 1.3f, 0}).Up(0.85f);
-    const Shape handle = Capsule({0, -1, 0}, {0, 3, 0}, 0.17f, Rgb(0xD9A066)) + Sphere(0.27f, kCoin).Up(-1.1f);
+    const Shape handle =
+        Capsule({0, -1, 0}, {0, 3, 0}, 0.17f, Rgb(0xD9A066)) + Sphere(0.27f, kCoin).Up(-1.1f);
     Model model;
     AddNode(model, "Hammer", handle + head.Up(-1).Upright().Up(3));
     return model;

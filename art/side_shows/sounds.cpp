@@ -21,11 +21,12 @@ std::string Bell() {
 /// Disco, at the two beats a second that the dance keeps.
 std::string DanceMusic() {
     const Song song{.beatsPerMinute = 120, .bars = 2};
-    const Sound drums =
-        song.Drum(Kick(), "x...") + song.Drum(Clap(), ".... x...") * 0.6f + song.Drum(Cymbal(0.2f), "..x.") * 0.3f;
+    const Sound drums = song.Drum(Kick(), "x...") + song.Drum(Clap(), ".... x...") * 0.6f +
+                        song.Drum(Cymbal(0.2f), "..x.") * 0.3f;
     const Sound bass = song.Play(Bass, "A1 A2 A1 A2 C2 C3 C2 C3 | D2 D3 D2 D3 E2 E3 G2 G#2", 2);
-    const Sound horns = song.Play(Brass, "A4+E5 . . A4+E5 . . G5 E5 . . C5 . D5 . E5 . | "
-                                         "A4+F#5 . . A4+F#5 . . A5 F#5 . . E5 . D5 C5 B4 .");
+    const Sound horns = song.Play(Brass,
+                                  "A4+E5 . . A4+E5 . . G5 E5 . . C5 . D5 . E5 . | "
+                                  "A4+F#5 . . A4+F#5 . . A5 F#5 . . E5 . D5 C5 B4 .");
     return LoopWav(song.Loop(drums + bass * 0.7f + horns * 0.4f));
 }
 

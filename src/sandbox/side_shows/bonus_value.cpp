@@ -50,7 +50,8 @@ GameObject& AddBonusMeter(GameObject& parent) {
     auto& meter = root.Add<BonusValue>();
     GameObject& safe = SafeArea(root);
     safe.Add<PopIn>();
-    GameObject& board = *Pressable(safe, Bottom(0, 320, 1010, 190), Call<&BonusValue::ButtonTapped>(meter)).face;
+    GameObject& board =
+        *Pressable(safe, Bottom(0, 320, 1010, 190), Call<&BonusValue::ButtonTapped>(meter)).face;
     Panel(board, Stretch());
     for (int cell = 0; cell < kCells; ++cell) {
         const int multiplier = MultiplierOf(cell);

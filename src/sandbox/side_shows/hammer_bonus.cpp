@@ -78,14 +78,17 @@ void HammerBonus::RingBell() {
 
 void HammerBonus::GetBonus() {
     effects::PlayAt(effects::CoinBurst(), Hammer->Position());
-    Tween::LocalMoveAxis(*Hammer, 1, kPuckHeights[0], 1).SetEase(Ease::InQuad).SetOwner(*this).OnComplete([this] {
-        const int coins = kCoinsPerStep * multipliyer;
-        Vexa::ShowAlertMessage("+" + std::to_string(coins) + " Cash");
-        GameConstants::UpdateCoins(coins);
-        if (Vexa::headerMenu) Vexa::headerMenu->UpdateHeader();
-        Vexa::PlayCoinSound();
-        WalkOutBonus();
-    });
+    Tween::LocalMoveAxis(*Hammer, 1, kPuckHeights[0], 1)
+        .SetEase(Ease::InQuad)
+        .SetOwner(*this)
+        .OnComplete([this] {
+            const int coins = kCoinsPerStep * multipliyer;
+            Vexa::ShowAlertMessage("+" + std::to_string(coins) + " Cash");
+            GameConstants::UpdateCoins(coins);
+            if (Vexa::headerMenu) Vexa::headerMenu->UpdateHeader();
+            Vexa::PlayCoinSound();
+            WalkOutBonus();
+        });
 }
 
 void HammerBonus::WalkOutBonus() {
