@@ -9,11 +9,13 @@ namespace brawn::art {
 namespace {
 
 constexpr float kKissAt = 1.4f;
+/// Both stand this much farther from the audience than their marks, so that a raised hand stays in view.
+constexpr float kUpstage = 0.36f;
 
-/// Stands a pose `back` from its mark, turned by `spin`.
+/// Stands a pose `back` from its mark, turned by `spin` toward the audience.
 Pose Placed(Pose pose, float spin, float back) {
     pose.spin += spin;
-    return Moved(pose, {0, 0, -back});
+    return Moved(pose, {-std::copysign(kUpstage, spin), 0, -back});
 }
 
 Pose His(const Pose& pose, float back = 0.36f) {
@@ -78,7 +80,8 @@ Pose Giggling(float phase) {
 Pose Disco(float phase) {
     const float beat = Wave(6 * phase), bounce = Wave(12 * phase);
     const float up = Curve(glm::fract(6 * phase), {{0, 0}, {0.2f, 1}, {0.5f, 1}, {0.7f, 0}});
-    Pose point = Crouch(0.18f);
+    Pose point = Crouch(0.08f);
+    point.SetLegs({.foot = {0.24f, 0, 0}, .toeOut = 16});
     point.hips += Vec3{0.09f * beat, 0.035f * bounce, 0};
     point.pelvis = {5, 10 * beat, -10 * beat};
     point.torso = {-8, -7 * beat, 13 * beat};
@@ -161,8 +164,8 @@ Clip Kissed() {
             {.hand = {0.12f, 1.24f, 0.34f}, .elbow = {1, -0.6f, 0}, .palm = -kForward, .curl = kOpen});
         return His(pose, 0.26f);
     };
-    // He lands farther from the audience, where there is room for the whole of him.
-    const auto floored = [](const Pose& pose) { return Moved(Placed(pose, 58, 0.36f), {-0.25f, 0, 0}); };
+    // He lands farther back still, where there is room for the whole of him.
+    const auto floored = [](const Pose& pose) { return Moved(Placed(pose, 58, 0.36f), {-0.12f, 0, 0}); };
     Pose flat = LieOnBack();
     flat.head.bend = 16;
     Pose bounce = Moved(flat, {0, 0.08f, 0});
@@ -172,7 +175,7 @@ Clip Kissed() {
     content.rightArm = {.hand = {0.34f, 1.3f, 0.62f}, .curl = kFist};
 
     ClipBuilder clip{"Kiss", His(Bashful(0))};
-    clip.Hold(0.3f).To(His(offer, 0.14f), 0.6f).Hold(kKissAt - 0.9f + 0.3f).Event("Cheer");
+    clip.Hold(0.3f).To(His(offer, 0.11f), 0.6f).Hold(kKissAt - 0.9f + 0.3f).Event("Cheer");
     clip.To(His(Moved(jolt, kUp * 0.3f), 0.24f), 0.16f, Ease::OutCubic).Hold(0.25f).Tremble(3);
     clip.To(reel(0), 0.2f, Ease::InQuad).Play(1.0f, reel).Event("Swoon").To(His(jolt, 0.28f), 0.2f);
     clip.To(floored(flat), 0.5f, Ease::InQuad).Event("Landed").To(floored(bounce), 0.2f, Ease::OutQuad);
@@ -188,7 +191,7 @@ Clip Kissing() {
     Pose peck = Stand();
     peck.pelvis.bend = 20;
     peck.torso.bend = 4;
-    peck.head.bend = -22;
+    peck.head.bend = -28;
     peck.SetArms({.hand = {0.45f, 0.85f, -0.25f}, .curl = kOpen});
     peck.rightLeg = {.foot = {0.12f, 0, 0.05f}, .heel = 28};
     peck.leftLeg = {.foot = {0.14f, 0.42f, -0.5f}, .heel = 115};
@@ -199,7 +202,7 @@ Clip Kissing() {
     const auto giggle = [](float phase) { return Hers(Giggling(phase)); };
 
     ClipBuilder clip{"Kiss", Hers(Poised(0))};
-    clip.To(Placed(ready, -20, 0.28f), 0.5f).Hold(kKissAt - 0.9f).To(Placed(peck, -6, 0.2f), 0.4f);
+    clip.To(Placed(ready, -20, 0.28f), 0.5f).Hold(kKissAt - 0.9f).To(Placed(peck, -6, 0.1f), 0.4f);
     clip.Event("Smooch").Hold(0.35f).To(giggle(0), 0.45f).Event("Cheer").Play(1.4f, giggle).Event("Calm");
     clip.Hold(0.35f)
         .To(Hers(wince), 0.15f, Ease::OutBack)
