@@ -15,6 +15,7 @@
 #include "meta/home/default_main_menu.h"
 #include "meta/intro/texture_intro_screen.h"
 #include "meta/options/default_options_screen.h"
+#include "meta/wheel/spinning_wheel.h"
 
 namespace brawn {
 
@@ -48,6 +49,7 @@ GameGUI Screens() {
                                            .armWrestle = bool{bouts.ArmWrestle},
                                            .twerk = bool{bouts.TwerkMode}});
     gui.optionsScreen = OptionsScreenTemplate();
+    gui.spinningWheelScreen = SpinningWheelTemplate();
     gui.battleGUI = BattleGUITemplate();
     return gui;
 }

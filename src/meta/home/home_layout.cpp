@@ -8,6 +8,7 @@
 #include "meta/league/leaderboard_manager.h"
 #include "meta/upgrades/upgrade_cards_layout.h"
 #include "meta/welcome_back/welcome_back_controller.h"
+#include "meta/wheel/spinning_wheel.h"
 #include "sandbox/pacing/tap_indicator.h"
 #include "sandbox/pacing/tea_break.h"
 #include "sandbox/pacing/tutorial_start.h"
@@ -59,7 +60,7 @@ void BuildExtras(GameObject& menu, Home& home) {
         IconButton(extras, Sized(144), palette::kGo, "calendar", Call<&Home::DailyRewardBtn>(home), "Daily");
     AddDailyRewardBadge(*daily.face);
     home.dailyRewardsPanel = DailyRewardsTemplate();
-    IconButton(extras, Sized(144), palette::kPink, "wheel", Call<&Home::GoToSpinningWheel>(home), "Spin");
+    AddFreeSpinBadge(*IconButton(extras, Sized(144), palette::kPink, "wheel", Call<&Home::GoToSpinningWheel>(home), "Spin").face);
     IconButton(extras, Sized(144), palette::kCoin, "map", Call<&Home::GoToModeSelectionMenu>(home), "Modes");
 }
 
