@@ -10,7 +10,8 @@ void DefinePhoneCommands(Interpreter& interpreter) {
     interpreter.DefineAction("wait", 1, 1, [&](const Arguments& args) { session.Wait(args.Seconds(0)); });
     interpreter.DefineAction("suspend", 1, 1,
                              [&](const Arguments& args) { session.Suspend(args.Seconds(0)); });
-    interpreter.DefineAction("rewind", 1, 1, [&](const Arguments& args) { session.Suspend(-args.Seconds(0)); });
+    interpreter.DefineAction("rewind", 1, 1,
+                             [&](const Arguments& args) { session.Suspend(-args.Seconds(0)); });
     interpreter.DefineAction("restart", 0, 0, [&](const Arguments&) { session.Restart(); });
     interpreter.DefineAction("set", 2, 2, [&](const Arguments& args) {
         const int value = args.Integer(1);

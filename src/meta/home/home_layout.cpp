@@ -60,7 +60,9 @@ void BuildExtras(GameObject& menu, Home& home) {
         IconButton(extras, Sized(144), palette::kGo, "calendar", Call<&Home::DailyRewardBtn>(home), "Daily");
     AddDailyRewardBadge(*daily.face);
     home.dailyRewardsPanel = DailyRewardsTemplate();
-    AddFreeSpinBadge(*IconButton(extras, Sized(144), palette::kPink, "wheel", Call<&Home::GoToSpinningWheel>(home), "Spin").face);
+    AddFreeSpinBadge(
+        *IconButton(extras, Sized(144), palette::kPink, "wheel", Call<&Home::GoToSpinningWheel>(home), "Spin")
+             .face);
     IconButton(extras, Sized(144), palette::kCoin, "map", Call<&Home::GoToModeSelectionMenu>(home), "Modes");
 }
 

@@ -146,7 +146,9 @@ void SpinningWheel::SpinFunctionality() {
         rim->Follow(stop * progress);
         audioSource_->pitch = Lerp(1.0f, kLastPitch, progress);
     };
-    Tween::Value(*this, 0, 1, seconds, turn).SetEase(Ease::OutCirc).OnComplete([this] { DistributeReward(); });
+    Tween::Value(*this, 0, 1, seconds, turn).SetEase(Ease::OutCirc).OnComplete([this] {
+        DistributeReward();
+    });
 }
 
 void SpinningWheel::DistributeReward() {
@@ -156,7 +158,8 @@ void SpinningWheel::DistributeReward() {
         case RewardType::Coins:
             ShowResult("You win!", fmt::format("You have got {} coins.", prize_.coins));
             GameConstants::UpdateCoins(prize_.coins);
-            FlyCoins(Owner(), rewardImage->Owner(), *purseCounter, prize_.coins / kCoinsPerFlyingCoin, [this](float) { ShowCoins(); });
+            FlyCoins(Owner(), rewardImage->Owner(), *purseCounter, prize_.coins / kCoinsPerFlyingCoin,
+                     [this](float) { ShowCoins(); });
             break;
         case RewardType::Retry:
             ShowResult("Spin again!", "You have got a free spin.");

@@ -83,13 +83,15 @@ void AddWheel(GameObject& stage, SpinningWheel& screen) {
 }
 
 void AddControls(GameObject& stage, SpinningWheel& screen) {
-    GameObject& ready = Label(stage, Center(0, -548, 520), "Free spin ready!", kLabel.Colored(palette::kCoin)).Owner();
+    GameObject& ready =
+        Label(stage, Center(0, -548, 520), "Free spin ready!", kLabel.Colored(palette::kCoin)).Owner();
     ready.Add<Pulse>();
     GameObject& waiting = Group(stage, Center(0, -548, 540, 80), "Waiting");
     Label(waiting, Left(130, 0, 260), "Free spin in", kCaption.Right());
     screen.Timer = IconLabel(waiting, Right(130, 0, 270), "clock", "", kLabel.Sized(50).Left()).label;
 
-    const ButtonParts spin = Pill(stage, Center(-245, -730, 490, 170), palette::kGo, "", Call<&SpinningWheel::Spin>(screen));
+    const ButtonParts spin =
+        Pill(stage, Center(-245, -730, 490, 170), palette::kGo, "", Call<&SpinningWheel::Spin>(screen));
     screen.spinBtn = spin.button;
     screen.firstSelectableGameObject = spin.root;
     const Place words = Stretch({34, 4, 34, 28});
@@ -101,8 +103,9 @@ void AddControls(GameObject& stage, SpinningWheel& screen) {
     screen.freeFaces = {ready, free};
     screen.waitingFaces = {waiting, priced};
 
-    screen.watchAdbtn =
-        VideoPill(stage, Center(265, -730, 450, 170), "Spin", Call<&SpinningWheel::WatchVideoAdsClicked>(screen)).button;
+    screen.watchAdbtn = VideoPill(stage, Center(265, -730, 450, 170), "Spin",
+                                  Call<&SpinningWheel::WatchVideoAdsClicked>(screen))
+                            .button;
 }
 
 // Low on the screen, so that the pointer and the prize under it stay in view.
@@ -134,8 +137,9 @@ void BuildWheel(GameObject& root) {
     Ribbon(stage, Center(0, 615, 720, 150), "Lucky wheel", palette::kPink);
     AddWheel(stage, screen);
     AddControls(stage, screen);
-    screen.backBtn =
-        RoundButton(safe, TopRight(100, 80), palette::kDanger, "close", Call<&SpinningWheel::GoToMainMenuScreen>(screen)).button;
+    screen.backBtn = RoundButton(safe, TopRight(100, 80), palette::kDanger, "close",
+                                 Call<&SpinningWheel::GoToMainMenuScreen>(screen))
+                         .button;
 
     AddResult(root, screen);
     const PlateParts purse = Counter(root, TopLeft(192, kSafeTop + 80, 290, 88), "");
