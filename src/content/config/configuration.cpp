@@ -3,6 +3,7 @@
 #include "content/characters/opponents.h"
 #include "content/characters/roster.h"
 #include "content/config/screens.h"
+#include "content/dates/dates.h"
 #include "content/fight/hit_options.h"
 #include "content/fight/move_set.h"
 #include "content/gym/punching_bag.h"
@@ -11,6 +12,7 @@
 #include "content/stages/beach.h"
 #include "content/stages/bout_stages.h"
 #include "content/stages/town.h"
+#include "sandbox/dates/bed_room_module.h"
 
 namespace brawn {
 namespace {
@@ -40,6 +42,7 @@ GlobalInfo Configuration() {
     config.gyms.resize(kGymCount);
     config.gyms[GlobalInfo::kBeachGym] = BeachStage();
     config.gyms[GlobalInfo::kSandboxGym] = TownStage();
+    config.gyms[BedRoomModule::kGym] = BedroomStage();
     config.gyms[4] = DiscoStage();
     config.gyms[5] = PoolPartyStage();
 

@@ -1,5 +1,6 @@
 #include "content/config/screens.h"
 
+#include "content/dates/dates.h"
 #include "battles/fight/default_battle_gui.h"
 #include "battles/loading/default_loading_battle_screen.h"
 #include "content/bouts/arm_wrestle.h"
@@ -44,10 +45,10 @@ GameGUI Screens() {
     gui.introScreen = IntroScreenTemplate();
     const BoutTemplates bouts = Bouts();
     gui.loadingBattleScreen = LoadingBattleScreenTemplate(bouts);
-    gui.mainMenuScreen = MainMenuTemplate({.slap = bool{bouts.slapMode},
+    gui.mainMenuScreen = WithDateScreens(MainMenuTemplate({.slap = bool{bouts.slapMode},
                                            .sumo = bool{bouts.sumoMode},
                                            .armWrestle = bool{bouts.ArmWrestle},
-                                           .twerk = bool{bouts.TwerkMode}});
+                                           .twerk = bool{bouts.TwerkMode}}));
     gui.optionsScreen = OptionsScreenTemplate();
     gui.spinningWheelScreen = SpinningWheelTemplate();
     gui.battleGUI = BattleGUITemplate();

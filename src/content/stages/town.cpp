@@ -1,5 +1,6 @@
 #include "content/stages/town.h"
 
+#include "content/dates/dates.h"
 #include "content/stages/town_activities.h"
 #include "content/stages/town_life.h"
 #include "content/stages/town_pads.h"
@@ -40,6 +41,7 @@ void BuildTown(GameObject& root) {
     AddTownPads(world);
     AddTownWalkers(world);
     AddTownLife(world);
+    AddTerraceWomen(world);
     AddScenery(world);
     world.AddChild(GuideTemplate());
 }
