@@ -1,12 +1,12 @@
 #include "content/config/screens.h"
 
-#include "content/dates/dates.h"
 #include "battles/fight/default_battle_gui.h"
 #include "battles/loading/default_loading_battle_screen.h"
 #include "content/bouts/arm_wrestle.h"
 #include "content/bouts/slap.h"
 #include "content/bouts/sumo.h"
 #include "content/bouts/twerk.h"
+#include "content/dates/dates.h"
 #include "meta/after_battle/lose_screen.h"
 #include "meta/after_battle/win_screen.h"
 #include "meta/cutscenes/default_trial_cutscene.h"
@@ -46,9 +46,9 @@ GameGUI Screens() {
     const BoutTemplates bouts = Bouts();
     gui.loadingBattleScreen = LoadingBattleScreenTemplate(bouts);
     gui.mainMenuScreen = WithDateScreens(MainMenuTemplate({.slap = bool{bouts.slapMode},
-                                           .sumo = bool{bouts.sumoMode},
-                                           .armWrestle = bool{bouts.ArmWrestle},
-                                           .twerk = bool{bouts.TwerkMode}}));
+                                                           .sumo = bool{bouts.sumoMode},
+                                                           .armWrestle = bool{bouts.ArmWrestle},
+                                                           .twerk = bool{bouts.TwerkMode}}));
     gui.optionsScreen = OptionsScreenTemplate();
     gui.spinningWheelScreen = SpinningWheelTemplate();
     gui.battleGUI = BattleGUITemplate();

@@ -19,6 +19,10 @@ constexpr Vec3 kGirlMark{-3.591f, 0.271f, -0.345f};
 constexpr float kBoyScale = 1.5f;
 constexpr float kGirlScale = 1.47f;
 
+/// The plain kit has no top, and nobody goes on a date without one.
+constexpr int kPlainKit = 0;
+constexpr int kSinglet = 1;
+
 constexpr float kSecondsToButtons = 1.25f;
 constexpr float kWaveSeconds = 5;
 constexpr float kDanceSeconds = 8;
@@ -48,7 +52,10 @@ void BedRoomModule::SpawnPair() {
     const CharacterInfo& character = Vexa::CurrentCharacter();
     Vexa::SetPlayer1(character);
     Vexa::player = Instantiate(character.characterPrefab, nullptr, [&](GameObject& boy) {
-        if (auto* props = boy.Get<PropsManager>()) props->SetPlayerOneProps(character.characterID);
+        if (auto* props = boy.Get<PropsManager>()) {
+            props->SetPlayerOneProps(character.characterID);
+            if (props->kitIndex == kPlainKit) props->ChangeKit(kSinglet);
+        }
         boy.SetPosition(kBoyMark).SetRotation(Euler(0, 180, 0)).SetLocalScale(kBoyScale);
         boy.GetOrAdd<Animator>().SetController(BoyAnimator);
         makeActor(boy);
@@ -60,7 +67,8 @@ void BedRoomModule::SpawnPair() {
     });
 }
 
-// The home screen and the header are set up for free roam after the room has started, behind the loading screen.
+// The home screen and the header are set up for free roam after the room has started, behind the loading
+// screen.
 void BedRoomModule::FixedUpdate() {
     GameConstants::InactiveinSandbox = false;
     if (const auto header = DefaultHeaderMenu::instance) header->settingsBtn->SetActive(false);
@@ -93,7 +101,8 @@ void BedRoomModule::KissAnimationPLAY() {
 void BedRoomModule::PlayScene(std::string_view state, float seconds) {
     // A break that began now would hide the scene, and could be gone with its screen before it had paid.
     if (DefaultMainMenu::instance) DefaultMainMenu::instance->PauseTeaBreak();
-    for (const Ref<GameObject>& actor : {Vexa::player, Girl}) actor->Get<Animator>()->CrossFade(state, kSceneFade);
+    for (const Ref<GameObject>& actor : {Vexa::player, Girl})
+        actor->Get<Animator>()->CrossFade(state, kSceneFade);
     StartCoroutine(GoBackToMainMenuWithDelay(seconds));
 }
 

@@ -53,7 +53,8 @@ void DateController::DateRewarded() {
 
 void DateController::ShowOffer(bool shown) {
     const DefaultMainMenu& home = *DefaultMainMenu::instance;
-    for (const Ref<GameObject>& part : {home.kitsMenu, home.Leaderboard, home.LevelBar}) part->SetActive(!shown);
+    for (const Ref<GameObject>& part : {home.kitsMenu, home.Leaderboard, home.LevelBar})
+        part->SetActive(!shown);
     shown ? Vexa::HideHeader() : Vexa::ShowHeader();
     Girl.at(GameConstants::GirlNumber)->SetActive(shown);
     RenderImage->SetActive(shown);

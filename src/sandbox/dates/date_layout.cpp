@@ -30,7 +30,8 @@ void BuildMenu(GameObject& root, const std::vector<DateProfile>& cast) {
     menu.RenderImage = frame;
     Plate(frame, Top(0, 345, 760, 650), palette::kPink);
     Sunburst(frame, Top(0, 330, 640), kWhite);
-    for (const Vec3 heart : {Vec3{-280, 150, 120}, Vec3{290, 230, 100}, Vec3{-300, 430, 80}, Vec3{300, 480, 70}})
+    for (const Vec3 heart :
+         {Vec3{-280, 150, 120}, Vec3{290, 230, 100}, Vec3{-300, 430, 80}, Vec3{300, 480, 70}})
         Icon(frame, Top(heart.x, heart.y, heart.z), "heart").Owner().Add<Bob>(Vec3{0, 14, 0}, heart.z / 50);
     for (const DateProfile& girl : cast) {
         GameObject& page = Group(frame, Stretch(), girl.name).SetActive(false);
@@ -52,7 +53,8 @@ void BuildButtons(GameObject& root, const std::vector<DateProfile>& cast) {
     auto& setter = root.Add<GirlSetter>();
     GameObject& safe = SafeArea(root);
     for (const DateProfile& girl : cast) {
-        const PlateParts title = Ribbon(safe, Top(0, 270, 800, 140), "Charm " + girl.name + "!", palette::kPink);
+        const PlateParts title =
+            Ribbon(safe, Top(0, 270, 800, 140), "Charm " + girl.name + "!", palette::kPink);
         title->Add<PopIn>();
         setter.Girls.emplace_back(title->SetActive(false));
     }
