@@ -44,6 +44,8 @@ void SetUp(HammerBonus& show, GameObject& props) {
     show.TargetPosition = AddMark(props, "HammerMark", kHammerTower + Vec3{-6.9f, 0, 0}, 90);
     show.ExitPosition = AddMark(props, "HammerExit", Within(kHammer, -4, 7));
     show.Hammer = props.Require("Puck");
+    // It is as red as the top of the scale.
+    show.Hammer->Get<MeshRenderer>()->materials.front().outline = true;
     show.pad = AddMark(props, "HammerPad", kHammerTower + Vec3{-2.4f, 1.3f, 0});
     show.bell = AddMark(props, "HammerBell", kHammerTower + Vec3{-1.5f, 12.3f, 0});
     show.CameraTransform =
