@@ -68,7 +68,7 @@ public:
 private:
     void Land() {
         Vexa::PlaySound({"sounds/fall.wav"});
-        effects::PlayAt(effects::DustPuff(), Owner().Require("Hips").Position(), kRoomScale);
+        effects::PlayAt(effects::DustPuff(), Owner().Require("Hips").Position(), 0.55f * kRoomScale);
     }
 };
 
@@ -116,7 +116,7 @@ void AddDateActor(GameObject& character) {
 
 Template KissHearts() {
     return {"Hearts", [](GameObject& root) {
-                constexpr Vec3 kBehindTheHeads{0.4f, 2.5f, 0.1f};
+                constexpr Vec3 kBehindTheHeads{1.0f, 2.5f, 0.1f};
                 GameObject& hearts = root.AddChild(effects::Hearts(), kRoomCenter + kBehindTheHeads);
                 hearts.SetLocalScale(kRoomScale);
                 hearts.Get<ParticleSystem>()->layers.front().burst = 5;
