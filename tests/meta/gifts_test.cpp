@@ -5,6 +5,8 @@
 #include "framework/character/props_manager.h"
 #include "meta/loot_boxes/loot_boxes.h"
 #include "meta/welcome_back/welcome_back_controller.h"
+#include "platform/platform.h"
+#include "support/counting_analytics.h"
 #include "support/hub_test.h"
 
 namespace brawn {
@@ -14,7 +16,10 @@ using enum LootPrize::economy;
 
 class GiftsTest : public HubTest {
 protected:
-    GiftsTest() { EnterSandbox(); }
+    GiftsTest() {
+        Platform::Bound().analytics = &analytics;
+        EnterSandbox();
+    }
 
     static PropsManager& Props() { return *Vexa::player->Get<PropsManager>(); }
     static void LockOnly(const std::vector<PropsData>& props, const std::set<int>& locked) {
@@ -34,6 +39,8 @@ protected:
     static LootBox& BoxAt(LootBoxeListiner& panel, int place) {
         return *panel.boxesContainer->Child(place).Get<LootBox>();
     }
+
+    CountingAnalytics analytics;
 };
 
 TEST_F(GiftsTest, EveryLockedKitButTheFirstCanBeOfferedAndNoOther) {

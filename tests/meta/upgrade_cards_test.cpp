@@ -6,9 +6,9 @@
 #include "meta/upgrades/character_update_system.h"
 #include "meta/upgrades/tutorial_update_buttons.h"
 #include "meta/upgrades/upgrade_cards_layout.h"
-#include "platform/analytics.h"
 #include "platform/platform.h"
 #include "sandbox/stations/tutorial_exercise_controller.h"
+#include "support/counting_analytics.h"
 #include "support/hub_test.h"
 
 namespace brawn {
@@ -16,16 +16,6 @@ namespace {
 
 using enum integerPref;
 using ::testing::ElementsAre;
-
-class CountingAnalytics final : public Analytics {
-public:
-    int events = 0;
-
-    void SetConsent(const AnalyticsConsent&) override {}
-    void CheckAndFixDependencies(std::function<void(bool)>) override {}
-    void SetCrashReportsEnabled(bool) override {}
-    void LogEvent(const std::string&, const AnalyticsParameters&) override { ++events; }
-};
 
 class UpgradeCardsTest : public HubTest {
 protected:
