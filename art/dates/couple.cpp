@@ -148,12 +148,13 @@ Clip DanceScene(const Partner& partner, const char* noise) {
 /// He offers a cheek, goes stiff as a board, reels, and falls like a tree.
 Clip Kissed() {
     Pose offer = Stand();
+    offer.hips.y = -0.08f;
     offer.torso = {0, 0, -9};
     offer.head = {-4, 22, -12};
     offer.SetArms({.hand = {0.36f, 0.82f, -0.2f}, .elbow = {1, 0, -1}});
     Pose jolt = Stand();
     jolt.head.bend = -12;
-    jolt.SetArms({.hand = {0.72f, 1.0f, 0}, .palm = kForward, .curl = kOpen, .shrug = 12});
+    jolt.SetArms({.hand = {0.48f, 0.8f, -0.1f}, .palm = kForward, .curl = kOpen, .shrug = 12});
     const auto reel = [](float phase) {
         Pose pose = Crouch(0.15f);
         pose.hips.x += 0.05f * Wave(1.5f * phase);
@@ -189,11 +190,12 @@ Clip Kissing() {
     ready.torso.bend = -10;
     ready.SetArms({.hand = {0.1f, 1.2f, 0.3f}, .elbow = {1, -1, 0}, .curl = kFist});
     Pose peck = Stand();
-    peck.pelvis.bend = 20;
+    peck.hips.y = 0.06f;
+    peck.pelvis.bend = 14;
     peck.torso.bend = 4;
-    peck.head.bend = -28;
+    peck.head.bend = -22;
     peck.SetArms({.hand = {0.45f, 0.85f, -0.25f}, .curl = kOpen});
-    peck.rightLeg = {.foot = {0.12f, 0, 0.05f}, .heel = 28};
+    peck.rightLeg = {.foot = {0.12f, 0, 0.02f}, .heel = 40};
     peck.leftLeg = {.foot = {0.14f, 0.42f, -0.5f}, .heel = 115};
     Pose wince = Poised(0);
     wince.torso.bend = 12;
@@ -202,7 +204,7 @@ Clip Kissing() {
     const auto giggle = [](float phase) { return Hers(Giggling(phase)); };
 
     ClipBuilder clip{"Kiss", Hers(Poised(0))};
-    clip.To(Placed(ready, -20, 0.28f), 0.5f).Hold(kKissAt - 0.9f).To(Placed(peck, -6, 0.1f), 0.4f);
+    clip.To(Placed(ready, -20, 0.28f), 0.5f).Hold(kKissAt - 0.9f).To(Placed(peck, -6, 0.03f), 0.4f);
     clip.Event("Smooch").Hold(0.35f).To(giggle(0), 0.45f).Event("Cheer").Play(1.4f, giggle).Event("Calm");
     clip.Hold(0.35f)
         .To(Hers(wince), 0.15f, Ease::OutBack)
