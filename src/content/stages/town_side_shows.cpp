@@ -46,7 +46,7 @@ void SetUp(HammerBonus& show, GameObject& props) {
     show.Hammer = props.Require("Puck");
     // It is as red as the top of the scale.
     show.Hammer->Get<MeshRenderer>()->materials.front().outline = true;
-    show.pad = AddMark(props, "HammerPad", kHammerTower + Vec3{-2.4f, 1.3f, 0});
+    show.pad = AddMark(props, "HammerPlate", kHammerTower + Vec3{-2.4f, 1.3f, 0});
     show.bell = AddMark(props, "HammerBell", kHammerTower + Vec3{-1.5f, 12.3f, 0});
     show.CameraTransform =
         AddView(props, "HammerView", kHammerTower + Vec3{-20, 11, 17}, kHammerTower + Vec3{-4.6f, 4.6f, 0});
