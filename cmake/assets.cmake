@@ -23,4 +23,9 @@ find_file(FALLBACK_FONT Dosis-ExtraBold.otf PATHS ${font_folders} REQUIRED)
 brawn_copy_asset(${MAIN_FONT} fonts/main.otf)
 brawn_copy_asset(${FALLBACK_FONT} fonts/fallback.otf)
 
-add_custom_target(assets ALL DEPENDS ${copied_assets})
+add_custom_target(asset_files DEPENDS ${copied_assets})
+# Lists what the bakers and the copies left, every time: the list is cheap, and a baker's files are its own.
+add_custom_target(assets ALL
+    COMMAND ${CMAKE_COMMAND} -DFOLDER=${BRAWN_ASSET_DIR} -P ${PROJECT_SOURCE_DIR}/cmake/list_assets.cmake
+    COMMENT "Listing the assets")
+add_dependencies(assets asset_files)

@@ -3,12 +3,14 @@
 #include <utility>
 
 #include "content/scenes/game_scenes.h"
+#include "engine/assets/assets.h"
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
 
 namespace brawn {
 
 Game::Game(const Engine::Options& options, const ServiceSettings& services) : engine_(options) {
+    Assets::CheckContents();
     platform_.emplace(services, options.seed);
     RegisterScenes();
     Scenes::Load(0);

@@ -27,6 +27,18 @@ echo '{"ads": {"rewarded": "plenty"}}' >services.json
 refused "ads.rewarded" "$build/playtest" --services services.json
 refused "ads.rewarded" "$build/brawn" --services services.json
 
+printf 'wait 1\n' >launch_wait.play
+# A copy of the game whose assets have been tampered with names the file and stops.
+mkdir copy
+cp "$build/brawn" "$build/playtest" copy/
+cp -r "$build/assets" copy/
+rm copy/assets/sounds/music_town.wav
+refused "sounds/music_town.wav: missing" copy/playtest --profile p launch_wait.play
+printf 'RIFF' >copy/assets/sounds/music_town.wav
+refused "sounds/music_town.wav: damaged" env SDL_VIDEODRIVER=offscreen copy/brawn --profile p
+rm -r copy/assets/contents.txt
+refused "contents.txt: missing" env SDL_VIDEODRIVER=offscreen copy/brawn --profile p
+
 printf 'wait 1\n\npress Nothing\nwait 1\n' >failing.play
 refused "line 3" "$build/playtest" failing.play
 answers=$("$build/playtest" <failing.play | cut -c1-10 | tr -d '\n')

@@ -69,6 +69,27 @@ bool Assets::Exists(std::string_view name) {
     return file != nullptr;
 }
 
+void Assets::CheckContents() {
+    constexpr std::string_view kList = "contents.txt";
+    if (!Exists(kList)) throw AssetError(kList, "missing: the assets were never built or were moved");
+    const std::string list = Read(kList);
+    std::size_t lineStart = 0;
+    for (std::size_t lineEnd; (lineEnd = list.find('\n', lineStart)) != std::string::npos;
+         lineStart = lineEnd + 1) {
+        const std::string_view line = std::string_view{list}.substr(lineStart, lineEnd - lineStart);
+        const std::size_t space = line.find(' ');
+        if (space == std::string_view::npos) throw AssetError(kList, "damaged");
+        const std::string_view name = line.substr(space + 1);
+        SDL_RWops* file = Open(name);
+        if (!file) throw AssetError(name, "missing");
+        const Sint64 size = SDL_RWsize(file);
+        SDL_RWclose(file);
+        if (std::to_string(size) != line.substr(0, space))
+            throw AssetError(
+                name, fmt::format("damaged: {} bytes where {} were built", size, line.substr(0, space)));
+    }
+}
+
 std::size_t Assets::CachedBytes() {
     return Cache().bytes;
 }

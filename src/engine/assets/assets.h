@@ -22,6 +22,9 @@ namespace Assets {
 /// The whole file. Throws `AssetError`.
 std::string Read(std::string_view name);
 bool Exists(std::string_view name);
+/// Checks the folder against the list that the build leaves in it, "contents.txt". Throws `AssetError`
+/// naming the first file that is missing or not the size it was built at, or the list if it is gone.
+void CheckContents();
 
 /// Memory held by cached assets.
 std::size_t CachedBytes();
