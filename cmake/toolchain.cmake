@@ -44,6 +44,11 @@ function(brawn_precompile target)
     target_compile_options(${target} PRIVATE -fpch-preprocess)
 endfunction()
 
+# No symbol tables in what ships: the game is a fifth smaller. Sanitized builds keep them for their reports.
+if(NOT BRAWN_SANITIZE AND NOT CMAKE_BUILD_TYPE MATCHES Debug)
+    add_link_options(-s)
+endif()
+
 add_library(brawn_sanitizers INTERFACE)
 if(BRAWN_SANITIZE)
     set(flags -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)

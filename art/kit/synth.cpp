@@ -41,6 +41,8 @@ float Oscillate(Shape shape, float phase, float step) {
     return 0;
 }
 
+constexpr double kCompactFromSeconds = 1;
+
 std::string Encode(const Sound& sound, float peak) {
     if (peak >= 1) throw std::runtime_error("a peak of 1 or more would clip");
     Wave wave{.rate = kSampleRate};
@@ -48,7 +50,8 @@ std::string Encode(const Sound& sound, float peak) {
         if (!std::isfinite(sample)) throw std::runtime_error("a sample is not a number");
         wave.samples.push_back(std::int16_t(std::lround(sample * 32767)));
     }
-    return wave.Encode();
+    // Tunes, loops and jingles ship at a quarter of the size; short hits keep every sample of their attack.
+    return wave.Seconds() >= kCompactFromSeconds ? wave.EncodeCompact() : wave.Encode();
 }
 
 }  // namespace

@@ -10,10 +10,15 @@
 namespace brawn {
 
 Wave Wave::Load(std::string_view name) {
-    const std::string file = Assets::Read(name);
+    return Decode(Assets::Read(name), name);
+}
+
+Wave Wave::Decode(std::string_view file, std::string_view name) {
     SDL_AudioSpec format;
     Uint8* data = nullptr;
     Uint32 bytes = 0;
+    // A compact file is padded out to whole blocks; its fact chunk holds the true length.
+    SDL_SetHint(SDL_HINT_WAVE_FACT_CHUNK, "truncate");
     if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(file.data(), int(file.size())), SDL_TRUE, &format, &data, &bytes))
         throw AssetError(name, SDL_GetError());
     const std::unique_ptr<Uint8, void (*)(Uint8*)> owner{data, SDL_FreeWAV};

@@ -17,8 +17,13 @@ struct Wave {
 
     /// The bytes of a WAV file.
     std::string Encode() const;
+    /// The bytes of a WAV file at a quarter of the size, in 4-bit IMA ADPCM, for what ships with the game.
+    /// The decoded sound keeps its exact length, so a loop stays seamless.
+    std::string EncodeCompact() const;
     /// Reads a WAV asset, mono or stereo. Throws `AssetError`.
     static Wave Load(std::string_view name);
+    /// Reads the bytes of a WAV file; `name` is for the error.
+    static Wave Decode(std::string_view file, std::string_view name);
     std::size_t Bytes() const { return samples.size() * sizeof(std::int16_t); }
 };
 
