@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/saturate.h"
 #include "framework/ui_kit/kit.h"
 #include "framework/ui_kit/skin.h"
 
@@ -23,7 +24,7 @@ float HealthBar::Chase(float life, float seconds) {
 void HealthBar::Draw() {
     trail->SetFillAmount(shown_ / total_);
     fill->SetFillAmount(std::min(life_, shown_) / total_);
-    number->text = std::to_string(static_cast<int>(std::ceil(std::max(shown_, 0.0f))));
+    number->text = std::to_string(SaturatingTruncate(std::ceil(std::max(shown_, 0.0f))));
 }
 
 HealthBar& AddHealthBar(GameObject& parent, const kit::Place& place, Color color, Side side) {

@@ -19,7 +19,14 @@ namespace {
 constexpr const char* kBattleHudAssets = "sharedAssets";
 
 GameMode StoredGameMode() {
-    return static_cast<GameMode>(GameConstants::GetIntPref(integerPref::Game_Mode));
+    // Nothing the player does writes it, so a value from outside the list is damage: the home screen's own
+    // mode is the one that leaves every fight with a way home.
+    const integerPref key = integerPref::Game_Mode;
+    const int stored = GameConstants::GetIntPref(key);
+    if (stored >= 0 && stored <= static_cast<int>(GameMode::Challanges)) return static_cast<GameMode>(stored);
+    Log::Warning("The stored {} is {}, which is out of range; using {}", NameOf(key), stored, DefaultOf(key));
+    GameConstants::SetIntPref(key, DefaultOf(key));
+    return static_cast<GameMode>(DefaultOf(key));
 }
 
 }  // namespace

@@ -10,6 +10,8 @@ namespace brawn {
 namespace {
 
 constexpr Fix64 kBagDistance = 4.7f;
+// Life is summed and scaled in fixed point, whose whole part ends at 2^31: keep well clear of it.
+constexpr int kMostLifePoints = 1'000'000'000;
 
 constexpr std::string_view kBasicMoveNames[] = {
     "idle",         "moveForward",     "moveBack",    "blockingHighPose", "blockingHighHit",
@@ -18,7 +20,7 @@ constexpr std::string_view kBasicMoveNames[] = {
 static_assert(std::size(kBasicMoveNames) == static_cast<std::size_t>(BasicMoveReference::fallDown) + 1);
 
 void TakeStats(FighterState& fighter, const CharacterInfo& info) {
-    fighter.lifePoints = std::max(info.lifePoints, 1);
+    fighter.lifePoints = std::clamp(info.lifePoints, 1, kMostLifePoints);
     fighter.baseDamage = info.baseDamage;
     fighter.maxGaugePoints = info.maxGaugePoints;
 }
