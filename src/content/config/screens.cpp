@@ -15,6 +15,8 @@
 #include "meta/header/messages.h"
 #include "meta/home/default_main_menu.h"
 #include "meta/intro/texture_intro_screen.h"
+#include "meta/levels/default_levels_menu.h"
+#include "meta/levels/default_mode_selection_menu.h"
 #include "meta/options/default_options_screen.h"
 #include "meta/wheel/spinning_wheel.h"
 
@@ -50,6 +52,8 @@ GameGUI Screens() {
                                                            .armWrestle = bool{bouts.ArmWrestle},
                                                            .twerk = bool{bouts.TwerkMode}}));
     gui.optionsScreen = OptionsScreenTemplate();
+    gui.modeSelectionScreen = ModeSelectionMenuTemplate();
+    gui.levelModeScreen = LevelsMenuTemplate();
     gui.spinningWheelScreen = SpinningWheelTemplate();
     gui.battleGUI = BattleGUITemplate();
     return gui;

@@ -1,0 +1,28 @@
+#include "meta/levels/levels_rules.h"
+
+#include <algorithm>
+
+namespace brawn::LevelsRules {
+
+bool IsLocked(int cardNo, int currentLevel) {
+    return currentLevel < cardNo;
+}
+
+CardLook LookOf(int cardNo, int currentLevel) {
+    if (IsLocked(cardNo, currentLevel))
+        return cardNo == currentLevel + 1 ? CardLook::Video : CardLook::Locked;
+    // The card that shows the profile's number, as the bar does.
+    return cardNo + 1 == currentLevel ? CardLook::Current : CardLook::Unlocked;
+}
+
+bool IsBossLevel(int level) {
+    return level > 0 && level % kBossEvery == 0;
+}
+
+std::array<int, kBoxesPerBar> BarLevels(int current) {
+    const int first =
+        (std::max(current, 1) + kBoxesPerBar - 1) / kBoxesPerBar * kBoxesPerBar - kBoxesPerBar + 1;
+    return {first, first + 1, first + 2, first + 3};
+}
+
+}  // namespace brawn::LevelsRules
