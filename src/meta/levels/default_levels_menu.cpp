@@ -4,6 +4,7 @@
 #include "engine/ui/scroll_view.h"
 #include "framework/hub/vexa.h"
 #include "framework/profile/game_constants.h"
+#include "meta/levels/levels.h"
 #include "meta/levels/levels_bar_listener.h"
 
 namespace brawn {
@@ -25,6 +26,10 @@ void DefaultLevelsMenu::RefreshUI() {
     currentLevel = GameConstants::GetIntPref(integerPref::Current_Max_Level);
     JumpToLevelPage(true);
     if (levelsBar) levelsBar->UpdateLevelsBar();
+    // The card of the profile's level moves on with it, past the neighbours that a new level refreshes.
+    for (const Ref<Levels>& card : cards) {
+        if (card) card->RefreshUI();
+    }
 }
 
 void DefaultLevelsMenu::JumpToLevelPage(bool animate) {

@@ -29,7 +29,7 @@ public:
     void OnShow() override;
     void OnHide() override;
     void OnBackBtn() override { GoBack(); }
-    /// Goes again to the page of the profile's level, and redraws the bar.
+    /// Goes again to the page of the profile's level, and redraws the bar and the cards.
     void RefreshUI();
     /// Lights `currentScreen` in place of the one that was lit.
     void ChangeSelection(Ref<GameObject> currentScreen);

@@ -16,12 +16,12 @@ using namespace kit;
 using Menu = DefaultLevelsMenu;
 
 // Down from the top of the safe area.
-constexpr float kTitleLine = 232;
-constexpr float kBarLine = 440;
-constexpr float kPagesTop = 560, kPagesBottom = 170;
+constexpr float kTitleLine = 222;
+constexpr float kBarLine = 474;
+constexpr float kPagesTop = 596, kPagesBottom = 170;
 constexpr float kControlsLine = 86;
 
-constexpr Vec2 kCardSize{420, 300};
+constexpr Vec2 kCardSize{420, 288};
 /// The cards wind down the page, left and right by turns.
 constexpr float kCardSwing = 222;
 constexpr int kPortraitPixels = 256;
@@ -43,7 +43,8 @@ void AddPath(GameObject& page, float pageHeight) {
         const Vec2 to{CardSide(slot + 1), CardLine(slot + 1, pageHeight)};
         for (int step = 1; step <= kStepsBetweenCards; ++step) {
             const Vec2 at = glm::mix(from, to, static_cast<float>(step) / (kStepsBetweenCards + 1));
-            Picture(page, Center(at.x, at.y, 34, 34), ShapeSprite("circle"), WithAlpha(kWhite, 0.8f));
+            Picture(page, Center(at.x, at.y, 40, 40), ShapeSprite("circle"),
+                    WithAlpha(palette::kPanel, 0.9f));
         }
     }
 }

@@ -12,7 +12,7 @@ namespace {
 using namespace kit;
 using Menu = DefaultModeSelectionMenu;
 
-constexpr float kTitleLine = 232;
+constexpr float kTitleLine = 222;
 constexpr Vec2 kCardSize{920, 390};
 constexpr float kCardGap = 44;
 
