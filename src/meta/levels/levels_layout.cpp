@@ -25,7 +25,6 @@ constexpr Vec2 kCardSize{420, 288};
 /// The cards wind down the page, left and right by turns.
 constexpr float kCardSwing = 222;
 constexpr int kPortraitPixels = 256;
-constexpr int kStepsBetweenCards = 3;
 
 float CardLine(int slot, float pageHeight) {
     const float step = (pageHeight - kCardSize.y) / (LevelsRules::kLevelsPerRegion - 1);
@@ -36,16 +35,12 @@ float CardSide(int slot) {
     return slot % 2 == 0 ? -kCardSwing : kCardSwing;
 }
 
-/// Stepping stones from one card to the next, behind them.
+/// A stepping stone between each card and the next, in the gap between the two.
 void AddPath(GameObject& page, float pageHeight) {
     for (int slot = 0; slot + 1 < LevelsRules::kLevelsPerRegion; ++slot) {
-        const Vec2 from{CardSide(slot), CardLine(slot, pageHeight)};
-        const Vec2 to{CardSide(slot + 1), CardLine(slot + 1, pageHeight)};
-        for (int step = 1; step <= kStepsBetweenCards; ++step) {
-            const Vec2 at = glm::mix(from, to, static_cast<float>(step) / (kStepsBetweenCards + 1));
-            Picture(page, Center(at.x, at.y, 40, 40), ShapeSprite("circle"),
-                    WithAlpha(palette::kPanel, 0.9f));
-        }
+        const float y = (CardLine(slot, pageHeight) + CardLine(slot + 1, pageHeight)) / 2;
+        Picture(page, Center(0, y, 58, 58), ShapeSprite("circle"), palette::kInk);
+        Picture(page, Center(0, y, 40, 40), ShapeSprite("circle"), palette::kCoin);
     }
 }
 
@@ -70,6 +65,7 @@ Levels& AddCard(GameObject& page, Menu& menu, int cardNo, float pageHeight) {
         card.enemyName = Label(strip, Stretch({12, 0, 12, 0}), opponent->characterName, kCaption.Sized(36));
     }
     const bool boss = LevelsRules::IsBossLevel(cardNo + 1);
+    if (boss) card.unlockedImage = palette::kDanger;
     if (boss) {
         Icon(face, TopLeft(44, 40, 76), "skull");
         Label(face, TopRight(96, 52, 150, 54), "Boss", kCaption.Colored(palette::kCoin));
