@@ -55,6 +55,8 @@ void Levels::ManageLock(bool locked) {
 void Levels::ClickButton(int levelNo) {
     if (!Match::SetLevelOpponent(levelNo)) return Vexa::ShowAlertMessage("Coming Soon");
     if (!aiInstructions.empty()) Vexa::GetPlayer2()->aiInstructionsSet = aiInstructions;
+    // The battle's screens report it by the number on the card.
+    GameConstants::currentLevel = levelNo + 1;
     GotoVersusMenu();
 }
 

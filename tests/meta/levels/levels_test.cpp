@@ -169,6 +169,7 @@ TEST_F(LevelsTest, AnOpenLevelSetsBothFightersUpBeforeTheChoiceOfAFighter) {
     ASSERT_TRUE(Vexa::GetPlayer2());
     EXPECT_EQ(Vexa::GetPlayer2()->lifePoints, 450);
     EXPECT_EQ(Vexa::GetPlayer2()->aiInstructionsSet.size(), 2u);
+    EXPECT_EQ(GameConstants::currentLevel, 4);
     EXPECT_EQ(Vexa::GetPlayer1()->lifePoints, GameConstants::GetHealth());
     EXPECT_FLOAT_EQ(Vexa::GetPlayer1()->baseDamage, GameConstants::GetDamage());
     EXPECT_EQ(LastAlert(), "COMING SOON") << "with no character selection in the build";
