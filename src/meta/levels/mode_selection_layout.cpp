@@ -48,11 +48,13 @@ ModeCard& AddCard(GameObject& column, const Mode& mode) {
     } else {
         Label(about, TopLeft(600, 250, 560, 130), mode.blurb, kLabel.Sized(46).Left().Wrapped());
     }
+    // An open mode invites the tap.
+    Icon(about, TopRight(86, 88, 96), "play").Owner().Add<Pulse>(0.08f);
     card.description = about;
 
     GameObject& lock = Group(face, Stretch(), "Lock");
     Dress(lock, kCardSkin, WithAlpha(palette::kInk, 0.66f));
-    Icon(lock, Left(170, 0, 150), "lock");
+    Icon(lock, Left(250, -80, 130), "lock");
     card.lockText = Label(lock, TopLeft(600, 250, 560, 100), "", kLabel.Sized(52).Left());
     card.lockImage = lock;
     return card;

@@ -132,7 +132,10 @@ TEST_F(LevelsTest, TheDebugSwitchOpensTheNextLevelWithoutAVideo) {
 TEST_F(LevelsTest, TheScreenOpensOnThePageOfTheProfilesLevel) {
     for (const auto& [level, page] : {std::pair{1, 0}, {4, 0}, {5, 1}, {19, 3}, {25, 3}}) {
         SCOPED_TRACE(level);
-        EXPECT_EQ(OpenLevels(level).scrollView->Page(), page);
+        const DefaultLevelsMenu& menu = OpenLevels(level);
+        EXPECT_EQ(menu.scrollView->Page(), page);
+        for (int dot = 0; dot < 4; ++dot)
+            EXPECT_EQ(menu.pageDots[dot]->Child(0).IsActive(), dot == page) << dot;
     }
     GameConstants::isTutorial = true;
     EXPECT_EQ(OpenLevels(12).scrollView->Page(), 0);
