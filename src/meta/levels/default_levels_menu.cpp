@@ -4,6 +4,7 @@
 #include "engine/ui/scroll_view.h"
 #include "framework/hub/vexa.h"
 #include "framework/profile/game_constants.h"
+#include "framework/widgets/confetti.h"
 #include "meta/levels/levels.h"
 #include "meta/levels/levels_bar_listener.h"
 
@@ -30,6 +31,11 @@ void DefaultLevelsMenu::RefreshUI() {
     for (const Ref<Levels>& card : cards) {
         if (card) card->RefreshUI();
     }
+}
+
+void DefaultLevelsMenu::LevelUnlocked() {
+    RefreshUI();
+    if (confetti) confetti->Burst();
 }
 
 void DefaultLevelsMenu::JumpToLevelPage(bool animate) {

@@ -8,6 +8,7 @@
 
 namespace brawn {
 
+class Confetti;
 class Levels;
 class LevelsBarListener;
 class PageView;
@@ -23,6 +24,7 @@ public:
     std::vector<Ref<GameObject>> pageDots;
     std::vector<Ref<Levels>> cards;
     Ref<LevelsBarListener> levelsBar;
+    Ref<Confetti> confetti;
     int levelsPerRegion = LevelsRules::kLevelsPerRegion;
     int currentLevel = 1;
 
@@ -31,6 +33,8 @@ public:
     void OnBackBtn() override { GoBack(); }
     /// Goes again to the page of the profile's level, and redraws the bar and the cards.
     void RefreshUI();
+    /// Celebrates a level that a video opened, and shows where the ladder now stands.
+    void LevelUnlocked();
     /// Lights `currentScreen` in place of the one that was lit.
     void ChangeSelection(Ref<GameObject> currentScreen);
     void PreviousPage();

@@ -72,7 +72,7 @@ void Levels::UnlockLevel() {
     RefreshSiblingUI(cardNo + 1);
     RefreshSiblingUI(cardNo - 1);
     RefreshUI();
-    if (auto* menu = Owner().GetInParent<DefaultLevelsMenu>()) menu->RefreshUI();
+    if (auto* menu = Owner().GetInParent<DefaultLevelsMenu>()) menu->LevelUnlocked();
 }
 
 void Levels::GotoVersusMenu() {

@@ -4,6 +4,7 @@
 #include "framework/sorting_order.h"
 #include "framework/ui_kit/kit.h"
 #include "framework/ui_kit/skin.h"
+#include "framework/widgets/confetti.h"
 #include "framework/widgets/portrait.h"
 #include "meta/levels/default_levels_menu.h"
 #include "meta/levels/levels.h"
@@ -132,6 +133,7 @@ void BuildLevels(GameObject& root) {
     menu.levelsBar = AddLevelsBar(safe, Top(0, kBarLine));
     AddPages(safe, menu);
     AddPageControls(safe, menu);
+    menu.confetti = Group(root, Stretch(), "Confetti").Add<Confetti>();
 }
 
 }  // namespace
