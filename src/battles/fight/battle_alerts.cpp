@@ -1,11 +1,14 @@
 // The HUD's alerts, and the announcer who calls them out.
 
 #include "battles/fight/default_battle_gui.h"
+
+#include "battles/tutorial/default_game_tutorial.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/text.h"
 #include "framework/config/global_info.h"
 #include "framework/fight/controls_script.h"
 #include "framework/hub/vexa.h"
+#include "framework/profile/game_constants.h"
 
 namespace brawn {
 
@@ -93,6 +96,7 @@ void DefaultBattleGUI::OnNewAlert(const std::string& msg, ControlsScript* player
 }
 
 void DefaultBattleGUI::OnRoundBegin(int round) {
+    if (round == 1 && GameConstants::isTutorial) gameTutorial->Owner().SetActive(true);
     if (simpleBattleGUI->IsActive()) sharedAssets->SetActive(true);
     player1GUI.alert.text->text.clear();
     player2GUI.alert.text->text.clear();

@@ -1,6 +1,7 @@
 #include "battles/fight/default_battle_gui.h"
 #include "battles/fight/versus_intro.h"
 #include "battles/pause/default_pause_screen.h"
+#include "battles/tutorial/default_game_tutorial.h"
 #include "framework/fight/move_info.h"
 #include "framework/sorting_order.h"
 #include "framework/ui_kit/kit.h"
@@ -162,6 +163,7 @@ void BuildBattleGUI(GameObject& root) {
     AddStartButton(safe, hud);
     AddFinishers(safe, hud);
     AddTutorial(root, hud);
+    hud.gameTutorial = AddGameTutorial(root);
     hud.revivePanel = AddReviveCountdown(root, Call<&Hud::ShowAdForRevive>(hud));
 }
 

@@ -1,6 +1,7 @@
 #include "battles/fight/default_battle_gui.h"
 
 #include "battles/fight/versus_intro.h"
+#include "battles/tutorial/default_game_tutorial.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/saturate.h"
@@ -77,6 +78,7 @@ ExpressionsManager* FacesOf(const ControlsScript& fighter) {
 void DefaultBattleGUI::OnShow() {
     BattleGUI::OnShow();
     hiding = false;
+    GameConstants::isTutorial = DefaultGameTutorial::IsDue();
     revivePanel->onGiveUp.Subscribe(*this, &DefaultBattleGUI::OpponentWin);
     SetGamePlay();
     std::ranges::sort(announcer.combos, std::greater{}, &ComboAnnouncer::hits);

@@ -13,6 +13,7 @@ class ReviveCountdown;
 class UpgradeCard;
 class CharacterUpdateSystem;
 class VersusIntro;
+class DefaultGameTutorial;
 
 /// The HUD of the fight and of the punching bag. A fight is not ended by ordinary hits, which stop at one
 /// life point: the next one freezes it, and this has the finishing move cast.
@@ -109,6 +110,8 @@ public:
     Ref<GameObject> playButton;
     Ref<GameObject> playBtnFinger;
     Ref<GameObject> kitButton;
+    /// Switched on for the first round while the lesson is due.
+    Ref<DefaultGameTutorial> gameTutorial;
 
     void ShowTutorialMainMenu();
     void ShowStaminaTutorial();

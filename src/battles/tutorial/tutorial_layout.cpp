@@ -24,7 +24,8 @@ public:
     bool waitsForNeedle = false;
 };
 
-/// The coach's card with her words beside it. Returns the words.
+}  // namespace
+
 Text& AddCoach(GameObject& parent, const Place& place, std::string line) {
     GameObject& coach = Group(parent, place.OrSize({1000, 330}), "Coach");
     coach.Add<PopIn>();
@@ -41,6 +42,8 @@ Text& AddCoach(GameObject& parent, const Place& place, std::string line) {
     tail.Get<RectTransform>()->Place(Anchor::kLeft, {-14, 0}, {72, 56});
     return *bubble.label;
 }
+
+namespace {
 
 template <class Lesson>
 SlapMode_Tutorial& AddTutorial(GameObject& parent, UpgradeButton& health, UpgradeButton& power,

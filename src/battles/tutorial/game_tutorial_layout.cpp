@@ -1,0 +1,57 @@
+#include "battles/tutorial/coach.h"
+#include "battles/tutorial/default_game_tutorial.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/text.h"
+#include "framework/hub/vexa.h"
+#include "framework/sorting_order.h"
+#include "framework/ui_kit/kit.h"
+#include "framework/world/touch_controls.h"
+
+namespace brawn {
+
+using namespace kit;
+
+namespace {
+
+/// Where a tap lands on the fighter's opponent, or on the bag, from both cameras.
+constexpr Vec2 kPunchSpot{150, 60};
+/// Under the life bars in a fight. At the bag the stamina bar is there, so she stands above the cards.
+constexpr Vec2 kCoachInFight{0, 400};
+constexpr Vec2 kCoachAtBag{0, -240};
+
+/// Puts the coach where she hides nothing that the lesson is about.
+class CoachSpot final : public Component {
+public:
+    void OnEnable() override {
+        const bool gym = Vexa::gamePlay == GamePlay::MainMenu;
+        Owner().Get<RectTransform>()->anchoredPosition = gym ? kCoachAtBag : kCoachInFight;
+    }
+};
+
+GameObject& AddStep(GameObject& root, const char* name, std::string line) {
+    GameObject& step = Group(root, Stretch(), name).SetActive(false);
+    Text& words = AddCoach(step, Center(kCoachInFight.x, kCoachInFight.y), std::move(line));
+    words.Owner().Parent()->Parent()->Add<CoachSpot>();
+    return step;
+}
+
+}  // namespace
+
+DefaultGameTutorial& AddGameTutorial(GameObject& hud) {
+    GameObject& root = Group(hud, Stretch(), "FirstFightTutorial").SetActive(false);
+    // Over the home screen's cards, and never in the way of a tap.
+    root.Add<Canvas>(sorting::kHub + 2).overrideSorting = true;
+    root.Add<CanvasGroup>().blocksRaycasts = false;
+    auto& tutorial = root.Add<DefaultGameTutorial>();
+
+    GameObject& first = AddStep(root, "TapToPunch", "Tap anywhere to throw a punch!");
+    TutorialHand(first, Center(kPunchSpot.x, kPunchSpot.y));
+    GameObject& second = AddStep(root, "KeepTapping", "Great hit! Keep tapping, faster!");
+    tutorial.touchData = {{first}, {second}};
+    tutorial.tappingPointer = TutorialHand(root, Center(kPunchSpot.x, kPunchSpot.y)).SetActive(false);
+    tutorial.pauseButton = TouchControls::instance ? TouchControls::instance->pauseBtn : nullptr;
+    tutorial.oppMove = "Jab";
+    return tutorial;
+}
+
+}  // namespace brawn
