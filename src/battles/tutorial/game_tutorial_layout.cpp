@@ -5,6 +5,7 @@
 #include "framework/hub/vexa.h"
 #include "framework/sorting_order.h"
 #include "framework/ui_kit/kit.h"
+#include "framework/ui_utilities/text_writer.h"
 #include "framework/world/touch_controls.h"
 
 namespace brawn {
@@ -18,6 +19,7 @@ constexpr Vec2 kPunchSpot{150, 60};
 /// Under the life bars in a fight. At the bag the stamina bar is there, so she stands above the cards.
 constexpr Vec2 kCoachInFight{0, 400};
 constexpr Vec2 kCoachAtBag{0, -240};
+constexpr float kSecondsPerLetter = 0.03f;
 
 /// Puts the coach where she hides nothing that the lesson is about.
 class CoachSpot final : public Component {
@@ -30,8 +32,13 @@ public:
 
 GameObject& AddStep(GameObject& root, const char* name, std::string line) {
     GameObject& step = Group(root, Stretch(), name).SetActive(false);
-    Text& words = AddCoach(step, Center(kCoachInFight.x, kCoachInFight.y), std::move(line));
+    Text& words = AddCoach(step, Center(kCoachInFight.x, kCoachInFight.y), line);
     words.Owner().Parent()->Parent()->Add<CoachSpot>();
+    // She says it as the step comes up.
+    auto& writer = words.Owner().Add<TextWriter>();
+    writer.startingText = "";
+    writer.TargetText = std::move(line);
+    writer.cycleDuration = kSecondsPerLetter;
     return step;
 }
 

@@ -1,0 +1,57 @@
+#include "framework/ui_utilities/fps_display.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+
+#include "engine/core/time.h"
+#include "engine/scene/game_object.h"
+#include "engine/ui/text.h"
+
+namespace brawn {
+namespace {
+
+constexpr float kAverageLearnRate = 0.1f;
+
+}  // namespace
+
+void FPSDisplay::Start() {
+    text_ = Owner().Get<Text>();
+    timeleft = updateInterval;
+}
+
+void FPSDisplay::Update() {
+    if (Count(Time::DeltaTime(), Time::Scale()) && text_) text_->text = Readout();
+}
+
+bool FPSDisplay::Count(float frameTime, float timeScale) {
+    // A paused frame takes no time, so it says nothing about the rate.
+    if (frameTime <= 0) return false;
+    timeleft -= frameTime;
+    accum += timeScale / frameTime;
+    ++frames;
+    if (timeleft > 0) return false;
+
+    const float fps = accum / static_cast<float>(frames);
+    average += (std::abs(fps) - average) * kAverageLearnRate;
+    currentFPS = fps;
+    const float gap = fps - median;
+    median += std::copysign(std::min(average * medianLearnrate, std::abs(gap)), gap);
+    accum = 0;
+    frames = 0;
+    timeleft = updateInterval;
+    return true;
+}
+
+std::string FPSDisplay::Readout() const {
+    const float shown = showMedian ? median : currentFPS;
+    const float milliseconds = shown > 0 ? 1000 / shown : 0;
+    return fmt::format("{:.2f} FPS ({:.1f} ms)", shown, milliseconds);
+}
+
+void FPSDisplay::ResetMedianAndAverage() {
+    median = 0;
+    average = 0;
+}
+
+}  // namespace brawn
