@@ -19,6 +19,8 @@ protected:
         gui.challangePassedScreen = Blank("Passed");
         gui.challangeFailedScreen = Blank("Failed");
         config.moveSet = FighterMoves();
+        // The first fight's lesson has its own tests.
+        GameConstants::SetIntPref(integerPref::Tutorial, 2);
     }
 
     /// A new match in which nobody moves by itself.

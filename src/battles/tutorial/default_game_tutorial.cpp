@@ -65,6 +65,8 @@ void DefaultGameTutorial::Start() {
     fightBtnShown = false;
     CheckCardUpdates();
     if (IsFightBtnCondition()) {
+        // Nothing is left to teach at the bag but the way to the fight.
+        isTouchTutorial = false;
         ShowFightButton();
     } else {
         StartTapTutorial();
@@ -117,7 +119,8 @@ void DefaultGameTutorial::Update() {
         if (touchCount >= kTapsToEnd) EndTaps();
     }
 
-    if (!isTouchTutorial && InGym()) {
+    // The fight button is the last step, even for a player who bought the power card before the others.
+    if (!isTouchTutorial && InGym() && !fightBtnShown) {
         if (Level(integerPref::Stamina_Level_) == 1 && !staminaCardShown) {
             StartCardStep(&DefaultGameTutorial::ShowStaminaCard);
         }
