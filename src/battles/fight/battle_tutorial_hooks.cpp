@@ -3,6 +3,7 @@
 #include "battles/fight/default_battle_gui.h"
 #include "engine/core/log.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
 #include "framework/widgets/upgrade_button.h"
 #include "meta/home/default_main_menu.h"
@@ -16,6 +17,9 @@ using Cards = CharacterUpdateSystem;
 
 constexpr UpgradeCard Cards::*kStatCards[] = {&Cards::staminaData, &Cards::incomeData, &Cards::damageData};
 constexpr float kFingerDelay = 0.5f;
+/// How far the bubble, and its tail within it, move to stand over a side card.
+constexpr float kBubbleReach = 200;
+constexpr float kTailReach = 140;
 
 Cards* HomeCards() {
     return DefaultMainMenu::instance ? DefaultMainMenu::instance->UpdateButtons->Get<Cards>() : nullptr;
@@ -39,6 +43,10 @@ void DefaultBattleGUI::ShowTutorialMainMenu() {
 
 void DefaultBattleGUI::PointAtCard(UpgradeCard Cards::*card) {
     updateText->SetActive(card != nullptr);
+    // The cards run power, income, stamina from the left.
+    const float side = card == &Cards::damageData ? -1 : card == &Cards::staminaData ? 1 : 0;
+    updateText->Get<RectTransform>()->anchoredPosition.x = side * kBubbleReach;
+    updateText->Child(0).SetLocalPosition({side * kTailReach, 0, 0});
     Cards* cards = HomeCards();
     if (!cards) return;
     // The card stays the home screen's, which outlives this HUD, and is only drawn over the dim.

@@ -51,9 +51,9 @@ DefaultGameTutorial& AddGameTutorial(GameObject& hud) {
     root.Add<CanvasGroup>().blocksRaycasts = false;
     auto& tutorial = root.Add<DefaultGameTutorial>();
 
-    GameObject& first = AddStep(root, "TapToPunch", "Tap anywhere to throw a punch!");
+    GameObject& first = AddStep(root, "TapToPunch", "Tap the screen to throw a punch!");
     TutorialHand(first, Center(kPunchSpot.x, kPunchSpot.y));
-    GameObject& second = AddStep(root, "KeepTapping", "Great hit! Keep tapping, faster!");
+    GameObject& second = AddStep(root, "KeepTapping", "Great hit! Now keep on tapping!");
     tutorial.touchData = {{first}, {second}};
     tutorial.tappingPointer = TutorialHand(root, Center(kPunchSpot.x, kPunchSpot.y)).SetActive(false);
     tutorial.pauseButton = TouchControls::instance ? TouchControls::instance->pauseBtn : nullptr;

@@ -20,9 +20,15 @@ public:
 
     void Awake() override;
     void OnEnable() override;
+    /// The joystick comes back as it was.
+    void OnDisable() override;
 
 private:
     Ref<GameObject> rig_;
+    bool joystickWasShown_ = false;
 };
+
+/// A window over everything that plays the finishing move's clip until it is closed. For the debug panel.
+void ShowAbilityPreview();
 
 }  // namespace brawn
