@@ -95,6 +95,8 @@ void DefaultGameTutorial::ShowFightButton() {
 void DefaultGameTutorial::StartTapTutorial() {
     Log::Info("reaching tap start");
     Vexa::config.lockInputs = false;
+    // Inputs are open from now on, and the opponent must not take that as the bell.
+    SetOpponentAI(false);
     isTouchTutorial = true;
     // The taps are the fight pad's, which lies on the rig.
     TouchControls::instance->Owner().SetActive(true);

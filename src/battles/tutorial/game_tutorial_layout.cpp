@@ -6,6 +6,7 @@
 #include "framework/sorting_order.h"
 #include "framework/ui_kit/kit.h"
 #include "framework/ui_utilities/text_writer.h"
+#include "framework/ui_utilities/transition_rotate.h"
 #include "framework/world/touch_controls.h"
 
 namespace brawn {
@@ -20,6 +21,8 @@ constexpr Vec2 kPunchSpot{150, 60};
 constexpr Vec2 kCoachInFight{0, 400};
 constexpr Vec2 kCoachAtBag{0, -240};
 constexpr float kSecondsPerLetter = 0.03f;
+constexpr float kSwayDegrees = 4;
+constexpr float kSwaySeconds = 0.7f;
 
 /// Puts the coach where she hides nothing that the lesson is about.
 class CoachSpot final : public Component {
@@ -33,7 +36,17 @@ public:
 GameObject& AddStep(GameObject& root, const char* name, std::string line) {
     GameObject& step = Group(root, Stretch(), name).SetActive(false);
     Text& words = AddCoach(step, Center(kCoachInFight.x, kCoachInFight.y), line);
-    words.Owner().Parent()->Parent()->Add<CoachSpot>();
+    GameObject& coach = *words.Owner().Parent()->Parent();
+    coach.Add<CoachSpot>();
+    // Her card rocks while she talks.
+    auto& sway = coach.Child(0).Add<TransitionRotate>();
+    sway.from = kSwayDegrees;
+    sway.to = -kSwayDegrees;
+    sway.duration = kSwaySeconds;
+    sway.type = TransitionRotate::kPingPong;
+    sway.easing = TransitionRotate::kQuadOut;
+    sway.oneTime = false;
+    sway.isEffectedByTimeScale = true;
     // She says it as the step comes up.
     auto& writer = words.Owner().Add<TextWriter>();
     writer.startingText = "";

@@ -2,6 +2,7 @@
 
 #include "battles/fight/default_battle_gui.h"
 #include "content/fight/move_set.h"
+#include "framework/fight/controls_script.h"
 #include "framework/gym/gym_modes.h"
 #include "platform/local/local_platform.h"
 #include "support/hub_test.h"
@@ -57,6 +58,10 @@ TEST_F(GameTutorialTest, FiveTapsStartTheFirstFightAndTheLessonIsNotGivenTwice) 
     EXPECT_TRUE(GameConstants::isTutorial);
     EXPECT_FALSE(hud->startBtn->IsActive());
     EXPECT_TRUE(lesson->touchData[0].tutorialPointer->IsActive());
+    // He stands still while the player finds out how to punch.
+    EXPECT_FALSE(Vexa::GetCPU(2));
+    RunFor(5);
+    EXPECT_EQ(Vexa::GetControlsScript(1)->currentLifePoints(), config.characters[0].lifePoints);
 
     Tap();
     EXPECT_FALSE(lesson->touchData[0].tutorialPointer->IsActive());
