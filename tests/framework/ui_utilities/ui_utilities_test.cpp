@@ -1,5 +1,6 @@
 #include "engine/core/time.h"
 #include "engine/ui/text.h"
+#include "framework/ui_utilities/ability_video_player.h"
 #include "framework/ui_utilities/fps_display.h"
 #include "framework/ui_utilities/text_writer.h"
 #include "framework/ui_utilities/transition_rotate.h"
@@ -197,6 +198,23 @@ TEST_F(UiUtilitiesTest, APathFollowerVisitsItsWaypointsInOrderThenPutsItselfAway
     marker.SetActive(true);
     EXPECT_EQ(path.currentWaypoint, 0);
     EXPECT_THAT(marker.Position(), IsNear(Vec3{0}, 0.001f));
+}
+
+TEST_F(UiUtilitiesTest, AnAbilityClipPutsTheJoystickAwayOnlyWhileItShows) {
+    GameObject& rig = CreateObject(AbilityVideoPlayer1::kTouchControlsName);
+    GameObject& joystick = rig.AddChild("Joystick");
+    GameObject& preview = CreateObject("preview").SetActive(false);
+    preview.Add<AbilityVideoPlayer1>();
+    preview.SetActive(true);
+    EXPECT_FALSE(joystick.IsActive());
+    preview.SetActive(false);
+    EXPECT_TRUE(joystick.IsActive());
+
+    // One that was already hidden, as in a fight, stays hidden.
+    joystick.SetActive(false);
+    preview.SetActive(true);
+    preview.SetActive(false);
+    EXPECT_FALSE(joystick.IsActive());
 }
 
 }  // namespace
