@@ -4,6 +4,7 @@
 #include "framework/character/props_manager.h"
 #include "framework/config/character_info.h"
 #include "framework/hub/vexa.h"
+#include "framework/ui_utilities/labels.h"
 #include "meta/cutscenes/show_cues.h"
 
 namespace brawn {
@@ -12,6 +13,8 @@ namespace {
 /// The muscle that one level brings.
 constexpr float kStep = 20;
 constexpr float kPulseSeconds = 0.25f;
+constexpr float kLevelPunch = 0.4f;
+constexpr float kLevelPunchSeconds = 0.35f;
 
 }  // namespace
 
@@ -34,6 +37,14 @@ void MorphCutscene::OnAnimationEvent(const AnimationEvent& event) {
     if (event.name == "PlayAuraParticle") PlayAuraParticle();
     if (event.name == "PlayFinalMorph") PlayFinalMorph();
     if (event.name == "ResetMorph") ResetMorph();
+    if (event.name == "ShowNewLevel") ShowNewLevel();
+}
+
+void MorphCutscene::ShowNewLevel() {
+    TextControllerLevelUp* level = Owner().GetInChildren<TextControllerLevelUp>();
+    if (!level) return;
+    level->UpdateText();
+    Tween::PunchScale(level->Owner(), kLevelPunch, kLevelPunchSeconds);
 }
 
 void MorphCutscene::Grow(float seconds) {

@@ -28,6 +28,8 @@ public:
     void PlayAuraParticle() { Pulse(); }
     void PlayFinalMorph() { Pulse(); }
     void ResetMorph();
+    /// The ribbon's number turns to the new level.
+    void ShowNewLevel();
 
 private:
     void Pulse();

@@ -5,6 +5,7 @@
 #include "framework/effects/effects.h"
 #include "framework/profile/game_constants.h"
 #include "framework/ui_kit/kit.h"
+#include "framework/ui_utilities/labels.h"
 #include "meta/cutscenes/morph_cutscene.h"
 #include "meta/cutscenes/show_cues.h"
 
@@ -14,6 +15,8 @@ namespace {
 constexpr float kCrunch = 1.25f;
 constexpr float kFinale = 2.2f;
 constexpr float kLength = 4.2f;
+/// After the finale: long enough to read the old level on the ribbon.
+constexpr float kNewLevelAfter = 1;
 /// How far into its clip each pose lands.
 constexpr float kWindUp = 0.3f;
 constexpr float kScale = 4;
@@ -68,7 +71,8 @@ Timeline Script() {
         .Signal(kFinale, ShowCues::kFlash, 0.2f)
         .Signal(kFinale, ShowCues::kShake, 0.5f)
         .Signal(kFinale, ShowCues::kSound, kCheer)
-        .Signal(kFinale + 0.39f, ShowCues::kSound, kFanfare);
+        .Signal(kFinale + 0.39f, ShowCues::kSound, kFanfare)
+        .Signal(kFinale + kNewLevelAfter, "ShowNewLevel");
 }
 
 void AddTitle(GameObject& safeArea) {
@@ -83,8 +87,14 @@ void AddTitle(GameObject& safeArea) {
 
     GameObject& level = Group(title, Bottom(0, 130, 760, 170));
     level.Add<PopIn>(0.3f, 0.4f);
-    Ribbon(level, Center(), "Level " + std::to_string(GameConstants::GetIntPref(integerPref::PlayerLevel)),
-           palette::kDanger);
+    // The word stays, and the number turns from the level just left to the new one.
+    const PlateParts ribbon = Ribbon(level, Center(), "Level", palette::kDanger);
+    const TextStyle style = kHeading.Sized(ribbon.label->fontSize);
+    ribbon.label->Owner().Get<RectTransform>()->Place(Anchor::kCenter, {-80, 18}, {300, 120});
+    ribbon.label->alignment = Anchor::kRight;
+    GameObject& number = Group(ribbon, Center(165, 18, 160, 120), "LevelNumber");
+    Label(number, Stretch(), "", style.Left().Colored(palette::kCoin));
+    number.Add<TextControllerLevelUp>();
 }
 
 void Build(GameObject& root) {
