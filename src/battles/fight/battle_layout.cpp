@@ -5,6 +5,7 @@
 #include "framework/fight/move_info.h"
 #include "framework/sorting_order.h"
 #include "framework/ui_kit/kit.h"
+#include "framework/ui_utilities/labels.h"
 #include "framework/widgets/health_bar.h"
 #include "framework/widgets/portrait_frame.h"
 #include "framework/widgets/revive_countdown.h"
@@ -151,11 +152,18 @@ void BuildLocalPointer(GameObject& root) {
     Icon(root, Center(0, 120, 140), "level_up").Owner().SetLocalRotation(Euler(0, 0, 180)).Add<Bob>();
 }
 
+void BuildDamageNumber(GameObject& root) {
+    root.Add<CanvasGroup>().blocksRaycasts = false;
+    auto& damage = root.Add<DamageText>();
+    damage.message = Label(root, Center(0, 0, 420, 130), "", kNumber.Sized(88));
+}
+
 void BuildBattleGUI(GameObject& root) {
     auto& hud = root.Add<Hud>();
     hud.announcer = Announcer();
     hud.pauseScreen = PauseScreenTemplate();
     hud.networkPlayerPointer = {"Local Pointer", BuildLocalPointer};
+    hud.damageNumber = {"DamageNumber", BuildDamageNumber};
 
     AddBars(root, hud);
     hud.versusMenu = AddVersusIntro(root);

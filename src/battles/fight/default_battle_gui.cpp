@@ -140,6 +140,8 @@ void DefaultBattleGUI::OnGameBegin(ControlsScript& first, ControlsScript& second
     endGameCondition = false;
     Introduce(player1GUI, first.myInfo, "You", Side::Left);
     Introduce(player2GUI, second.myInfo, second.myInfo.characterName, Side::Right);
+    lastLife_[0] = static_cast<int>(first.currentLifePoints());
+    lastLife_[1] = static_cast<int>(second.currentLifePoints());
     if (!InGym()) versusMenu->Introduce(first.myInfo, second.myInfo);
     timer->Owner().Parent()->SetActive(Vexa::config.roundOptions.hasTimer);
     timer->text = std::to_string(WholeSeconds(Vexa::config.roundOptions.timer));
@@ -151,6 +153,7 @@ void DefaultBattleGUI::DoFixedUpdate(const StepInputs& inputs) {
     const auto seconds = static_cast<float>(Vexa::fixedDeltaTime());
     Follow(player1GUI, player1, seconds);
     Follow(player2GUI, player2, seconds);
+    ShowDamage();
     mainAlert.Step(seconds);
     if (!isRunning) return;
 

@@ -65,6 +65,8 @@ public:
     AlertGUI mainAlert;
     Ref<Text> timer;
     kit::MeterParts comboBar;
+    /// Floats up from a fighter who has lost life, with the amount.
+    Template damageNumber;
     /// Marks the local fighter of a network game, for `pointerTimer` seconds.
     Template networkPlayerPointer;
     float pointerTimer = 4;
@@ -136,6 +138,9 @@ private:
     void OnInput(std::uint32_t inputs, int player) override;
 
     Routine PlayVersusIntro();
+    /// A number over each fighter that has lost life since the last step (battle_damage_numbers.cpp).
+    void ShowDamage();
+    void ShowDamage(const ControlsScript& victim, int amount);
     void ShowCombo();
     void PayForPunch(bool boosted);
     void Announce(const AudioClip& clip) const;
@@ -155,6 +160,9 @@ private:
     /// A fighter is stunned and waits for the finishing move.
     bool endGameCondition = false;
     bool hasRevived = false;
+    /// The fighters' life at the last step, for the damage numbers.
+    int lastLife_[2] = {0, 0};
+    int damageShown_ = 0;
 };
 
 Template BattleGUITemplate();

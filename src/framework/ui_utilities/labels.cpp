@@ -3,6 +3,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "framework/palette.h"
 #include "framework/profile/game_constants.h"
 
 namespace brawn {
@@ -27,7 +28,7 @@ void TextControllerLevelUp::UpdateText() {
 void DamageText::Start() {
     if (!message) return;
     message->text = messageText;
-    message->color = isPlayerDamaged ? Color{1, 0, 0, 1} : Color{0, 1, 0, 1};
+    message->color = isPlayerDamaged ? palette::kDanger : palette::kGo;
 }
 
 void DamageText::DestroyMe() {

@@ -27,7 +27,8 @@ public:
     void Start() override;
 };
 
-/// A number that floats off a fighter: red for the player's own loss, green for the opponent's.
+/// A number that floats off a fighter: red for the player's own loss, green for what he took from the
+/// opponent.
 class DamageText final : public Component {
 public:
     std::string messageText;
