@@ -103,6 +103,7 @@ void DefaultGameTutorial::StartTapTutorial() {
     if (pauseButton) pauseButton->SetActive(false);
     touchCount = 0;
     if (touchNum < std::ssize(touchData)) touchData[touchNum].TutorialActivate(true);
+    Vexa::PlayPopUpSound();
 }
 
 bool DefaultGameTutorial::Tapped() {
@@ -144,6 +145,7 @@ void DefaultGameTutorial::StartCardStep(Routine (DefaultGameTutorial::*step)()) 
     // The home screen puts its cards away by itself at the bag, so they are brought back on every frame.
     hud->ShowTutorialMainMenu();
     if (cardStep_ && cardStepShown_ == step) return;
+    if (cardStepShown_ != step) Vexa::PlayPopUpSound();
     cardStep_.Stop();
     cardStepShown_ = step;
     cardStep_ = StartCoroutine((this->*step)());
@@ -168,6 +170,7 @@ void DefaultGameTutorial::NextTouch() {
     touchData.at(0).TutorialActivate(false);
     touchData.at(1).TutorialActivate(true);
     if (tappingPointer) tappingPointer->SetActive(true);
+    Vexa::PlayPopUpSound();
 }
 
 void DefaultGameTutorial::EndTaps() {
@@ -181,6 +184,7 @@ void DefaultGameTutorial::EndTaps() {
 Routine DefaultGameTutorial::EndTutorial() {
     isTouchTutorial = false;
     Vexa::ShowAlertMessage("Tutorial Ended");
+    Vexa::PlayRewardButtonSound();
     co_await Seconds(kEndDelay);
     if (pauseButton) pauseButton->SetActive(true);
     SetOpponentAI(true);
