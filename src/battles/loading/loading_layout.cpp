@@ -60,7 +60,8 @@ void AddProgress(GameObject& parent, const Place& place) {
     const MeterParts bar = Bar(parent, place, palette::kCoin, "dumbbell");
     bar.label->text = "Loading...";
     bar.fill->SetFillAmount(0);
-    Label(bar, Right(105, 2, 170, 70), "", kCaption.Right()).Owner().Add<PercentageController>().Filler = bar.fill;
+    Label(bar, Right(105, 2, 170, 70), "", kCaption.Right()).Owner().Add<PercentageController>().Filler =
+        bar.fill;
     Tween::Value(*bar.fill, 0.1f, 1, 0.9f * static_cast<float>(Vexa::config.preloadingTime),
                  [fill = bar.fill](float amount) { fill->SetFillAmount(amount); })
         .SetEase(Ease::InOutSine);

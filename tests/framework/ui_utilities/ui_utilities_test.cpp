@@ -1,7 +1,11 @@
 #include "engine/core/time.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "framework/profile/game_constants.h"
 #include "framework/ui_utilities/ability_video_player.h"
 #include "framework/ui_utilities/fps_display.h"
+#include "framework/ui_utilities/labels.h"
+#include "framework/ui_utilities/self_removal.h"
 #include "framework/ui_utilities/text_writer.h"
 #include "framework/ui_utilities/transition_rotate.h"
 #include "framework/ui_utilities/ui_follow_path.h"
@@ -198,6 +202,47 @@ TEST_F(UiUtilitiesTest, APathFollowerVisitsItsWaypointsInOrderThenPutsItselfAway
     marker.SetActive(true);
     EXPECT_EQ(path.currentWaypoint, 0);
     EXPECT_THAT(marker.Position(), IsNear(Vec3{0}, 0.001f));
+}
+
+TEST_F(UiUtilitiesTest, APercentageIsTheWholePartOfTheFill) {
+    GameObject& bar = CreateObject("bar");
+    Image& fill = bar.AddChild("fill").Add<Image>();
+    Text& label = bar.Add<Text>();
+    bar.Add<PercentageController>().Filler = fill;
+    for (const auto& [amount, shown] :
+         {std::pair{0.0f, "0%"}, {0.579f, "57%"}, {0.999f, "99%"}, {1.0f, "100%"}}) {
+        fill.SetFillAmount(amount);
+        Tick();
+        EXPECT_EQ(label.text, shown);
+    }
+}
+
+TEST_F(UiUtilitiesTest, ALevelLabelShowsTheLevelJustLeftUntilItIsTurned) {
+    GameConstants::SetIntPref(integerPref::PlayerLevel, 8);
+    GameObject& ribbon = CreateObject("ribbon").SetActive(false);
+    Text& number = ribbon.AddChild("number").Add<Text>();
+    auto& level = ribbon.Add<TextControllerLevelUp>();
+    ribbon.SetActive(true);
+    Tick();
+    EXPECT_EQ(number.text, "7");
+    level.UpdateText();
+    EXPECT_EQ(number.text, "8");
+}
+
+TEST_F(UiUtilitiesTest, ThingsPutThemselvesAwayOnTime) {
+    GameObject& banner = CreateObject("banner");
+    banner.Add<TurnOff>();
+    RunFor(TurnOff::kSeconds - 0.1f);
+    EXPECT_TRUE(banner.IsActive());
+    RunFor(0.2f);
+    EXPECT_FALSE(banner.IsActive());
+
+    GameObject& message = CreateObject("message");
+    auto& destroyer = message.AddChild("close").Add<DestroyMessage>();
+    const Ref<GameObject> whole = message;
+    destroyer.CallDestroy();
+    Tick();
+    EXPECT_FALSE(whole);
 }
 
 TEST_F(UiUtilitiesTest, AnAbilityClipPutsTheJoystickAwayOnlyWhileItShows) {
