@@ -53,6 +53,7 @@ bool DefaultGameTutorial::IsDue() {
 }
 
 void DefaultGameTutorial::StartTutorialFight() {
+    if (!Match::HasCast(GamePlay::VersusMode)) return Log::Error("There is nobody to fight.");
     GameConstants::SetIntPref(integerPref::Tutorial, 0);
     Match::StartFight();
 }

@@ -142,5 +142,18 @@ TEST_F(GameTutorialTest, APlayerWithPowerAlreadyBoughtGoesStraightToTheFightButt
     EXPECT_TRUE(lesson->touchData[0].tutorialPointer->IsActive());
 }
 
+TEST_F(GameTutorialTest, TheDebugPanelsFightGivesTheLessonAgain) {
+    GameConstants::SetIntPref(integerPref::Tutorial, 2);
+    Vexa::leagueOpponents[Leagues::Beginner].clear();
+    DefaultGameTutorial::StartTutorialFight();
+    EXPECT_THAT(TakeErrors(), ::testing::ElementsAre("There is nobody to fight."));
+    EXPECT_EQ(GameConstants::GetIntPref(integerPref::Tutorial), 2);
+
+    Vexa::leagueOpponents[Leagues::Beginner] = {config.characters[1]};
+    DefaultGameTutorial::StartTutorialFight();
+    EXPECT_EQ(Vexa::gamePlay, GamePlay::VersusMode);
+    EXPECT_TRUE(DefaultGameTutorial::IsDue());
+}
+
 }  // namespace
 }  // namespace brawn
