@@ -42,9 +42,9 @@ void ShowAbilityPreview() {
     root.Add<Canvas>(sorting::kAlerts).overrideSorting = true;
     const auto close = [window = Ref<GameObject>{root}] { Destroy(window); };
     const DialogParts dialog =
-        Dialog(root, "Super punch", {900, 1150}, {"CloseAbilityPreview", close}, palette::kVideo);
+        Dialog(root, "Super punch", {900, 1080}, {"CloseAbilityPreview", close}, palette::kVideo);
 
-    GameObject& screen = Panel(*dialog.content, Top(0, 40, 720, 720), palette::kInk);
+    GameObject& screen = Panel(*dialog.content, Top(0, 390, 720, 720), palette::kInk);
     // Woken once it has its clip.
     GameObject& film = Group(screen, Stretch(18), "Film").SetActive(false);
     auto& player = film.Add<VideoPlayer>();
@@ -54,7 +54,7 @@ void ShowAbilityPreview() {
     preview.Video = kPreviewClip;
     film.SetActive(true);
     film.Add<Image>(player.Picture());
-    Label(*dialog.content, Bottom(0, 90, 760, 120), "One blow that floors him!");
+    Label(*dialog.content, Bottom(0, 80, 760, 120), "One blow that floors him!");
 }
 
 }  // namespace brawn
