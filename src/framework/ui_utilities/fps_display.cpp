@@ -6,12 +6,17 @@
 
 #include "engine/core/time.h"
 #include "engine/scene/game_object.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
+#include "framework/hub/vexa.h"
+#include "framework/sorting_order.h"
+#include "framework/ui_kit/kit.h"
 
 namespace brawn {
 namespace {
 
 constexpr float kAverageLearnRate = 0.1f;
+constexpr const char* kReadoutName = "FpsReadout";
 
 }  // namespace
 
@@ -47,6 +52,20 @@ std::string FPSDisplay::Readout() const {
     const float shown = showMedian ? median : currentFPS;
     const float milliseconds = shown > 0 ? 1000 / shown : 0;
     return fmt::format("{:.2f} FPS ({:.1f} ms)", shown, milliseconds);
+}
+
+void ToggleFpsReadout() {
+    using namespace kit;
+    if (!Vexa::canvas) return;
+    GameObject& canvas = Vexa::canvas->Owner();
+    if (GameObject* shown = canvas.Find(kReadoutName)) return Destroy(*shown);
+    GameObject& root = Group(canvas, Stretch(), kReadoutName);
+    root.Add<Canvas>(sorting::kSystem).overrideSorting = true;
+    root.Add<CanvasGroup>().blocksRaycasts = false;
+    Label(SafeArea(root), TopLeft(230, 150, 420, 60), "", kCaption.Left())
+        .Owner()
+        .Add<FPSDisplay>()
+        .showMedian = true;
 }
 
 void FPSDisplay::ResetMedianAndAverage() {

@@ -41,4 +41,7 @@ private:
     Ref<Text> text_;
 };
 
+/// Puts a frame-rate readout in the top left corner, over everything, or takes it away. For the debug panel.
+void ToggleFpsReadout();
+
 }  // namespace brawn

@@ -1,15 +1,17 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/selectable.h"
+#include "engine/ui/text.h"
 #include "engine/video/video_player.h"
 #include "framework/ui_utilities/ability_video_player.h"
+#include "framework/ui_utilities/fps_display.h"
 #include "support/hub_test.h"
 
 namespace brawn {
 namespace {
 
-using AbilityPreviewTest = HubTest;
+using UtilityDebugEntriesTest = HubTest;
 
-TEST_F(AbilityPreviewTest, TheDebugPreviewPlaysTheBakedClipUntilItIsClosed) {
+TEST_F(UtilityDebugEntriesTest, TheDebugPreviewPlaysTheBakedClipUntilItIsClosed) {
     ShowAbilityPreview();
     GameObject* window = FindObject("AbilityPreview");
     ASSERT_NE(window, nullptr);
@@ -27,6 +29,17 @@ TEST_F(AbilityPreviewTest, TheDebugPreviewPlaysTheBakedClipUntilItIsClosed) {
     close->Click();
     Tick();
     EXPECT_FALSE(shown);
+}
+
+TEST_F(UtilityDebugEntriesTest, TheDebugFrameRateReadoutComesAndGoes) {
+    ToggleFpsReadout();
+    RunFor(2);
+    const auto* readout = FindComponent<FPSDisplay>();
+    ASSERT_NE(readout, nullptr);
+    EXPECT_THAT(readout->Owner().Get<Text>()->text, ::testing::MatchesRegex("[0-9.]+ FPS \\([0-9.]+ ms\\)"));
+    ToggleFpsReadout();
+    Tick();
+    EXPECT_EQ(FindComponent<FPSDisplay>(), nullptr);
 }
 
 }  // namespace
