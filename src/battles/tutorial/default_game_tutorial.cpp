@@ -91,6 +91,8 @@ void DefaultGameTutorial::ShowFightButton() {
     StopAllCoroutines();
     hud->ShowFightButton();
     fightBtnShown = true;
+    if (fightButtonLine) fightButtonLine->SetActive(true);
+    Vexa::PlayPopUpSound();
 }
 
 void DefaultGameTutorial::StartTapTutorial() {

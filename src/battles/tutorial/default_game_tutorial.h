@@ -31,6 +31,8 @@ public:
     /// Shown from the first tap to the fourth.
     Ref<GameObject> tappingPointer;
     Ref<GameObject> pauseButton;
+    /// What the coach says with the fight button.
+    Ref<GameObject> fightButtonLine;
 
     bool isTouchTutorial = true;
     bool isSwipeTutorial = false;

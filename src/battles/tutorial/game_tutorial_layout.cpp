@@ -20,6 +20,8 @@ constexpr Vec2 kPunchSpot{150, 60};
 /// Under the life bars in a fight. At the bag the stamina bar is there, so she stands above the cards.
 constexpr Vec2 kCoachInFight{0, 400};
 constexpr Vec2 kCoachAtBag{0, -240};
+/// Clear of the fight button, which the home screen puts above the cards.
+constexpr Vec2 kCoachOverFightButton{0, 330};
 constexpr float kSecondsPerLetter = 0.03f;
 constexpr float kSwayDegrees = 4;
 constexpr float kSwaySeconds = 0.7f;
@@ -27,17 +29,19 @@ constexpr float kSwaySeconds = 0.7f;
 /// Puts the coach where she hides nothing that the lesson is about.
 class CoachSpot final : public Component {
 public:
+    Vec2 atBag = kCoachAtBag;
+
     void OnEnable() override {
         const bool gym = Vexa::gamePlay == GamePlay::MainMenu;
-        Owner().Get<RectTransform>()->anchoredPosition = gym ? kCoachAtBag : kCoachInFight;
+        Owner().Get<RectTransform>()->anchoredPosition = gym ? atBag : kCoachInFight;
     }
 };
 
-GameObject& AddStep(GameObject& root, const char* name, std::string line) {
+GameObject& AddStep(GameObject& root, const char* name, std::string line, Vec2 atBag = kCoachAtBag) {
     GameObject& step = Group(root, Stretch(), name).SetActive(false);
     Text& words = AddCoach(step, Center(kCoachInFight.x, kCoachInFight.y), line);
     GameObject& coach = *words.Owner().Parent()->Parent();
-    coach.Add<CoachSpot>();
+    coach.Add<CoachSpot>().atBag = atBag;
     // Her card rocks while she talks.
     auto& sway = coach.Child(0).Add<TransitionRotate>();
     sway.from = kSwayDegrees;
@@ -69,6 +73,8 @@ DefaultGameTutorial& AddGameTutorial(GameObject& hud) {
     GameObject& second = AddStep(root, "KeepTapping", "Great hit! Now keep on tapping!");
     tutorial.touchData = {{first}, {second}};
     tutorial.tappingPointer = TutorialHand(root, Center(kPunchSpot.x, kPunchSpot.y)).SetActive(false);
+    tutorial.fightButtonLine =
+        AddStep(root, "ToTheFight", "You're ready! Tap FIGHT for your first bout!", kCoachOverFightButton);
     tutorial.pauseButton = TouchControls::instance ? TouchControls::instance->pauseBtn : nullptr;
     tutorial.oppMove = "Jab";
     return tutorial;
