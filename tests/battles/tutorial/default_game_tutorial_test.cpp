@@ -132,6 +132,7 @@ TEST_F(GameTutorialTest, APlayerWithPowerAlreadyBoughtGoesStraightToTheFightButt
     EXPECT_TRUE(lesson->fightBtnShown);
     EXPECT_FALSE(lesson->isTouchTutorial);
     EXPECT_TRUE(hud->playButton->IsActive());
+    EXPECT_TRUE(lesson->fightButtonLine->IsActive());
     EXPECT_FALSE(lesson->touchData[0].tutorialPointer->IsActive());
     Tap(6);
     EXPECT_EQ(lesson->touchCount, 0);
