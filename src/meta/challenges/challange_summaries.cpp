@@ -82,6 +82,7 @@ void Passed::SetupUI() {
     if (const CharacterInfo* player = Vexa::GetPlayer1()) ShowPortrait(*playerAvater, *player, kAvatarPixels);
     if (const CharacterInfo* opponent = Vexa::GetPlayer2()) {
         ShowPortrait(*opponentAvatar, *opponent, kAvatarPixels);
+        opponentName->text = opponent->characterName;
     }
     rewardTxt->text = std::to_string(GameConstants::currentReward);
     rewardTxt2x->text = std::to_string(SaturatingMultiply(GameConstants::currentReward, 2));
@@ -126,6 +127,7 @@ void DefaultChallangeFailed::OnShow() {
     GameConstants::ArrowOn = false;
     GameAnalyticsManager::ChalangesAnalytics(DefaultChallangesMenu::playedCard,
                                              ChallangesStates::Chalange_Failed);
+    reason->text = GameConstants::winner == 1 ? "So close: a goal was missed!" : "Win the fight as well!";
     ChallengeSummary::OnShow();
 }
 

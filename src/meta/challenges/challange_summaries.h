@@ -31,6 +31,7 @@ public:
 
     Ref<Image> playerAvater;
     Ref<Image> opponentAvatar;
+    Ref<Text> opponentName;
     Ref<Text> rewardTxt;
     Ref<Text> rewardTxt2x;
     Ref<Button> claimButton;
@@ -57,6 +58,9 @@ private:
 /// After a challenge that was lost, or won without meeting every condition.
 class DefaultChallangeFailed final : public ChallengeSummary {
 public:
+    /// What went wrong: the fight, or a goal.
+    Ref<Text> reason;
+
     void OnShow() override;
     void OnBackBtn() override;
 };

@@ -46,7 +46,7 @@ const std::vector<ChallengeFight>& ChallengeFights() {
     static const std::vector<ChallengeFight> fights{
         {Beginner, 0, 1.2f, {ThrowPunches(12)}},
         {Beginner, 1, 1.3f, {ThrowKicks(3)}},
-        {Beginner, 2, 1.4f, {MakeJumps(3), ThrowPunches(15)}},
+        {Intermediate, 3, 1.4f, {MakeJumps(3), ThrowPunches(15)}},
         {Intermediate, 0, 1.2f, {WinWithin(45)}},
         {Intermediate, 2, 1.5f, {ThrowKicks(5), ThrowPunches(20)}},
         {Intermediate, 4, 1.5f, {MakeJumps(6), WinWithin(50)}},

@@ -218,7 +218,7 @@ GameObject& AddSummaryPage(Screen& screen, Color wall, std::string title, std::s
     Icon(icon, Stretch(), emblem).Owner().Add<Bob>(Vec3{0, 12, 0});
     Label(heading, Center(0, -40, 960, 160), std::move(title), kTitle.Sized(118)).Owner().Add<PopIn>(0, 2);
 
-    GameObject& list = Panel(page, Top(0, 760, 940, 420));
+    GameObject& list = Panel(page, Top(0, 890, 940, 400));
     list.Add<PopIn>(0.15f);
     screen.messageContainer = Column(list, Center(0, 0), 16);
     screen.textTemplate = ConditionRowTemplate(true);
@@ -232,10 +232,18 @@ void BuildPassed(GameObject& root) {
     drizzle.Add<Confetti>().rain = 12;
     drizzle.SetSiblingIndex(1);
 
-    GameObject& fighters = Group(page, Top(0, 470, 900, 200), "Fighters");
-    screen.playerAvater = Avatar(fighters, Center(-200, 0, 170, 170), palette::kPanel);
-    screen.opponentAvatar = Avatar(fighters, Center(200, 0, 170, 170), palette::kPanel);
-    Label(fighters, Center(0, 0, 160, 110), "VS", kTitle.Sized(96).Colored(palette::kCoin));
+    GameObject& fighters = Group(page, Top(0, 520, 900, 280), "Fighters");
+    fighters.Add<PopIn>(0.1f);
+    screen.playerAvater = Avatar(fighters, Center(-230, 24, 210, 210), palette::kPlayer);
+    screen.opponentAvatar = Avatar(fighters, Center(230, 24, 210, 210), palette::kDanger);
+    Label(fighters, Center(0, 24, 160, 110), "VS", kTitle.Sized(96).Colored(palette::kCoin));
+    Label(fighters, Center(-230, -116, 360, 56), "You", kLabel.Sized(46));
+    screen.opponentName = Label(fighters, Center(230, -116, 360, 56), "", kLabel.Sized(46));
+
+    GameObject& prize = Group(page, Top(0, 1235, 900, 200), "Prize");
+    prize.Add<PopIn>(0.25f);
+    Sunburst(prize, Center(0, 0, 560, 560), WithAlpha(palette::kCoin, 0.7f));
+    Icon(prize, Center(0, 10, 190), "coin_pile").Owner().Add<Bob>(Vec3{0, 10, 0});
 
     GameObject& offer = Group(page);
     offer.Add<PopIn>(0.35f);
@@ -262,7 +270,12 @@ void BuildFailed(GameObject& root) {
     auto& screen = root.Add<Failed>();
     GameObject& page =
         AddSummaryPage(screen, palette::kVideo, "Not this time", "target", {"sounds/defeat.wav"});
-    Label(page, Top(0, 500, 900, 70), "Meet every goal, then win", kLabel.Sized(50).Colored(palette::kCoin));
+    GameObject& advice = Plate(page, Top(0, 560, 900, 150), palette::kShade).Owner();
+    advice.Add<PopIn>(0.1f);
+    Icon(advice, Left(100, 0, 120), "power").Owner().Add<Pulse>(0.1f);
+    screen.reason = Label(advice, Center(70, 30, 680), "", kLabel.Sized(48).Colored(palette::kCoin).Left());
+    Label(advice, Center(70, -32, 680, 56), "Train up, and the fights get easier.",
+          kBody.Sized(38).Colored(kWhite).Left());
 
     GameObject& ways = Group(page);
     ways.Add<PopIn>(0.35f);
