@@ -59,6 +59,16 @@ void DefaultChallangesMenu::CloseScroll() {
     HideScroll();
 }
 
+void DefaultChallangesMenu::NextPage() {
+    Vexa::PlayPanelChangeSound();
+    magnaticScrollRect->GoToPage(magnaticScrollRect->Page() + 1);
+}
+
+void DefaultChallangesMenu::PreviousPage() {
+    Vexa::PlayPanelChangeSound();
+    magnaticScrollRect->GoToPage(magnaticScrollRect->Page() - 1);
+}
+
 void ConditionRow::Show(const ChallangeInfo& condition) {
     icon->sprite = kit::IconSprite(ChallengeIcon(condition.challangeType));
     const int wanted = ChallengeGoal(condition);

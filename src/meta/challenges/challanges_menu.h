@@ -35,6 +35,8 @@ public:
     void ShowChallenge(const ChallangeCard& card);
     void Fight();
     void CloseScroll();
+    void NextPage();
+    void PreviousPage();
 
 private:
     bool starting_ = false;

@@ -7,34 +7,31 @@ namespace {
 
 using T = ChallangesType;
 
-// The drone shows a message with what is left after it, so each one reads as an order: "THROW PUNCHES 7".
+// The drone shows a message with what is left after it ("PUNCHES 7"), and the fight calls out the message
+// when the condition closes.
 
 ChallangeInfo ThrowPunches(int count) {
     return {.challangeType = T::Punches,
             .challangeCondition = count,
-            .message = "Throw punches",
-            .endMessage = "Punches thrown"};
+            .message = "Punches",
+            .endMessage = "Punches"};
 }
 
 ChallangeInfo ThrowKicks(int count) {
-    return {.challangeType = T::Kicks,
-            .challangeCondition = count,
-            .message = "Throw kicks",
-            .endMessage = "Kicks thrown"};
+    return {
+        .challangeType = T::Kicks, .challangeCondition = count, .message = "Kicks", .endMessage = "Kicks"};
 }
 
 ChallangeInfo MakeJumps(int count) {
-    return {.challangeType = T::Jumps,
-            .challangeCondition = count,
-            .message = "Jump",
-            .endMessage = "Jumps made"};
+    return {
+        .challangeType = T::Jumps, .challangeCondition = count, .message = "Jumps", .endMessage = "Jumps"};
 }
 
 /// Met from the start, and lost when the clock runs down to what is left after `seconds`.
 ChallangeInfo WinWithin(int seconds) {
     return {.challangeType = T::Timer,
             .challangeCondition = BattleGUI::kChallengeSeconds - seconds,
-            .message = "Win in time",
+            .message = "Beat the clock",
             .endMessage = "Too slow",
             .status = true};
 }

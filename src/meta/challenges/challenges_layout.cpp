@@ -102,13 +102,17 @@ void AddCard(GameObject& page, Menu& menu, int number, Color color) {
     menu.cards.push_back(card);
 
     GameObject& face = *button.face;
-    Dress(face, kCardSkin, color);
+    const int reached = GameConstants::GetIntPref(integerPref::Current_Challanges);
+    // The newest open challenge is the one to play.
+    const bool next = number == reached;
+    Dress(face, kCardSkin, next ? palette::kOrange : color);
+    if (next) button->Add<Pulse>(0.025f);
     GameObject& badge = Picture(face, Left(92, 0, 130, 130), ShapeSprite("circle"), palette::kCoin).Owner();
     card.cardNoText = Label(badge, Sized(120, 100), "", kHeading.Sized(72));
     ShowPortrait(Avatar(face, Left(250, 0, 150, 150), palette::kPanel), card.opponent, kPortraitPixels);
     Label(face, TopLeft(620, 60, 540, 66), card.opponent.characterName, kLabel.Sized(50).Left());
     AddGoals(face, BottomLeft(590, 62, 480, 70), fight.conditions);
-    if (number < GameConstants::GetIntPref(integerPref::Current_Challanges)) {
+    if (number < reached) {
         Icon(face, Right(40, 50, 84), "check").Owner().Add<PopIn>(0.2f);
     }
 
@@ -152,7 +156,10 @@ void AddPages(GameObject& parent, Menu& menu) {
         }
     }
 
-    auto& dots = Row(parent, Top(0, 360 + height, 200, 40), 26).Add<PageDots>();
+    RoundButton(parent, Top(-230, 370 + height, 110), palette::kPlayer, "back",
+                Call<&Menu::PreviousPage>(menu));
+    RoundButton(parent, Top(230, 370 + height, 110), palette::kPlayer, "next", Call<&Menu::NextPage>(menu));
+    auto& dots = Row(parent, Top(0, 370 + height, 200, 40), 26).Add<PageDots>();
     dots.view = view;
     for (int p = 0; p < pages; ++p) {
         dots.dots.push_back(Picture(dots.Owner(), Sized(30, 30), ShapeSprite("circle")));

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/audio/audio_clip.h"
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/ui/image.h"
@@ -21,6 +22,7 @@ constexpr float kFollowRate = 2;
 constexpr float kRotorTurnsPerSecond = 9;
 constexpr float kBobHeight = 0.09f;
 constexpr float kBobsPerSecond = 0.8f;
+constexpr const char* kArrivalSound = "sounds/swing_light.wav";
 
 /// The text, and the number at its end if it has one.
 std::pair<std::string_view, std::optional<int>> SplitCount(std::string_view text) {
@@ -45,6 +47,8 @@ void DefaultDrone::UpdateMessage(int index, std::string_view text, bool status) 
     const ChallangesUI& line = challangesUI[index];
     const auto [words, number] = SplitCount(text);
     line.row->SetActive(true);
+    // A goal met chimes once; the fight calls it out as well.
+    if (status && !line.mark->Owner().IsActive()) Vexa::PlayCoinSound();
     line.message->text = std::string{words};
     if (number) line.count->text = std::to_string(*number);
     const Color color = status ? palette::kGo : palette::kDanger;
@@ -88,8 +92,10 @@ void DefaultDrone::FixedUpdate() {
     // camera out of the picture, and its conditions with it.
     const GameObject& eye = lens->Owner();
     const Vec3 perch = eye.InverseTransformPoint(PointInPicture(*lens, kPerch));
-    if (!placed_) local_ = eye.InverseTransformPoint(PointInPicture(*lens, kEntrance));
-    placed_ = true;
+    if (!std::exchange(placed_, true)) {
+        local_ = eye.InverseTransformPoint(PointInPicture(*lens, kEntrance));
+        Vexa::PlaySound(AudioClip{kArrivalSound});
+    }
     local_ += (perch - local_) * std::clamp(kFollowRate * Time::DeltaTime(), 0.0f, 1.0f);
     Owner().SetPosition(eye.TransformPoint(local_));
     Owner().LookAt(eye.Position());

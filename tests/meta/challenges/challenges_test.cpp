@@ -26,7 +26,7 @@ using Failed = DefaultChallangeFailed;
 using enum integerPref;
 
 ChallangeInfo Condition(ChallangesType type, int left, bool met) {
-    return {.challangeType = type, .challangeCondition = left, .message = "Throw punches", .status = met};
+    return {.challangeType = type, .challangeCondition = left, .message = "Punches", .status = met};
 }
 
 class ChallengesTest : public HubTest {
@@ -176,7 +176,7 @@ TEST_F(ChallengesTest, TheSummariesTickWhatWasMetAndCrossTheRest) {
     ASSERT_EQ(screen.messageContainer->ChildCount(), 2);
     for (int i = 0; i < 2; ++i) {
         const ConditionRow& row = *screen.messageContainer->Child(i).Get<ConditionRow>();
-        EXPECT_EQ(row.message->text, "Throw punches");
+        EXPECT_EQ(row.message->text, "Punches");
         EXPECT_EQ(row.met->IsActive(), i == 0);
         EXPECT_EQ(row.missed->IsActive(), i == 1);
     }
@@ -223,11 +223,11 @@ TEST_F(DroneTest, ItSplitsTheCountOffAndColoursTheLineByWhetherItIsMet) {
         std::string text;
         bool met;
         std::string message, count;
-    } reports[]{{"Throw punches 11", false, "Throw punches", "11"},
-                {"Throw punches", false, "Throw punches", "11"},
-                {"Punches thrown 0", true, "Punches thrown", "0"},
+    } reports[]{{"Punches 11", false, "Punches", "11"},
+                {"Punches", false, "Punches", "11"},
+                {"Punches 0", true, "Punches", "0"},
                 {"Too slow", false, "Too slow", "0"},
-                {"Win in time -3", false, "Win in time", "-3"}};
+                {"Beat the clock -3", false, "Beat the clock", "-3"}};
     for (const auto& report : reports) {
         drone.UpdateMessage(0, report.text, report.met);
         EXPECT_EQ(Line(0).message->text, report.message);
