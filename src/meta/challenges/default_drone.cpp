@@ -47,14 +47,15 @@ void DefaultDrone::UpdateMessage(int index, std::string_view text, bool status) 
     const ChallangesUI& line = challangesUI[index];
     const auto [words, number] = SplitCount(text);
     line.row->SetActive(true);
+    const bool done = status && line.counted;
     // A goal met chimes once; the fight calls it out as well.
-    if (status && !line.mark->Owner().IsActive()) Vexa::PlayCoinSound();
+    if (done && !line.mark->Owner().IsActive()) Vexa::PlayCoinSound();
     line.message->text = std::string{words};
     if (number) line.count->text = std::to_string(*number);
     const Color color = status ? palette::kGo : palette::kDanger;
     line.message->color = line.count->color = color;
-    line.count->Owner().SetActive(!status);
-    line.mark->Owner().SetActive(status);
+    line.count->Owner().SetActive(!done);
+    line.mark->Owner().SetActive(done);
 }
 
 void DefaultDrone::DisableUI() {
@@ -64,13 +65,14 @@ void DefaultDrone::DisableUI() {
 void DefaultDrone::EnableUI(int index) {
     Drone::EnableUI(index);
     if (index < 0 || index >= std::ssize(challangesUI)) return;
-    const ChallangesUI& line = challangesUI[index];
+    ChallangesUI& line = challangesUI[index];
     line.row->SetActive(true);
     if (index >= std::ssize(Vexa::challangeType)) return;
     // The fight only reports a count once it changes; until then the drone shows the whole goal.
     const ChallangeInfo& condition = Vexa::challangeType[index];
     line.icon->sprite = kit::IconSprite(ChallengeIcon(condition.challangeType));
-    line.count->text = IsCounted(condition.challangeType) ? std::to_string(condition.challangeCondition) : "";
+    line.counted = IsCounted(condition.challangeType);
+    line.count->text = line.counted ? std::to_string(condition.challangeCondition) : "";
 }
 
 Camera* DefaultDrone::FindCamera() {

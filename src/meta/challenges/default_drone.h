@@ -29,6 +29,8 @@ public:
         Ref<Image> mark;
         /// The kind of condition.
         Ref<Image> icon;
+        /// A count is ticked off once it is done; a clock keeps showing its seconds.
+        bool counted = true;
     };
 
     std::vector<ChallangesUI> challangesUI;

@@ -239,6 +239,17 @@ TEST_F(DroneTest, ItSplitsTheCountOffAndColoursTheLineByWhetherItIsMet) {
     drone.UpdateMessage(7, "Out of range", true);
 }
 
+TEST_F(DroneTest, AClockKeepsShowingItsSecondsWhileItHolds) {
+    drone.UpdateMessage(1, "Beat the clock 38", true);
+    EXPECT_EQ(Line(1).count->text, "38");
+    EXPECT_TRUE(Line(1).count->Owner().IsActive());
+    EXPECT_FALSE(Line(1).mark->Owner().IsActive());
+    EXPECT_EQ(Line(1).message->color, palette::kGo);
+    drone.UpdateMessage(1, "Too slow", false);
+    EXPECT_EQ(Line(1).message->text, "Too slow");
+    EXPECT_EQ(Line(1).message->color, palette::kDanger);
+}
+
 TEST_F(DroneTest, ItFliesInToItsCornerAndStaysThereWhileTheCameraMoves) {
     Camera& lens = *Camera::Main();
     const auto seen = [&] {
