@@ -7,6 +7,7 @@
 #include "framework/ui_kit/skin.h"
 #include "framework/widgets/confetti.h"
 #include "framework/widgets/portrait.h"
+#include "meta/after_battle/win_screen.h"
 #include "meta/challenges/challange_card.h"
 #include "meta/challenges/challange_summaries.h"
 #include "meta/challenges/challanges_menu.h"
@@ -168,7 +169,7 @@ void AddPages(GameObject& parent, Menu& menu) {
 
 void AddScroll(GameObject& root, Menu& menu) {
     const DialogParts dialog =
-        Dialog(root, "Challenge", {960, 1180}, Call<&Menu::CloseScroll>(menu), palette::kDanger);
+        Dialog(root, "Challenge", {960, 1300}, Call<&Menu::CloseScroll>(menu), palette::kDanger);
     menu.challangeScroll = dialog.root;
     menu.scrollTitle = dialog.title;
     GameObject& content = *dialog.content;
@@ -180,9 +181,14 @@ void AddScroll(GameObject& root, Menu& menu) {
     Label(fighters, Center(-250, -138, 380, 60), "You", kLabel.Sized(48));
     menu.opponentName = Label(fighters, Center(250, -138, 380, 60), "", kLabel.Sized(48));
 
-    Label(content, Top(0, 380, 800, 60), "Meet every goal and win", kBody.Sized(44));
-    menu.messageContainer = Column(content, Top(0, 560), 18);
+    Label(content, Top(0, 385, 800, 60), "Meet every goal and win", kBody.Sized(44));
+    menu.messageContainer = Column(content, Top(0, 610), 18);
     menu.textTemplate = ConditionRowTemplate(false);
+
+    GameObject& prize = Plate(content, Bottom(0, 250, 560, 120), palette::kShade).Owner();
+    Icon(prize, Left(70, 0, 110), "coin_pile").Owner().Add<Bob>(Vec3{0, 6, 0});
+    Label(prize, Left(240, 0, 200, 70), "Prize", kLabel.Sized(52).Left());
+    IconLabel(prize, Right(120, 0, 220, 80), "coin", std::to_string(WinReward()), kNumber.Sized(64));
 
     const ButtonParts fight =
         Pill(content, Bottom(0, 60, 600, 164), palette::kGo, "Fight!", Call<&Menu::Fight>(menu), "glove");
