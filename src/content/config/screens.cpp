@@ -9,6 +9,9 @@
 #include "content/dates/dates.h"
 #include "meta/after_battle/lose_screen.h"
 #include "meta/after_battle/win_screen.h"
+#include "meta/challenges/challange_summaries.h"
+#include "meta/challenges/challanges_menu.h"
+#include "meta/challenges/default_drone.h"
 #include "meta/cutscenes/default_trial_cutscene.h"
 #include "meta/cutscenes/morph_cutscene.h"
 #include "meta/header/default_header_menu.h"
@@ -33,6 +36,15 @@ BoutTemplates Bouts() {
     return bouts;
 }
 
+/// The HUD, with the drone that shows a challenge's conditions.
+Template WithDrone(Template hud) {
+    hud.build = [buildHud = hud.build](GameObject& root) {
+        buildHud(root);
+        root.Get<BattleGUI>()->drone = DroneTemplate();
+    };
+    return hud;
+}
+
 }  // namespace
 
 GameGUI Screens() {
@@ -55,7 +67,10 @@ GameGUI Screens() {
     gui.modeSelectionScreen = ModeSelectionMenuTemplate();
     gui.levelModeScreen = LevelsMenuTemplate();
     gui.spinningWheelScreen = SpinningWheelTemplate();
-    gui.battleGUI = BattleGUITemplate();
+    gui.battleGUI = WithDrone(BattleGUITemplate());
+    gui.challangeMenuScreen = ChallangesMenuTemplate();
+    gui.challangePassedScreen = ChallangePassedTemplate();
+    gui.challangeFailedScreen = ChallangeFailedTemplate();
     return gui;
 }
 

@@ -24,22 +24,8 @@ constexpr int kFirstSumoRematch = 5;
 /// The first champion is met with few upgrades.
 constexpr int kBeginnerChampionHealthBoost = 100;
 
-void SetOpponent(CharacterInfo opponent, int health, bool champion) {
-    opponent.maxGaugePoints = static_cast<int>(GameConstants::GetOpponentStamina());
-    opponent.lifePoints = health;
-    opponent.baseDamage = static_cast<float>(GameConstants::GetOpponentDamage());
-    if (champion) opponent.baseDamage *= GameConstants::CHAMPION_DAMAGE_MULTIPLER;
-    if (opponent.aiInstructionsSet.empty())
-        opponent.aiInstructionsSet = {LeagueInstructions(Vexa::leagueInfo)};
-    Vexa::SetPlayer2(opponent);
-}
-
-void SetTrainedPlayer() {
-    CharacterInfo player = Vexa::CurrentCharacter();
-    player.maxGaugePoints = static_cast<int>(GameConstants::GetStamina());
-    player.lifePoints = GameConstants::GetHealth();
-    player.baseDamage = GameConstants::GetDamage();
-    Vexa::SetPlayer1(player);
+void SetOpponent(const CharacterInfo& opponent, int health, bool champion) {
+    Vexa::SetPlayer2(WithLeagueStats(opponent, health, champion));
 }
 
 void PickClub() {
@@ -82,6 +68,24 @@ void StartBout(GamePlay battle) {
 }
 
 }  // namespace
+
+CharacterInfo WithLeagueStats(CharacterInfo opponent, int health, bool champion) {
+    opponent.maxGaugePoints = static_cast<int>(GameConstants::GetOpponentStamina());
+    opponent.lifePoints = health;
+    opponent.baseDamage = static_cast<float>(GameConstants::GetOpponentDamage());
+    if (champion) opponent.baseDamage *= GameConstants::CHAMPION_DAMAGE_MULTIPLER;
+    if (opponent.aiInstructionsSet.empty())
+        opponent.aiInstructionsSet = {LeagueInstructions(Vexa::leagueInfo)};
+    return opponent;
+}
+
+CharacterInfo TrainedPlayer() {
+    CharacterInfo player = Vexa::CurrentCharacter();
+    player.maxGaugePoints = static_cast<int>(GameConstants::GetStamina());
+    player.lifePoints = GameConstants::GetHealth();
+    player.baseDamage = GameConstants::GetDamage();
+    return player;
+}
 
 const CharacterInfo* NextOpponent() {
     const auto league = Vexa::leagueOpponents.find(Vexa::leagueInfo);
@@ -131,11 +135,19 @@ void StartFight() {
     Vexa::TearDownForBattle(GamePlay::VersusMode);
     SetLeagueOpponent();
     Vexa::SetCPU(2, true);
-    SetTrainedPlayer();
+    Vexa::SetPlayer1(TrainedPlayer());
     PickStage(GamePlay::VersusMode);
     Vexa::StartLoadingBattleScreen();
     LogStats(1, *Vexa::GetPlayer1());
     if (const CharacterInfo* opponent = Vexa::GetPlayer2()) LogStats(2, *opponent);
+}
+
+void StartChallenge() {
+    Vexa::gameMode = GameMode::Challanges;
+    Vexa::TearDownForBattle(GamePlay::VersusMode);
+    Vexa::SetCPU(2, true);
+    PickStage(GamePlay::VersusMode);
+    Vexa::StartLoadingBattleScreen();
 }
 
 void StartSlap() {

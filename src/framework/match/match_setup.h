@@ -2,14 +2,18 @@
 
 // The matches of the league, wherever they are started from.
 
+#include "framework/config/character_info.h"
 #include "framework/config/enums.h"
 
 namespace brawn {
 
-struct CharacterInfo;
-
 namespace Match {
 
+/// The opponent with the league's stamina and damage, `health`, and the league's way of fighting unless it
+/// has its own.
+CharacterInfo WithLeagueStats(CharacterInfo opponent, int health, bool champion = false);
+/// The chosen character with the stats that the player has trained.
+CharacterInfo TrainedPlayer();
 /// Whom the player meets next; null if the league has nobody.
 const CharacterInfo* NextOpponent();
 /// The heavyweight of the player's next sumo bout; null if there are none.
@@ -32,6 +36,9 @@ void StartSlap();
 void StartSumo();
 void StartArmWrestle();
 void StartTwerk();
+/// A fight of the challenges between the players that are set, with the computer as player 2. The sandbox
+/// is taken down as for any fight.
+void StartChallenge();
 
 }  // namespace Match
 }  // namespace brawn

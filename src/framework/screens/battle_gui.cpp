@@ -16,7 +16,6 @@ namespace brawn {
 
 namespace {
 
-constexpr int kChallengeSeconds = 100;
 constexpr int kLongestChargeSeconds = 4;
 
 BattleGUI::PlayerInfo RecordOf(ControlsScript& fighter) {

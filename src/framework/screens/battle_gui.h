@@ -27,6 +27,9 @@ enum class ButtonPress;
 /// players' records and the score of a challenge.
 class BattleGUI : public VexaScreen {
 public:
+    /// The clock of a challenge that has one, in seconds.
+    static constexpr int kChallengeSeconds = 100;
+
     struct PlayerInfo {
         Ref<ControlsScript> controlsScript;
         /// The life that is shown.

@@ -26,6 +26,11 @@ constexpr int kFlyingCoinsPerMultiple = 8;
 
 }  // namespace
 
+int WinReward() {
+    return SaturatingMultiply(GameConstants::GetIncome(),
+                              GameConstants::GetCurrentLeagueLevel() * kRepetitionsPerLeagueLevel);
+}
+
 void PluginCallbackManager::SummaryRewardMultiplier() {
     PayOnce(&WinScreen::VideoWatched, "RA_SummaryMeterUsed");
 }
@@ -60,8 +65,7 @@ void WinScreen::OnBackBtn() {
 }
 
 void WinScreen::SetRewards() {
-    GameConstants::currentReward = SaturatingMultiply(
-        GameConstants::GetIncome(), GameConstants::GetCurrentLeagueLevel() * kRepetitionsPerLeagueLevel);
+    GameConstants::currentReward = WinReward();
 }
 
 void WinScreen::Claim() {

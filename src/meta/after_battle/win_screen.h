@@ -9,6 +9,9 @@ namespace brawn {
 class Confetti;
 class SummaryMeter;
 
+/// What a won battle pays before any multiplier: the income for ten repetitions at each league level.
+int WinReward();
+
 /// Where every won battle ends. The player takes the reward as it is, or multiplied for a video; then the
 /// league moves on and the sandbox comes back.
 class DefaultVersusModeAfterBattleScreen final : public VersusModeAfterBattleScreen, public BattleSummary {
