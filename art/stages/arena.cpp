@@ -8,6 +8,7 @@
 #include "art/kit/scenery.h"
 #include "art/stages/crowd.h"
 #include "art/stages/stagecraft.h"
+#include "battles/versus/podiums.h"
 
 namespace brawn::art {
 namespace {
@@ -141,7 +142,25 @@ Model BuildCrater() {
     return ToModel("Crater", crater);
 }
 
+/// The two drums that the fighters stand on before a fight, with their tops at `kPodiumTop`.
+Model BuildPodiums() {
+    Model model;
+    for (const auto& [name, tint] :
+         {std::pair{"PlayerPodium", kPlayer}, std::pair{"OpponentPodium", kDanger}}) {
+        Shape podium = Cylinder(2.7f, 0.4f, kNight, 28, 0.1f);
+        podium += Cylinder(2.35f, kPodiumTop - 0.4f, tint, 28, 0.14f)
+                      .Gradient(Color{Vec3{tint} * 0.75f, 1}, tint)
+                      .Up(0.4f);
+        podium += Torus(2.36f, 0.1f, kCoin, 28).Up(kPodiumTop - 0.12f);
+        podium += Decal(Star(1.5f, 0.7f), kCoin).Up(kPodiumTop + kLayer);
+        podium += Decal(Circle(1.9f, 28), WithAlpha(kWhite, 0.25f)).Up(kPodiumTop + kLayer / 2);
+        AddNode(model, name, podium);
+    }
+    return model;
+}
+
 const Recipe kArena{"models/stages/arena.glb", BuildArena};
+const Recipe kPodiums{kPodiumsModel, BuildPodiums};
 const Recipe kCrater{"models/stages/crater.glb", BuildCrater};
 
 }  // namespace

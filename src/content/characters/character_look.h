@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/math.h"
+#include "framework/config/enums.h"
 #include "framework/palette.h"
 
 namespace brawn {
@@ -45,5 +46,9 @@ struct CharacterLook {
     HeadGear headGear = HeadGear::Bare;
     FaceDetail detail = FaceDetail::None;
 };
+
+inline Gender GenderOf(const CharacterLook& look) {
+    return look.body == BodyType::Woman ? Gender::Female : Gender::Male;
+}
 
 }  // namespace brawn

@@ -123,6 +123,7 @@ std::vector<CharacterInfo> Cast(int first, int count, CharacterType type) {
                                      [&opponent](GameObject& body) { BuildCharacter(body, opponent.look); }};
         character.profilePictureSmall = MugShot(opponent.look);
         character.charType = type;
+        character.gender = GenderOf(opponent.look);
     }
     return cast;
 }

@@ -60,6 +60,7 @@ std::vector<CharacterInfo> PlayableCharacters() {
                               .characterName = hero.name,
                               .characterPrefab = {hero.name, Playable(hero.look)},
                               .charType = CharacterType::Player,
+                              .gender = GenderOf(hero.look),
                               .priceUnit = hero.unit,
                               .price = hero.price,
                               .profilePictureSmall = Portrait(hero.look)});

@@ -2,6 +2,8 @@
 
 #include "battles/fight/default_battle_gui.h"
 #include "battles/loading/default_loading_battle_screen.h"
+#include "battles/versus/default_outro_cutscene.h"
+#include "battles/versus/default_versus_menu.h"
 #include "content/bouts/arm_wrestle.h"
 #include "content/bouts/slap.h"
 #include "content/bouts/sumo.h"
@@ -54,6 +56,8 @@ GameGUI Screens() {
     gui.incomeMessage = IncomeMessageTemplate();
     gui.morphCutscene = MorphCutsceneTemplate();
     gui.trialCutscene = TrialCutsceneTemplate();
+    gui.outroCutscene = OutroCutsceneTemplate();
+    gui.versusScreen = VersusMenuTemplate();
     gui.versusModeAfterBattleScreen = WinScreenTemplate();
     gui.versusModeAfterBattleLoseScreen = LoseScreenTemplate();
     gui.introScreen = IntroScreenTemplate();

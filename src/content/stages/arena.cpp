@@ -1,15 +1,26 @@
 #include "content/stages/arena.h"
 
+#include "battles/versus/default_cutscene_1.h"
+#include "battles/versus/setting_camera_values.h"
 #include "content/stages/stage_scenery.h"
 
 namespace brawn {
 namespace {
 
 /// The fog, if it has a `density`, is the colour of the horizon.
+/// The scenery, with its framing for the fight's camera: so far every stage keeps the one that fits them all.
+Template Scenery(const std::string& name, const char* model) {
+    return {name, [scenery = StageScenery(name, model)](GameObject& root) {
+                scenery.build(root);
+                root.Add<SettingCameraValues>();
+            }};
+}
+
 StageOptions Stage(const std::string& name, const char* model, Color ambient, const Sky& sky, float density) {
     return {.stageName = name,
-            .prefab = StageScenery(name, model),
+            .prefab = Scenery(name, model),
             .music = {"sounds/music_fight.wav"},
+            .cutScene = PreFightCutsceneTemplate(),
             .fog = density > 0,
             .density = density,
             .fogColor = sky.horizon,

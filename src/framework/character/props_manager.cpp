@@ -44,4 +44,9 @@ void PropsManager::ChangeHeadGear(int index) {
     if (flatHair) flatHair->SetActive(gear.hidesTallHair);
 }
 
+Color PropsManager::KitColor(Color otherwise) const {
+    const bool dressed = meshInfo && meshInfo->materials.size() > 1;
+    return dressed ? meshInfo->materials[1].color : otherwise;
+}
+
 }  // namespace brawn

@@ -37,6 +37,8 @@ public:
     void ChangeProps(int kit, int gear);
     void ChangeKit(int index);
     void ChangeHeadGear(int index);
+    /// The colour of the kit's first material, or `otherwise` when it is undressed.
+    Color KitColor(Color otherwise) const;
 };
 
 }  // namespace brawn

@@ -17,6 +17,8 @@ struct CharacterInfo {
     Template characterPrefab;
 
     CharacterType charType = CharacterType::Grunt;
+    /// Chooses the poses that a preview strikes.
+    Gender gender = Gender::Male;
     bool isTierBoss = false;
     bool isFinalBoss = false;
 

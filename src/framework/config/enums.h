@@ -29,6 +29,7 @@ enum class PriceUnit { Coins, Ads };
 enum class UnlockTerm { Coins, Ads };
 enum class CharacterType { Player, Grunt, Miniboss, Champion };
 enum class PropsCategory { Characters, Kits, HeadGear };
+enum class Gender { Male, Female };
 
 std::string_view NameOf(GamePlay value);
 std::string_view NameOf(GameMode value);

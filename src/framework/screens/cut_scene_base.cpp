@@ -61,10 +61,16 @@ void CutSceneBase::SetEnvironment(const StageOptions& stage) {
 }
 
 void CutSceneBase::TakeStage() {
+    const std::vector<StageOptions>& stages = Vexa::config.stages;
+    if (std::ssize(stages) > GlobalInfo::kCutsceneStage) return TakeStage(stages[GlobalInfo::kCutsceneStage]);
     GameConstants::InactiveinSandbox = false;
     GameConstants::InCutscene = true;
-    const std::vector<StageOptions>& stages = Vexa::config.stages;
-    if (std::ssize(stages) > GlobalInfo::kCutsceneStage) SetEnvironment(stages[GlobalInfo::kCutsceneStage]);
+}
+
+void CutSceneBase::TakeStage(const StageOptions& stage) {
+    GameConstants::InactiveinSandbox = false;
+    GameConstants::InCutscene = true;
+    SetEnvironment(stage);
 }
 
 void CutSceneBase::StartGame() {

@@ -65,6 +65,8 @@ public:
 protected:
     /// Builds the usual stage and marks the sandbox as busy, with no end set.
     void TakeStage();
+    /// The same on the stage given.
+    void TakeStage(const StageOptions& stage);
     /// Gives the view and the home screen's interface back, here and now.
     void End();
 

@@ -23,12 +23,6 @@ int FirstNotOwned() {
     return last;
 }
 
-Color KitColor(const GameObject& model, Color otherwise) {
-    const auto* props = model.Get<PropsManager>();
-    const bool dressed = props && props->meshInfo && props->meshInfo->materials.size() > 1;
-    return dressed ? props->meshInfo->materials[1].color : otherwise;
-}
-
 }  // namespace
 
 void PluginCallbackManager::UnlockTrialCharacterFromCutscene() {
@@ -46,7 +40,8 @@ void DefaultTrialCutscene::OnShow() {
     SetCharacter(kPlayerTrack, model, *playerPosition);
     nameLabel->text = offered.characterName;
 
-    const Color meteor = KitColor(model, defaultMeteorMaterial);
+    const auto* props = model.Get<PropsManager>();
+    const Color meteor = props ? props->KitColor(defaultMeteorMaterial) : defaultMeteorMaterial;
     for (const Ref<MeshRenderer>& dressing : meshData)
         dressing->materials = {{.color = meteor, .outline = true}};
 }
