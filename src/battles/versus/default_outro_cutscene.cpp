@@ -57,6 +57,10 @@ void DefaultOutroCutscene::OnShow() {
     const CharacterInfo* opponent = Vexa::GetPlayer2();
     if (!player || !opponent || timelines.empty()) return Revived_Failed();
     GameObject& playerCopy = Cast(Owner(), *player, true);
+    if (const auto* faces = playerCopy.Get<ExpressionsManager>()) {
+        cryingFace_ = faces->cryExp;
+        angryFace_ = faces->angryExp;
+    }
     GameObject& opponentCopy = Cast(Owner(), *opponent, false);
 
     const auto* props = playerCopy.Get<PropsManager>();
@@ -141,6 +145,8 @@ void DefaultOutroCutscene::NoThanksBtn() {
 void DefaultOutroCutscene::ReviveDecision() {
     ActivateReviveButton(false);
     if (!revived || timelines.size() < 2) return;
+    if (cryingFace_) cryingFace_->SetActive(false);
+    if (angryFace_) angryFace_->SetActive(true);
     playableDirector->SetTimeline(timelines[1]);
     playableDirector->Stop();
     playableDirector->Play();

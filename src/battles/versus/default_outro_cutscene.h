@@ -60,6 +60,9 @@ public:
 private:
     void SetButtonsInteractable(bool interactable);
 
+    /// The player's copy's faces: crying on the floor, angry once back up.
+    Ref<GameObject> cryingFace_;
+    Ref<GameObject> angryFace_;
     /// Between the request for the video and its answer.
     bool awaitingVideo_ = false;
 };

@@ -44,6 +44,8 @@ std::string Rank(int rank) {
 
 void DefaultVersusMenu::OnShow() {
     VexaScreen::OnShow();
+    // Nothing to spend here, and the fight has no header either.
+    Vexa::HideHeader();
     ApplyDifficulity();
     if (info) info->SetActive(true);
     if (const CharacterInfo* player = Vexa::GetPlayer1()) ShowPlayer(*player, *playerPosition);
@@ -60,22 +62,21 @@ void DefaultVersusMenu::OnBackBtn() {
 void DefaultVersusMenu::ShowPlayer(const CharacterInfo& player, GameObject& position) {
     if (position.ChildCount() > 0) Destroy(position.Child(0));
     const bool isPlayer = &position == playerPosition.Get();
-    Instantiate(player.characterPrefab, &position, [&](GameObject& model) {
-        model.SetLocalPosition(Vec3{0}).SetLocalScale(1);
-        if (auto* animator = model.Get<Animator>()) {
-            animator->SetController(playerController);
-            const int first = player.gender == Gender::Male ? 2 : 0;
-            animator->SetFloat("Blend", static_cast<float>(Random::Range(first, first + 2)));
-            animator->applyRootMotion = false;
-        }
-        if (auto* props = model.Get<PropsManager>(); props && isPlayer)
-            props->SetPlayerOneProps(player.characterID);
-        // The opponent glares; the player is ready for it.
-        if (const auto* faces = model.Get<ExpressionsManager>()) {
-            const Ref<GameObject>& face = isPlayer ? faces->introExp : faces->angryExp;
-            if (face) face->SetActive(true);
-        }
-    });
+    GameObject& model = Instantiate(player.characterPrefab, &position);
+    model.SetLocalPosition(Vec3{0}).SetLocalScale(1);
+    // A character comes without an animator: whoever moves it brings one.
+    auto& animator = model.GetOrAdd<Animator>();
+    animator.SetController(playerController);
+    const int first = player.gender == Gender::Male ? 2 : 0;
+    animator.SetFloat("Blend", static_cast<float>(Random::Range(first, first + 2)));
+    animator.applyRootMotion = false;
+    if (auto* props = model.Get<PropsManager>(); props && isPlayer)
+        props->SetPlayerOneProps(player.characterID);
+    // The opponent glares; the player is ready for it.
+    if (const auto* faces = model.Get<ExpressionsManager>()) {
+        const Ref<GameObject>& face = isPlayer ? faces->introExp : faces->angryExp;
+        if (face) face->SetActive(true);
+    }
 }
 
 void DefaultVersusMenu::StartGameBtn() {

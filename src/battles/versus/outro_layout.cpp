@@ -18,6 +18,7 @@ using namespace kit;
 constexpr const char* kFightClips = "models/clips/fight.glb";
 constexpr const char* kAmbientClips = "models/clips/ambient.glb";
 constexpr const char* kShowOffClips = "models/clips/showoff.glb";
+constexpr const char* kBasicClips = "models/clips/basic.glb";
 /// The boxers of the town's shows stand this far apart at scale 1.
 constexpr float kApart = 1.35f * 4 / 2;
 constexpr float kScale = 4;
@@ -44,6 +45,8 @@ constexpr const char* kPlayer = DefaultOutroCutscene::kPlayerTrack;
 constexpr const char* kOpponent = DefaultOutroCutscene::kOpponentTrack;
 /// Where the fallen player's chest ends up.
 constexpr Vec3 kFallen{-kApart - 3.2f, 0.8f, 0};
+/// Looking at the floor in front of the body, from above, keeps the body in the top half of the picture.
+constexpr Vec3 kOverFallen = kFallen + Vec3{0, 0, -3.5f};
 
 Timeline Defeat() {
     const Vec3 winner{kApart, 5.5f, 0};
@@ -51,18 +54,18 @@ Timeline Defeat() {
         .Play(kPlayer, 0, {kAmbientClips, "Reel"}, {.speed = 0.5f})
         .Play(kPlayer, kBlow, {kAmbientClips, "KnockedDown"}, {.blend = 0.1f, .speed = 0.6f})
         .Play(kOpponent, 0, {kAmbientClips, "Haymaker"}, {.speed = 0.5f, .offset = 0.3f})
-        .Play(kOpponent, kGloat, {kFightClips, "Outro"}, {.blend = 0.3f})
-        .Play(kOpponent, kGloat + 2.5f, {"models/clips/basic.glb", "Cheer"}, {.blend = 0.3f})
+        .Play(kOpponent, kGloat, {kBasicClips, "Cheer"}, {.blend = 0.3f})
         .Play(kOpponent, kFailed, {kShowOffClips, "MostMuscular"}, {.blend = 0.2f})
-        .CameraMove(CutSceneBase::kCameraTrack, {{0, {-2, 3.5f, -11}, {0, 4.5f, 0}},
-                                                 {kGloat - 0.05f, {-4, 2.5f, -13}, {-1, 3.5f, 0}},
-                                                 {kGloat, {6, 1.8f, -7}, winner},
-                                                 {kOffer - 0.05f, {3, 2.2f, -9}, winner},
-                                                 {kOffer, {-1, 11, -10}, kFallen},
-                                                 {kDecision, {-3.5f, 8, -6.5f}, kFallen},
-                                                 {kFailed, {4, 2, -8}, winner},
-                                                 {kFailed + 2.5f, {0, 9, -20}, {0, 4, 0}, Ease::OutCubic},
-                                                 {kDefeatLength, {0, 10, -22}, {0, 4, 0}}})
+        .CameraMove(CutSceneBase::kCameraTrack,
+                    {{0, {-3, 4.5f, -17}, {0, 4.5f, 0}},
+                     {kGloat - 0.05f, {-4.5f, 3.5f, -18}, {-1, 4, 0}},
+                     {kGloat, {-1.5f, 2.5f, -12}, winner},
+                     {kOffer - 0.05f, {-0.5f, 3, -13.5f}, winner},
+                     {kOffer, {-5, 12.5f, -11}, kOverFallen},
+                     {kDecision, {-5.5f, 10, -9}, kOverFallen},
+                     {kFailed, {-1.5f, 2.5f, -12}, winner},
+                     {kFailed + 2.5f, {-2, 9, -20}, {-1.5f, 3, 0}, Ease::OutCubic},
+                     {kDefeatLength, {-2, 10, -22}, {-1.5f, 3, 0}}})
         .Activate("KnockOutTitle", kBlow + 0.4f, kOffer)
         .Activate("Stars", kBlow + 1, kFailed)
         .Activate("WinnerTitle", kFailed + 0.3f)
@@ -84,15 +87,15 @@ Timeline Comeback() {
         .Play(kPlayer, kGetUp, {kAmbientClips, "GetUp"}, {.blend = 0.1f})
         .Play(kPlayer, kBurst - 0.4f, {kShowOffClips, "PowerUp"}, {.blend = 0.15f})
         .Play(kPlayer, kReady, {kAmbientClips, "Bounce"}, {.blend = 0.3f})
-        .Play(kOpponent, 0, {"models/clips/basic.glb", "Cheer"})
+        .Play(kOpponent, 0, {kBasicClips, "Cheer"})
         .Play(kOpponent, kBurst, {kAmbientClips, "Reel"}, {.blend = 0.1f})
         .Play(kOpponent, kReady, {kAmbientClips, "Bounce"}, {.blend = 0.3f})
         .CameraMove(CutSceneBase::kCameraTrack,
-                    {{0, {-3.5f, 8, -6.5f}, kFallen},
-                     {kGetUp, {-3.5f, 7, -8}, kFallen + Vec3{1, 1, 0}},
-                     {kBurst - 0.3f, {-7, 3, -9}, hero},
-                     {kBurst, {-6, 3.5f, -11}, hero},
-                     {kReady, {-2, 5, -15}, hero + Vec3{1, 0, 0}},
+                    {{0, {-5.5f, 10, -9}, kOverFallen},
+                     {kGetUp, {-4.5f, 7, -11}, kFallen + Vec3{1, 1, -1}},
+                     {kBurst - 0.3f, {2, 3, -9}, hero},
+                     {kBurst, {1.5f, 3.5f, -11.5f}, hero},
+                     {kReady, {0, 5, -16}, hero + Vec3{1.5f, 0, 0}},
                      {kComebackLength, {0, 6.5f, -21}, {0, 4.5f, 0}, Ease::OutCubic}})
         .Activate("Stars", 0, kGetUp + 0.3f)
         .Activate("Aura", kGetUp + 0.4f, kReady)
@@ -112,7 +115,7 @@ void AddDressing(GameObject& root, DefaultOutroCutscene& scene) {
     BuildModel(crater, "models/stages/crater.glb", "Crater");
     scene.meshData = {crater.Get<MeshRenderer>()};
     crater.AddChild(effects::DustPuff()).SetLocalScale(2);
-    root.AddChild("Aura", {-kApart, 0, 0}).SetActive(false).AddChild(effects::Aura()).SetLocalScale(kScale);
+    root.AddChild("Aura", {-kApart, 0, 0}).SetActive(false).AddChild(effects::Aura()).SetLocalScale(1.6f);
     root.AddChild("Stars", kFallen + Vec3{-2.2f, 0.9f, 0}).SetActive(false).AddChild(effects::StunStars());
 }
 
@@ -127,7 +130,7 @@ GameObject& AddTitle(GameObject& safeArea, const char* name, std::string ribbon,
 }
 
 void AddOffer(GameObject& safeArea, DefaultOutroCutscene& scene) {
-    GameObject& offer = Group(safeArea, Bottom(0, 220, 900, 900), "Offer").SetActive(false);
+    GameObject& offer = Group(safeArea, Bottom(0, 560, 900, 880), "Offer").SetActive(false);
     scene.offer = offer;
     offer.Add<PopIn>();
     Ribbon(offer, Top(0, 0, 700, 150), "Get up!", palette::kDanger);

@@ -7,7 +7,6 @@
 #include "engine/render/build_model.h"
 #include "engine/render/camera.h"
 #include "framework/config/global_info.h"
-#include "framework/effects/effects.h"
 #include "framework/hub/vexa.h"
 #include "framework/sorting_order.h"
 #include "framework/ui_kit/kit.h"
@@ -24,7 +23,7 @@ constexpr float kScale = 4;
 /// Each turns a little towards the other.
 constexpr float kInwardTurn = 28;
 constexpr Vec3 kEye{0, 5.6f, -27};
-constexpr float kPitch = 2;
+constexpr float kPitch = 3.5f;
 constexpr float kFieldOfView = 42;
 // Over the camera of any battle, under a cutscene's.
 constexpr float kCameraDepth = 40;
@@ -45,7 +44,6 @@ AnimatorController PreviewController() {
 GameObject& AddPodium(GameObject& set, const char* node, float side) {
     GameObject& podium = set.AddChild(node, {side * kPodiumApart, 0, 0});
     BuildModel(podium, kPodiumsModel, node);
-    podium.AddChild(effects::Sparkle(), {0, kPodiumTop + 0.3f, -1.5f}).SetLocalScale(0.8f);
     return podium.AddChild("Spot", {0, kPodiumTop, 0})
         .SetLocalRotation(Euler(0, 180 + side * -kInwardTurn, 0))
         .SetLocalScale(kScale);
@@ -76,8 +74,8 @@ void AddInterface(GameObject& canvas, DefaultVersusMenu& screen) {
     GameObject& info = Group(safeArea, Bottom(0, 200, 1040, 380), "Info").SetActive(false);
     screen.info = info;
     auto& texts = info.Add<VersusMenuInfo>();
-    const auto player = AddCard(info, Left(0, 0, 500, 380), palette::kPlayer);
-    const auto opponent = AddCard(info, Right(0, 0, 500, 380), palette::kDanger);
+    const auto player = AddCard(info, Left(260, 0, 500, 380), palette::kPlayer);
+    const auto opponent = AddCard(info, Right(260, 0, 500, 380), palette::kDanger);
     texts.pName = player[0];
     texts.pRank = player[1];
     texts.pHealth = player[2];
