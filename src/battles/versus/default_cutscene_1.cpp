@@ -24,6 +24,7 @@ GameObject& Cast(GameObject& set, const CharacterInfo& fighter, bool isPlayer) {
 
 void DefaultCutscene_1::OnShow() {
     VexaScreen::OnShow();
+    Vexa::HideHeader();
     const StageOptions* stage = Vexa::GetStage();
     if (stage) {
         Vexa::DelayLocalAction([music = stage->music] { Vexa::PlayMusic(music); }, delayBeforePlayingMusic);

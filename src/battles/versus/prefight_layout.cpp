@@ -42,10 +42,10 @@ Timeline Script() {
                     {{0, {-16, 19, -40}, {0, 3, 6}},
                      {kPlayerShot - 0.05f, {6, 7, -30}, middle, Ease::OutSine},
                      // Cuts in on each fighter, and drifts.
-                     {kPlayerShot, {1.5f, 5, -8}, playerFace},
-                     {kOpponentShot - 0.05f, {0.5f, 6, -10}, playerFace + Vec3{0, 0.3f, 0}},
-                     {kOpponentShot, {-1.5f, 5, -8}, opponentFace},
-                     {kFaceOff - 0.05f, {-0.5f, 6, -10}, opponentFace + Vec3{0, 0.3f, 0}},
+                     {kPlayerShot, {2.5f, 5, -10.5f}, playerFace},
+                     {kOpponentShot - 0.05f, {1.5f, 6, -12.5f}, playerFace + Vec3{0, 0.3f, 0}},
+                     {kOpponentShot, {-2.5f, 5, -10.5f}, opponentFace},
+                     {kFaceOff - 0.05f, {-1.5f, 6, -12.5f}, opponentFace + Vec3{0, 0.3f, 0}},
                      {kFaceOff, {0, 8.5f, -19}, middle},
                      {kLength, {0, 7, -25}, middle, Ease::OutCubic}})
         .Activate("StageTitle", 0.2f, kPlayerShot)
