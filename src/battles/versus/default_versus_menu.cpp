@@ -51,6 +51,7 @@ void DefaultVersusMenu::OnShow() {
     if (const CharacterInfo* player = Vexa::GetPlayer1()) ShowPlayer(*player, *playerPosition);
     if (const CharacterInfo* opponent = Vexa::GetPlayer2()) ShowPlayer(*opponent, *opponentPosition);
     Invoke(&DefaultVersusMenu::StartGameBtn, kStartDelay);
+    if (!slamSound.name.empty()) Invoke([sound = slamSound] { Vexa::PlaySound(sound); }, kSlamAt);
 }
 
 void DefaultVersusMenu::OnBackBtn() {

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/animation/animator_controller.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/render/render_settings.h"
 #include "framework/screens/menu_screens.h"
 
@@ -29,6 +30,9 @@ public:
     AnimatorController playerController;
     /// The start may still happen.
     bool btnCondition = true;
+    /// As the emblem lands, `kSlamAt` seconds in.
+    AudioClip slamSound;
+    static constexpr float kSlamAt = 0.45f;
     /// Switched on once the opponent's numbers are final, which fills it in.
     Ref<GameObject> info;
     Ref<Camera> setCamera;

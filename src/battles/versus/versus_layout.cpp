@@ -67,7 +67,8 @@ void AddInterface(GameObject& canvas, DefaultVersusMenu& screen) {
     Ribbon(top, Center(0, 0, 820, 170), "Get ready!", palette::kDanger);
 
     GameObject& emblem = Group(safeArea, Center(0, 130, 420, 420), "Emblem");
-    emblem.Add<PopIn>(0.3f, 2.4f);
+    // It lands as its sound plays: a pop-in takes 0.3 s.
+    emblem.Add<PopIn>(DefaultVersusMenu::kSlamAt - 0.3f, 2.4f);
     Sunburst(emblem, Sized(420));
     Label(emblem, Center(), "VS", kTitle.Sized(210).Colored(palette::kCoin));
 
@@ -91,6 +92,7 @@ void Build(GameObject& root) {
     auto& screen = root.Add<DefaultVersusMenu>();
     screen.nonCanvasPreview = true;
     screen.playerController = PreviewController();
+    screen.slamSound = {"sounds/hit_heavy.wav"};
     root.SetLocalPosition(DefaultVersusMenu::kSetOrigin);
 
     GameObject& eye = root.AddChild("Camera", kEye).SetLocalRotation(Euler(kPitch, 0, 0));
