@@ -28,7 +28,7 @@ constexpr float kFloored = 10;
 
 // The beats of the defeat, in seconds.
 constexpr float kBlow = 0.55f;
-constexpr float kGloat = 2.1f;
+constexpr float kGloat = 2.4f;
 constexpr float kOffer = 4.9f;
 constexpr float kDecision = 12.9f;
 constexpr float kFailed = DefaultOutroCutscene::kRefusalTime;
