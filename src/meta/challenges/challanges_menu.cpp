@@ -51,7 +51,8 @@ void DefaultChallangesMenu::Fight() {
     if (playedCard < 0 || std::exchange(starting_, true)) return;
     GameConstants::ArrowOn = false;
     Ads::ShowInterstitial();
-    Match::StartChallenge();
+    // The fighters meet on the podiums; the stage's cutscene then tears the town down and starts the fight.
+    StartVersusMenu();
 }
 
 void DefaultChallangesMenu::CloseScroll() {

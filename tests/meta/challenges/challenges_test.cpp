@@ -1,5 +1,6 @@
 #include <set>
 
+#include "battles/versus/default_versus_menu.h"
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/selectable.h"
@@ -35,6 +36,7 @@ protected:
         config.gameGUI.challangeMenuScreen = ChallangesMenuTemplate();
         config.gameGUI.challangePassedScreen = ChallangePassedTemplate();
         config.gameGUI.challangeFailedScreen = ChallangeFailedTemplate();
+        config.gameGUI.versusScreen = VersusMenuTemplate();
         GameConstants::SetIntPref(Coins, 0);
     }
 
@@ -112,19 +114,17 @@ TEST_F(ChallengesTest, OpeningACardTwiceSetsItsFightUpOnce) {
     EXPECT_EQ(menu.scrollTitle->text, "Challenge 3");
 }
 
-TEST_F(ChallengesTest, TheFightTakesTheTownDownAndRunsAsAVersusMatch) {
+TEST_F(ChallengesTest, TheFightMeetsOnTheVersusScreenOnceInChallengeMode) {
+    // The stage's cutscene takes it on from there, and tears the town down; the versus tests follow that.
     EnterSandbox();
     Menu& menu = OpenMenu(0);
     menu.cards[0]->Owner().Get<Button>()->Click();
     menu.Fight();
     menu.Fight();
     FinishFade();
-    EXPECT_EQ(Vexa::gamePlay, GamePlay::VersusMode);
     EXPECT_EQ(Vexa::gameMode, GameMode::Challanges);
     EXPECT_TRUE(Vexa::GetCPU(2));
-    EXPECT_FALSE(Vexa::player);
-    EXPECT_FALSE(Vexa::stage);
-    EXPECT_EQ(ScreenName(), "Loading");
+    EXPECT_EQ(ScreenName(), "VersusMenu");
 }
 
 TEST_F(ChallengesTest, APassPaysTheWinRewardOnceAndOnlyTheNewestOpensTheNext) {
