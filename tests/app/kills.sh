@@ -15,9 +15,9 @@ fail() {
     exit 1
 }
 
-# The value of each `get` answer, in order, as "coins power income" lines.
+# The value of each `get` answer, in order, as "coins power income" lines; a kill may cut the last one short.
 readings() {
-    grep -o '"value":[-0-9]*' "$1" | cut -d: -f2 | paste -d' ' - - -
+    grep -o '"value":[-0-9]*' "$1" | cut -d: -f2 | paste -d' ' - - - | awk 'NF == 3'
 }
 
 cat >"$work/first.play" <<PLAY
