@@ -35,7 +35,8 @@ void ShowStarSummary() {
     // After its first frame, which hides what has not been earned.
     Vexa::DelayLocalAction(
         [stars = Ref<GameObject>{stars}] {
-            if (stars) stars->Get<SummaryStarSystem>()->showStars(kShownStars);
+            if (SummaryStarSystem* summary = stars ? stars->GetInChildren<SummaryStarSystem>() : nullptr)
+                summary->showStars(kShownStars);
         },
         1);
 }

@@ -28,6 +28,9 @@ constexpr const char* kProps = "models/gym_props.glb";
 constexpr const char* kAppearClip = "PowerUp";
 constexpr Vec3 kEye{0, 6.5f, -17};
 constexpr Vec3 kChest{0, 4.2f, 0};
+/// Turns a mark so that its right hand points at the front of the body.
+constexpr float kFrontSideYaw = 90;
+constexpr float kPropStartScale = 0.6f;
 
 std::vector<Clip> ClipsOf(std::initializer_list<const char*> files) {
     std::vector<Clip> clips;
@@ -79,19 +82,20 @@ void AddClipBrowser(GameObject& root, GameObject& ui, Animator& preview, Lines l
                                 slot.Add<RectTransform>().size = {300, 100};
                                 Pill(slot, Stretch(), palette::kPlayer, "", {});
                             }};
-    GameObject& panel = *Panel(ui, Bottom(0, 90, 1000, 820)).root;
+    GameObject& panel = *Panel(ui, Bottom(0, 110, 1000, 760)).root;
     browser.buttonParent = ScrollList(panel, Stretch(24), 3, 16).content;
 }
 
-void AddCameraTool(GameObject& ui, GameObject& camera, GameObject& preview) {
+void AddCameraTool(GameObject& root, GameObject& ui, GameObject& camera) {
     auto& control = camera.Add<CameraControl>();
-    control.target = preview;
+    // The camera keeps to the side of its target, whose side here is the body's front.
+    control.target = root.AddChild("FollowMark").SetLocalRotation(Euler(0, kFrontSideYaw, 0));
     control.defaultCam = camera;
     // The body is four times the size that the tool's defaults were set for.
-    control.distance = 12;
-    control.height = 7;
+    control.distance = 14;
+    control.height = 6;
     control.heightOffset = 4;
-    Label(ui, Bottom(0, 330, 900, 120), "Follow, or fly free with H, W A S D, Q E and Shift. Drag to look.",
+    Label(ui, Top(0, 330, 900, 120), "Follow, or fly free with H, W A S D, Q E and Shift. Drag to look.",
           kLabel.Sized(44).Wrapped());
     IconButton(ui, Bottom(0, 150), palette::kVideo, "target", Call<&CameraControl::SwitchCamera>(control),
                "Free");
@@ -125,9 +129,10 @@ void AddDissolveTool(GameObject& root, GameObject& ui, Animator& preview) {
 void AddPopTool(GameObject& root) {
     auto& pop = root.Add<testpop>();
     pop.root = root.AddChild("Shelf", {0, 0, -3});
-    int slot = -1;
-    for (const char* prop : {"Trophy", "Dumbbell", "Pig"}) {
-        GameObject& object = root.AddChild(prop, {5.0f * static_cast<float>(slot++), 0.5f, -4});
+    const std::pair<const char*, Vec3> props[] = {
+        {"Trophy", {-6.5f, 0, 1}}, {"Dumbbell", {6.5f, 0, 1}}, {"Pig", {0, 0, 7}}};
+    for (const auto& [prop, place] : props) {
+        GameObject& object = root.AddChild(prop, place).SetLocalScale(kPropStartScale);
         BuildModel(object, kProps, prop);
         pop.testarray.emplace_back(object);
     }
@@ -137,7 +142,7 @@ void BuildWorkbench(GameObject& root, WorkbenchTool tool) {
     root.Add<Bout>();
     Bout::BuildStage(root);
     Lines lines;
-    GameObject& body = Bout::SpawnPlayer(root, {0, 0, 0}, 180, PreviewController(lines));
+    const GameObject& body = Bout::SpawnPlayer(root, {0, 0, 0}, 180, PreviewController(lines));
     Animator& preview = *body.GetInChildren<Animator>();
 
     GameObject& camera = root.AddChild("Camera", kEye);
@@ -157,7 +162,7 @@ void BuildWorkbench(GameObject& root, WorkbenchTool tool) {
 
     switch (tool) {
         case WorkbenchTool::ClipBrowser: AddClipBrowser(root, ui, preview, std::move(lines)); break;
-        case WorkbenchTool::Camera: AddCameraTool(ui, camera, body); break;
+        case WorkbenchTool::Camera: AddCameraTool(root, ui, camera); break;
         case WorkbenchTool::Layers: AddLayerTool(root, ui, preview); break;
         case WorkbenchTool::Dissolve: AddDissolveTool(root, ui, preview); break;
         case WorkbenchTool::Pop: AddPopTool(root); break;

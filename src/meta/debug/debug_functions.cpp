@@ -52,8 +52,9 @@ void SetAlphas(const std::vector<Ref<CanvasGroup>>& groups, float alpha, bool ta
 std::string SpacedName(std::string_view name) {
     std::string spaced;
     for (std::size_t i = 0; i < name.size(); ++i) {
-        const bool wordStarts = i > 0 && std::isupper(static_cast<unsigned char>(name[i])) &&
-                                std::islower(static_cast<unsigned char>(name[i - 1]));
+        const auto at = [&](std::size_t j) { return static_cast<unsigned char>(name[j]); };
+        const bool wordStarts = i > 0 && ((std::isupper(at(i)) && std::islower(at(i - 1))) ||
+                                          (std::isdigit(at(i)) && std::isalpha(at(i - 1))));
         if (wordStarts) spaced += ' ';
         spaced += name[i];
     }

@@ -9,11 +9,11 @@ namespace {
 using namespace kit;
 using Debug = DebugFunctions;
 
-constexpr Vec2 kWindowSize{1000, 1500};
+constexpr Vec2 kWindowSize{1000, 1420};
 constexpr Vec2 kButtonSize{420, 128};
 constexpr float kGap = 20;
-/// The tab sits on the left edge, clear of the header and of the coin counter.
-constexpr float kTabIn = 90, kTabDown = 330;
+/// The tab sits half way down the right edge, clear of the home screen's buttons and of the fight's pad.
+constexpr float kTabIn = 80, kTabDown = 960;
 
 template <auto Method>
 Ref<Button> Add(GameObject& list, Debug& debug, Color color, std::string label) {
@@ -52,7 +52,7 @@ void AddTools(GameObject& list, Debug& debug, const std::vector<DebugEntry>& too
 
 /// The mode that hides the game's interface for filming leaves only a small way back.
 CanvasGroup& AddVideoModeExit(GameObject& safe, Debug& debug) {
-    GameObject& chip = Group(safe, TopRight(kTabIn, kTabDown, kMinTouchSize, kMinTouchSize), "VideoModeExit");
+    GameObject& chip = Group(safe, TopLeft(kTabIn, kTabDown, kMinTouchSize, kMinTouchSize), "VideoModeExit");
     auto& group = chip.Add<CanvasGroup>();
     group.alpha = 0;
     group.blocksRaycasts = false;
@@ -65,8 +65,9 @@ void BuildDebugFunctions(GameObject& root, const std::vector<DebugEntry>& tools)
     auto& debug = root.Add<Debug>();
     GameObject& safe = SafeArea(root);
 
-    GameObject& tab = Group(safe, TopLeft(kTabIn, kTabDown, kMinTouchSize, kMinTouchSize), "Tab");
-    RoundButton(tab, Stretch(), palette::kInk, "settings", Call<&Debug::ToggleDebug>(debug));
+    GameObject& tab = Group(safe, TopRight(kTabIn, kTabDown, kMinTouchSize, kMinTouchSize), "Tab");
+    RoundButton(tab, Center(0, 0, 110, 110), WithAlpha(palette::kInk, 0.8f), "settings",
+                Call<&Debug::ToggleDebug>(debug));
 
     const DialogParts dialog =
         Dialog(root, "Debug", kWindowSize, Call<&Debug::CloseDebug>(debug), palette::kInk);

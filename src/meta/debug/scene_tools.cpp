@@ -9,6 +9,7 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
+#include "meta/debug/debug_functions.h"
 
 namespace brawn {
 namespace {
@@ -113,7 +114,7 @@ std::string WeaponMasterUI::Label(const std::string& clip) const {
         at != std::string::npos) {
         label.erase(at, replaceName.size());
     }
-    return label;
+    return SpacedName(label);
 }
 
 void WeaponMasterUI::PlayClip(const std::string& state) {

@@ -7,7 +7,7 @@ namespace {
 
 using namespace kit;
 
-constexpr Vec2 kPanelSize{900, 1100};
+constexpr Vec2 kPanelSize{900, 980};
 constexpr const char* kNotAvailable = "Network play is not available in this game.";
 
 template <class Screen>
@@ -40,13 +40,14 @@ void BuildNetworkOptions(GameObject& root) {
     auto& screen = root.Add<DefaultNetworkOptionsScreen>();
     GameObject& panel = Page(root, screen, "Play online", "no_wifi");
     GameObject& buttons = Column(panel, Bottom(0, 270), 24);
-    const auto add = [&](std::string label, std::string_view icon, const Template& next) {
-        const Operation<> open{"Open" + label, [next] { Vexa::StartScreen(next, next.name); }};
+    const auto add = [&](std::string operation, std::string label, std::string_view icon,
+                         const Template& next) {
+        const Operation<> open{std::move(operation), [next] { Vexa::StartScreen(next, next.name); }};
         return Pill(buttons, Sized(620, 140), palette::kPlayer, std::move(label), open, icon).button;
     };
-    screen.buttonRandomMatch = add("Random match", "glove", RoomMatchScreenTemplate());
-    screen.buttonRoomMatch = add("Room match", "home", RoomMatchScreenTemplate());
-    screen.buttonBluetooth = add("Nearby", "bolt", BluetoothHostGameScreenTemplate());
+    screen.buttonRandomMatch = add("PlayRandomMatch", "Random match", "glove", RoomMatchScreenTemplate());
+    screen.buttonRoomMatch = add("PlayRoomMatch", "Room match", "home", RoomMatchScreenTemplate());
+    screen.buttonBluetooth = add("PlayNearby", "Nearby", "bolt", BluetoothHostGameScreenTemplate());
 }
 
 void BuildRoomMatch(GameObject& root) {
