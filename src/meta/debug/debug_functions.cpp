@@ -53,12 +53,24 @@ std::string SpacedName(std::string_view name) {
     std::string spaced;
     for (std::size_t i = 0; i < name.size(); ++i) {
         const auto at = [&](std::size_t j) { return static_cast<unsigned char>(name[j]); };
-        const bool wordStarts = i > 0 && ((std::isupper(at(i)) && std::islower(at(i - 1))) ||
-                                          (std::isdigit(at(i)) && std::isalpha(at(i - 1))));
+        const bool wordStarts =
+            i > 0 && ((std::isupper(at(i)) && (std::islower(at(i - 1)) || std::isdigit(at(i - 1)))) ||
+                      (std::isdigit(at(i)) && std::isalpha(at(i - 1))));
         if (wordStarts) spaced += ' ';
         spaced += name[i];
     }
     return spaced;
+}
+
+void DebugFunctions::Awake() {
+    if (instance && &*instance != this) {
+        instance->Fold(false);
+        Destroy(Owner());
+        return;
+    }
+    instance = this;
+    // The gesture that opens the panel sets the preference only afterwards.
+    if (GameConstants::GetPref(kDebugPref) == 1) Fold(true);
 }
 
 void DebugFunctions::Start() {

@@ -29,6 +29,9 @@ struct DebugEntry {
 /// game can be played under it.
 class DebugFunctions final : public Component {
 public:
+    /// There is one panel at most: opening it again unfolds the one there is.
+    static inline Ref<DebugFunctions> instance;
+
     std::vector<DebugUIReferences> referenceScripts;
     /// Everything but the tab.
     Ref<GameObject> body;
@@ -59,6 +62,8 @@ public:
     /// Folds the panel and opens the tool.
     void Open(const DebugEntry& tool);
 
+    /// Reopened at start, it waits folded to a tab.
+    void Awake() override;
     void Start() override;
 
 private:

@@ -5,6 +5,7 @@
 #include <deque>
 #include <string>
 
+#include "engine/core/math.h"
 #include "engine/scene/component.h"
 #include "engine/scene/template.h"
 #include "platform/remote_config.h"
