@@ -33,7 +33,8 @@ std::optional<int> DefaultReplayGUI::ParseBufferSize(std::string& typed) {
 }
 
 void DefaultReplayGUI::OnGUI() {
-    if (!enableControls || !Vexa::gameRunning) return;
+    // The pause screen's buttons lie where these do.
+    if (!enableControls || !Vexa::gameRunning || Vexa::isPaused()) return;
     if (enableStateTrackerControls) {
         if (Gui::Button({10, 10, 160, 40}, "Save State")) SaveState();
         if (Gui::Button({10, 60, 160, 40}, "Load State")) LoadState();
