@@ -82,7 +82,7 @@ void AddClipBrowser(GameObject& root, GameObject& ui, Animator& preview, Lines l
                                 slot.Add<RectTransform>().size = {300, 100};
                                 Pill(slot, Stretch(), palette::kPlayer, "", {});
                             }};
-    GameObject& panel = *Panel(ui, Bottom(0, 110, 1000, 760)).root;
+    GameObject& panel = *Panel(ui, Bottom(0, 340, 1000, 560)).root;
     browser.buttonParent = ScrollList(panel, Stretch(24), 3, 16).content;
 }
 
