@@ -77,6 +77,10 @@ void DebugFunctions::Start() {
     RefreshButtons();
 }
 
+void DebugFunctions::Update() {
+    if (body && body->IsActive()) RefreshButtons();
+}
+
 void DebugFunctions::AddCoins() {
     GameConstants::UpdateCoins(kDebugCoins);
     if (Vexa::headerMenu) Vexa::headerMenu->UpdateHeader();

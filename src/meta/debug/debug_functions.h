@@ -65,6 +65,8 @@ public:
     /// Reopened at start, it waits folded to a tab.
     void Awake() override;
     void Start() override;
+    /// Keeps the buttons that cannot work now greyed, as fights begin and end under the panel.
+    void Update() override;
 
 private:
     void RefreshButtons();
