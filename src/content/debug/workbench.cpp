@@ -126,8 +126,9 @@ void AddDissolveTool(GameObject& root, GameObject& ui, Animator& preview) {
     Pill(ui, Bottom(0, 160), palette::kVideo, "Again", again, "retry");
 }
 
-void AddPopTool(GameObject& root) {
+void AddPopTool(GameObject& root, GameObject& ui) {
     auto& pop = root.Add<testpop>();
+    Pill(ui, Bottom(0, 160), palette::kOrange, "Reload", Call<&testpop::Reload>(pop), "retry");
     pop.root = root.AddChild("Shelf", {0, 0, -3});
     const std::pair<const char*, Vec3> props[] = {
         {"Trophy", {-6.5f, 0, 1}}, {"Dumbbell", {6.5f, 0, 1}}, {"Pig", {0, 0, 7}}};
@@ -165,7 +166,7 @@ void BuildWorkbench(GameObject& root, WorkbenchTool tool) {
         case WorkbenchTool::Camera: AddCameraTool(root, ui, camera); break;
         case WorkbenchTool::Layers: AddLayerTool(root, ui, preview); break;
         case WorkbenchTool::Dissolve: AddDissolveTool(root, ui, preview); break;
-        case WorkbenchTool::Pop: AddPopTool(root); break;
+        case WorkbenchTool::Pop: AddPopTool(root, ui); break;
     }
 }
 

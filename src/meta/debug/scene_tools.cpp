@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
+#include "engine/scene/scenes.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
@@ -151,6 +152,14 @@ void testpop::testFunc() {
         object->SetParent(&*root);
         Tween::Scale(*object, kPopScale, kPopSeconds);
     }
+}
+
+}  // namespace brawn
+
+namespace brawn {
+
+void testpop::Reload() {
+    Scenes::Load(Scenes::ActiveName());
 }
 
 }  // namespace brawn

@@ -100,6 +100,8 @@ public:
     void Start() override;
     void testFunc();
     void turnoff() {}
+    /// Builds the whole scene afresh.
+    void Reload();
 };
 
 }  // namespace brawn
