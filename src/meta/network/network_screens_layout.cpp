@@ -7,7 +7,7 @@ namespace {
 
 using namespace kit;
 
-constexpr Vec2 kPanelSize{900, 980};
+constexpr Vec2 kPanelSize{900, 1160};
 constexpr const char* kNotAvailable = "Network play is not available in this game.";
 
 template <class Screen>
@@ -33,13 +33,14 @@ GameObject& Page(GameObject& root, Screen& screen, std::string title, std::strin
     panel.Add<PopIn>();
     Icon(panel, Top(0, 150, 200), icon);
     Label(panel, Top(0, 340, 760, 170), kNotAvailable, kBody.Sized(54));
+    Pill(panel, Bottom(0, 110), palette::kGo, "Back to town", Call<&Screen::GoToMainMenu>(screen), "home");
     return panel;
 }
 
 void BuildNetworkOptions(GameObject& root) {
     auto& screen = root.Add<DefaultNetworkOptionsScreen>();
     GameObject& panel = Page(root, screen, "Play online", "no_wifi");
-    GameObject& buttons = Column(panel, Bottom(0, 270), 24);
+    GameObject& buttons = Column(panel, Bottom(0, 470), 24);
     const auto add = [&](std::string operation, std::string label, std::string_view icon,
                          const Template& next) {
         const Operation<> open{std::move(operation), [next] { Vexa::StartScreen(next, next.name); }};
@@ -53,7 +54,7 @@ void BuildNetworkOptions(GameObject& root) {
 void BuildRoomMatch(GameObject& root) {
     auto& screen = root.Add<DefaultRoomMatchScreen>();
     GameObject& panel = Page(root, screen, "Room match", "home");
-    GameObject& well = Plate(panel, Bottom(0, 200, 700, 260), palette::kInk).Owner();
+    GameObject& well = Plate(panel, Bottom(0, 420, 700, 260), palette::kInk).Owner();
     screen.myInfoText = Label(well, Stretch(20), "", kLabel.Wrapped());
 }
 
@@ -61,7 +62,7 @@ template <class Screen>
 void BuildBluetooth(GameObject& root, std::string title, std::string status) {
     auto& screen = root.Add<Screen>();
     GameObject& panel = Page(root, screen, std::move(title), "bolt");
-    GameObject& well = Plate(panel, Bottom(0, 220, 700, 160), palette::kInk).Owner();
+    GameObject& well = Plate(panel, Bottom(0, 420, 700, 160), palette::kInk).Owner();
     screen.connectionStatus = Label(well, Stretch(20), std::move(status), kLabel.Colored(palette::kCoin));
 }
 
