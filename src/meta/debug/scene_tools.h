@@ -23,6 +23,7 @@ public:
     Ref<GameObject> defaultCam;
     float defaultSpeed = 0.08f;
     Vec2 clampInDegrees{360, 180};
+    /// A phone has no cursor to lock, so this changes nothing here.
     bool lockCursor = false;
     Vec2 sensitivity{2, 2};
     Vec2 smoothing{3, 3};
