@@ -1,5 +1,6 @@
 #include "content/debug/debug_tools.h"
 
+#include "battles/tutorial/default_game_tutorial.h"
 #include "content/bouts/old_slap_scene.h"
 #include "content/bouts/tap_bar_sumo.h"
 #include "content/debug/workbench.h"
@@ -7,6 +8,8 @@
 #include "framework/hub/vexa.h"
 #include "framework/sorting_order.h"
 #include "framework/ui_kit/kit.h"
+#include "framework/ui_utilities/ability_video_player.h"
+#include "framework/ui_utilities/fps_display.h"
 #include "meta/after_battle/summary_star_system.h"
 #include "meta/debug/testing_buttons.h"
 #include "meta/home/default_main_menu.h"
@@ -82,6 +85,9 @@ std::vector<DebugEntry> DebugTools() {
         {"BluetoothHost", [] { StartScreen(BluetoothHostGameScreenTemplate()); }},
         {"BluetoothJoin", [] { StartScreen(BluetoothJoinGameScreenTemplate()); }},
         {"ReplayTools", StartRecordedFight},
+        {"FirstFightLesson", DefaultGameTutorial::StartTutorialFight},
+        {"AbilityPreview", ShowAbilityPreview},
+        {"FPSDisplay", ToggleFpsReadout},
     };
 }
 

@@ -30,18 +30,6 @@ void UnlockFromSecond(const std::vector<PropsData>& props) {
 
 }  // namespace
 
-bool FrameRateCounter::Count(float frameTime, float timeScale, float& rate) {
-    timeleft -= frameTime;
-    if (frameTime > 0) accum += timeScale / frameTime;
-    ++frames;
-    if (timeleft > 0) return false;
-    rate = accum / static_cast<float>(frames);
-    accum = 0;
-    frames = 0;
-    timeleft = updateInterval;
-    return true;
-}
-
 void TestingButtons::Start() {
     Application::SetTargetFrameRate(kTargetFrameRate);
     counter.timeleft = counter.updateInterval;
