@@ -95,7 +95,7 @@ void BuildDebugFunctions(GameObject& root, const std::vector<DebugEntry>& tools)
 
     // Over the panel's dim, so that it folds the panel as well as unfolding it.
     GameObject& tab = Group(SafeArea(root), TopRight(kTabIn, kTabDown, kMinTouchSize, kMinTouchSize), "Tab");
-    RoundButton(tab, Center(0, 0, 110, 110), WithAlpha(palette::kInk, 0.8f), "settings",
+    RoundButton(tab, Center(0, 0, 110, 110), WithAlpha(palette::kDusk, 0.85f), "settings",
                 Call<&Debug::ToggleDebug>(debug));
 
     DebugUIReferences video;
