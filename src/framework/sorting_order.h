@@ -9,6 +9,8 @@ inline constexpr int kTouchControls = 100;
 inline constexpr int kBehindHeader = 140;
 /// The header, and over it the current screen. Gym modes and pause screens step just above and below this.
 inline constexpr int kHub = 150;
+/// The developer's panel: over the game, under the dialogs that its tools open.
+inline constexpr int kDebug = 190;
 inline constexpr int kAlerts = 200;
 inline constexpr int kFade = 300;
 /// What stops the whole game, like the offline panel.

@@ -78,6 +78,7 @@ void StartVideo(Window::Kind kind) {
 std::optional<Key> KeyOf(SDL_Keycode code) {
     if (code == SDLK_AC_BACK) return Key::Escape;
     if (code == SDLK_KP_ENTER) return Key::KeypadEnter;
+    if (code == SDLK_LSHIFT) return Key::LeftShift;
     return KeyNamed(SDL_GetKeyName(code));
 }
 

@@ -9,6 +9,7 @@
 #include "content/bouts/sumo.h"
 #include "content/bouts/twerk.h"
 #include "content/dates/dates.h"
+#include "content/debug/debug_tools.h"
 #include "meta/after_battle/lose_screen.h"
 #include "meta/after_battle/win_screen.h"
 #include "meta/challenges/challange_summaries.h"
@@ -75,6 +76,7 @@ GameGUI Screens() {
     gui.challangeMenuScreen = ChallangesMenuTemplate();
     gui.challangePassedScreen = ChallangePassedTemplate();
     gui.challangeFailedScreen = ChallangeFailedTemplate();
+    gui.debugFunction = DebugFunctionsTemplate(DebugTools());
     return gui;
 }
 

@@ -21,6 +21,10 @@ const char* NameOf(Level level);
 void SetSink(std::function<void(const Line&)> sink);
 void Write(Level level, std::string text);
 
+/// Also hands every line to `watcher`, beside the sink, until `Unwatch` is given the id that this returns.
+int Watch(std::function<void(const Line&)> watcher);
+void Unwatch(int id);
+
 template <class... Args>
 void Info(fmt::format_string<Args...> format, Args&&... args) {
     Write(Level::Info, fmt::vformat(format, fmt::make_format_args(args...)));

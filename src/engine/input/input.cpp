@@ -14,7 +14,8 @@ using Phase = Touch::Phase;
 
 constexpr auto kKeyCount = static_cast<std::size_t>(Key::Count);
 constexpr std::array<std::string_view, kKeyCount> kKeyNames{
-    "Escape", "Return", "KeypadEnter", "Space", "Left", "Right", "Up", "Down", "D", "F2", "F3", "F11", "F12"};
+    "Escape", "Return", "KeypadEnter", "Space", "Left", "Right", "Up", "Down", "D", "F2",
+    "F3",     "F11",    "F12",         "A",     "E",    "H",     "Q",  "S",    "W", "LeftShift"};
 
 struct FingerEvent {
     Phase phase;

@@ -7,7 +7,30 @@
 
 namespace brawn {
 
-enum class Key { Escape, Return, KeypadEnter, Space, Left, Right, Up, Down, D, F2, F3, F11, F12, Count };
+enum class Key {
+    Escape,
+    Return,
+    KeypadEnter,
+    Space,
+    Left,
+    Right,
+    Up,
+    Down,
+    D,
+    F2,
+    F3,
+    F11,
+    F12,
+    // The free camera's.
+    A,
+    E,
+    H,
+    Q,
+    S,
+    W,
+    LeftShift,
+    Count
+};
 
 /// The key that is spelled as its enumerator.
 std::optional<Key> KeyNamed(std::string_view name);

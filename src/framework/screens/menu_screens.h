@@ -2,6 +2,8 @@
 
 // The bases of the menus that lead up to a fight. The back key does what their own back button does.
 
+#include <string>
+
 #include "framework/screens/vexa_screen.h"
 
 namespace brawn {
@@ -43,9 +45,17 @@ public:
 class NetworkScreen : public VexaScreen {
 public:
     virtual void GoToMainMenu();
+    /// Neither add-on is built in: nothing here opens a socket.
+    static bool HasNetworkAddOn() { return false; }
+    static bool HasBluetoothAddOn() { return false; }
 };
 class NetworkOptionsScreen : public NetworkScreen {};
-class NetworkRoomMatchScreen : public NetworkScreen {};
+class NetworkRoomMatchScreen : public NetworkScreen {
+public:
+    /// The device's own address. With no network play it is the loopback, and nothing is asked of the
+    /// name service.
+    static std::string GetIp() { return "127.0.0.1"; }
+};
 class BluetoothHostGameScreen : public NetworkScreen {};
 class BluetoothJoinGameScreen : public NetworkScreen {};
 

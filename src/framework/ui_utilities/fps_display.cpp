@@ -20,9 +20,22 @@ constexpr const char* kReadoutName = "FpsReadout";
 
 }  // namespace
 
+bool FrameRateCounter::Count(float frameTime, float timeScale, float& rate) {
+    if (frameTime <= 0) return false;
+    timeleft -= frameTime;
+    accum += timeScale / frameTime;
+    ++frames;
+    if (timeleft > 0) return false;
+    rate = accum / static_cast<float>(frames);
+    accum = 0;
+    frames = 0;
+    timeleft = updateInterval;
+    return true;
+}
+
 void FPSDisplay::Start() {
     text_ = Owner().Get<Text>();
-    timeleft = updateInterval;
+    counter_.timeleft = updateInterval;
 }
 
 void FPSDisplay::Update() {
@@ -30,21 +43,13 @@ void FPSDisplay::Update() {
 }
 
 bool FPSDisplay::Count(float frameTime, float timeScale) {
-    // A paused frame takes no time, so it says nothing about the rate.
-    if (frameTime <= 0) return false;
-    timeleft -= frameTime;
-    accum += timeScale / frameTime;
-    ++frames;
-    if (timeleft > 0) return false;
-
-    const float fps = accum / static_cast<float>(frames);
+    counter_.updateInterval = updateInterval;
+    float fps = 0;
+    if (!counter_.Count(frameTime, timeScale, fps)) return false;
     average += (std::abs(fps) - average) * kAverageLearnRate;
     currentFPS = fps;
     const float gap = fps - median;
     median += std::copysign(std::min(average * medianLearnrate, std::abs(gap)), gap);
-    accum = 0;
-    frames = 0;
-    timeleft = updateInterval;
     return true;
 }
 

@@ -8,6 +8,18 @@ namespace brawn {
 
 class Text;
 
+/// Frames counted over an interval of scaled time, so that a slowed game reads as a slow one.
+struct FrameRateCounter {
+    float updateInterval = 0.5f;
+    float accum = 0;
+    int frames = 0;
+    float timeleft = 0.5f;
+
+    /// Counts one frame. True when an interval is over, with its rate in `rate`. A paused frame takes no
+    /// time, so it says nothing about the rate and is not counted.
+    bool Count(float frameTime, float timeScale, float& rate);
+};
+
 /// A frame-rate readout, with a median that creeps towards the latest reading.
 class FPSDisplay final : public Component {
 public:
@@ -32,9 +44,7 @@ public:
     void Update() override;
 
 private:
-    float accum = 0;
-    int frames = 0;
-    float timeleft = 0.5f;
+    FrameRateCounter counter_;
     float currentFPS = 0;
     float median = 0;
     float average = 0;

@@ -40,10 +40,11 @@ public:
     void VideoWatched();
     void MultiplyAfterAd();
     void SetCamera() const { CloseUpOn(2); }
+    /// One rung up the ladder past the current player 2, as a win over it gives.
+    static void UpdateLevelConditions();
 
 private:
     void Next();
-    static void UpdateLevelConditions();
     void SetButtonsInteractable(bool on);
     void ShowJackpot();
 
