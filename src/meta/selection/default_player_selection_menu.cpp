@@ -444,12 +444,20 @@ void DefaultPlayerSelectionMenu::DisplayButtons() {
 }
 
 void DefaultPlayerSelectionMenu::SaveChanges() {
+    if (!IsPlayable(currentPlayerIndex)) currentPlayerIndex = lastPlayable_;
+    GameConstants::SetIntPref(Current_Player, currentPlayerIndex);
     GameConstants::ArrowOn = false;
     Ads::ShowInterstitial();
     GameConstants::FirstGameOn = true;
     Vexa::SetPlayer1(Vexa::config.characters.at(currentPlayerIndex));
     Vexa::PlayPanelChangeSound();
     Vexa::StartGymMode();
+}
+
+void DefaultPlayerSelectionMenu::CloseBtn() {
+    // Opened over the town, this screen may stand on it or on nothing: rebuilding it is the one safe way
+    // back.
+    Vexa::gameMode == GameMode::LevelsMode ? GoBack() : SaveChanges();
 }
 
 void DefaultPlayerSelectionMenu::GoForward() {

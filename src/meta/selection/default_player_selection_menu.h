@@ -75,6 +75,9 @@ public:
     void OnShow() override;
     void OnHide() override;
     void GoForward() override;
+    /// Leaves as the main button would: to the levels in the levels mode, else back to a rebuilt town.
+    void CloseBtn();
+    void OnBackBtn() override { CloseBtn(); }
     void LateUpdate() override;
 
     // Its buttons

@@ -111,7 +111,7 @@ void Build(GameObject& root, const AnimatorController& preview) {
 
     Backdrop(root, palette::kPlayer);
     GameObject& safe = SafeArea(root);
-    RoundButton(safe, TopRight(105, 80), palette::kDanger, "close", Call<&Menu::GoBack>(menu));
+    RoundButton(safe, TopRight(105, 80), palette::kDanger, "close", Call<&Menu::CloseBtn>(menu));
     menu.purse = Counter(safe, TopLeft(192, 80, 290, 88), "").label;
     const PlateParts title = Ribbon(safe, Top(0, 230, 640, 150), "", palette::kOrange);
     menu.nameLabel = title.label;
