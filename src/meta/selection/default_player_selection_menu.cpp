@@ -19,6 +19,7 @@
 #include "framework/hub/vexa.h"
 #include "framework/palette.h"
 #include "framework/profile/game_constants.h"
+#include "framework/ui_kit/style.h"
 #include "meta/difficulty/player_difficulity_profile.h"
 #include "meta/selection/character_rotation.h"
 #include "services/ads/ads.h"
@@ -441,6 +442,13 @@ void DefaultPlayerSelectionMenu::DisplayButtons() {
         Log::Info("reaching ads button updater");
     }
     coinBtnText->text = GameConstants::FormatCoins(selectedProp.cost);
+
+    const bool trial =
+        selectedCharacter && selectedCharacter->isTrial && !Owns(selectedCharacter->characterID);
+    const bool yours = !selling && owned;
+    statusLabel->text = trial ? "On trial" : yours ? "Yours" : "Locked";
+    statusLabel->color = yours || trial ? palette::kGo : kWhite;
+    statusIcon->sprite = kit::IconSprite(yours || trial ? "check" : "lock");
 }
 
 void DefaultPlayerSelectionMenu::SaveChanges() {

@@ -51,6 +51,9 @@ public:
     Ref<GameObject> propsBuyWithAds;
     /// The main button in the levels mode, in place of `propsSelectBtn`.
     Ref<GameObject> forwardButton;
+    /// Whether what is chosen is owned.
+    Ref<Text> statusLabel;
+    Ref<Image> statusIcon;
     Ref<Text> buyButtonText;
     Ref<Text> buyButtonAdText;
     Ref<Text> coinBtnText;

@@ -45,7 +45,7 @@ void BuildCard(GameObject& root) {
 void AddPreview(GameObject& safe, Menu& menu) {
     GameObject& stage = Group(safe, Top(-235, 620, 560, 620), "Preview");
     Sunburst(stage, Center(0, 40, 760), WithAlpha(kWhite, 0.55f));
-    Plate(stage, Bottom(0, 40, 420, 90), palette::kShade);
+    Picture(stage, Bottom(0, 48, 400, 86), ShapeSprite("circle"), WithAlpha(palette::kInk, 0.35f));
     Image& picture = Picture(stage, Stretch(), {});
     const ModelPicture::Options options{
         .width = 448, .height = 496, .yaw = 20, .pitch = 6, .live = true, .frame = kStanding};
@@ -55,11 +55,12 @@ void AddPreview(GameObject& safe, Menu& menu) {
 
     RoundButton(stage, BottomLeft(40, 90), palette::kPlayer, "back", Call<&Menu::ChangeCharacter>(menu, -1));
     RoundButton(stage, BottomRight(40, 90), palette::kPlayer, "next", Call<&Menu::ChangeCharacter>(menu, 1));
+    Label(stage, Bottom(0, 12, 300, 50), "Drag to turn", kCaption.Colored(palette::kInk));
 }
 
 void AddOffers(GameObject& safe, Menu& menu) {
-    const Place primary = Top(kColumnX, 560, 440, 150);
-    const Place secondary = Top(kColumnX, 740, 440, 150);
+    const Place primary = Top(kColumnX, 580, 440, 150);
+    const Place secondary = Top(kColumnX, 760, 440, 150);
 
     ButtonParts buy = PricePill(safe, primary, "", Call<&Menu::BuySelected>(menu));
     menu.buyButton = buy.root;
@@ -87,7 +88,9 @@ void AddOffers(GameObject& safe, Menu& menu) {
         Pill(safe, primary, palette::kGo, "Fight", Call<&Menu::GoForward>(menu), "glove").root;
     menu.forwardButton->Add<Pulse>(0.04f);
 
-    Label(safe, Top(kColumnX, 400, 440, 120), "Drag to turn round", kBody.Sized(40));
+    const PlateParts status = IconLabel(safe, Top(kColumnX, 420, 440, 110), "check", "", kHeading);
+    menu.statusLabel = status.label;
+    menu.statusIcon = status.icon;
 }
 
 void AddTabs(GameObject& safe, Menu& menu) {
