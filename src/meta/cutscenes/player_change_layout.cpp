@@ -28,12 +28,11 @@ Timeline Script() {
                  PropertyClip{}
                      .UniformScale("", {{0, 0.05f}, {kGrown, kScale, Ease::OutBack}})
                      .Rotation("", {{0, {0, -540, 0}}, {kGrown, {0, 180, 0}, Ease::OutCubic}}))
-        .CameraMove(CutSceneBase::kCameraTrack,
-                    {{0, {-6, 7, 17}, chest},
-                     {kGrown, {-15, 5.5f, -2}, chest},
-                     {kReveal, {-4, 4.6f, -15}, chest, Ease::OutCubic},
-                     {kReveal + 0.2f, {-3, 4.6f, -13}, {0, 4.5f, 0}, Ease::OutCubic},
-                     {kLength, {3.5f, 4.8f, -18}, {0, 4.4f, 0}}})
+        .CameraMove(CutSceneBase::kCameraTrack, {{0, {-7, 8, 20}, chest},
+                                                 {kGrown, {-19, 6, -3}, chest},
+                                                 {kReveal, {-4, 5, -22}, chest, Ease::OutCubic},
+                                                 {kReveal + 0.2f, {-3, 5, -20}, chest, Ease::OutCubic},
+                                                 {kLength, {4, 5.2f, -23}, chest}})
         .Activate("Swirl", 0, kReveal)
         .Activate("Angry", 0.2f, kReveal)
         .Activate("Cheer", kReveal)
@@ -53,7 +52,7 @@ void AddTitle(GameObject& safeArea, PlayerChangeCutScene& scene) {
     title.Add<PopIn>(0, 1.8f);
     Ribbon(title, Center(0, 90, 760, 150), "New fighter!", palette::kVideo);
     scene.nameLabel = Label(title, Center(0, -80, 960, 200), "", kTitle.Sized(170).Colored(palette::kCoin));
-    Label(safeArea, Bottom(0, 120, 900, 100), "Now yours in the wardrobe", kLabel)
+    Label(safeArea, Bottom(0, 70, 900, 100), "Now yours in the wardrobe", kLabel)
         .Owner()
         .Add<PopIn>(kReveal + 0.4f);
 }
