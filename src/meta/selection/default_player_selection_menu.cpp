@@ -95,7 +95,7 @@ void DefaultPlayerSelectionMenu::OnShow() {
     const int current = GameConstants::GetCurrentPlayer();
     if (!GameConstants::IsPlayerAvailable(current)) GameConstants::SetIntPref(Current_Player, 0);
     RedrawHeader();
-    selectableIndex = lastPlayable_ = GameConstants::GetIntPref(Current_Player);
+    selectableIndex = lastPlayable_ = lastOwned_ = GameConstants::GetIntPref(Current_Player);
 
     playerPostion = preview->Subject();
     if (auto* rotation = preview->Owner().Get<CharacterRotation>()) rotation->rotatingObject = playerPostion;
@@ -113,9 +113,10 @@ void DefaultPlayerSelectionMenu::RedrawHeader() {
 void DefaultPlayerSelectionMenu::OnHide() {
     PlayerSelectionMenu::OnHide();
     Vexa::ShowHeader();
-    // Whoever walks out in a character that is neither owned nor lent takes the last one that was.
-    if (!IsPlayable(GameConstants::GetCurrentPlayer()))
-        GameConstants::SetIntPref(Current_Player, lastPlayable_);
+    // A fighter on trial walks out into this town, but the profile keeps the last one that is owned: the
+    // trial ends when the town is next built.
+    if (!GameConstants::IsPlayerAvailable(GameConstants::GetCurrentPlayer()))
+        GameConstants::SetIntPref(Current_Player, lastOwned_);
 }
 
 void DefaultPlayerSelectionMenu::LateUpdate() {
@@ -136,6 +137,7 @@ void DefaultPlayerSelectionMenu::OnCharacterSelect(int i) {
     selectedCharacter = &Vexa::config.characters.at(i);
     currentPlayerIndex = selectedPlayer = i;
     if (IsPlayable(i)) lastPlayable_ = i;
+    if (GameConstants::IsPlayerAvailable(i)) lastOwned_ = i;
     Preview(i);
     GameConstants::SetIntPref(Current_Player, i);
     Vexa::PlayPopButtonSound();
@@ -430,7 +432,9 @@ void DefaultPlayerSelectionMenu::ManageBuyButton(int) {
 void DefaultPlayerSelectionMenu::DisplayButtons() {
     ManageBuyButton();
     const bool selling = buyButton->IsActive() || buyButton_Ad->IsActive() || trialButton->IsActive();
-    const bool owned = Owns(selectedProp.id);
+    const bool onTrial =
+        selectedCharacter && selectedCharacter->isTrial && selectedProp.id == selectedCharacter->characterID;
+    const bool owned = Owns(selectedProp.id) || onTrial;
     const bool video = selectedProp.unlockingTerm == UnlockTerm::Ads;
     const bool levels = Vexa::gameMode == GameMode::LevelsMode;
     propsSelectBtn->SetActive(!selling && owned && !levels);
@@ -443,12 +447,10 @@ void DefaultPlayerSelectionMenu::DisplayButtons() {
     }
     coinBtnText->text = GameConstants::FormatCoins(selectedProp.cost);
 
-    const bool trial =
-        selectedCharacter && selectedCharacter->isTrial && !Owns(selectedCharacter->characterID);
+    const bool trial = onTrial && !Owns(selectedProp.id);
     const bool yours = !selling && owned;
     statusLabel->text = trial ? "On trial" : yours ? "Yours" : "Locked";
-    statusLabel->color = yours || trial ? palette::kGo : kWhite;
-    statusIcon->sprite = kit::IconSprite(yours || trial ? "check" : "lock");
+    statusIcon->sprite = kit::IconSprite(yours ? "check" : "lock");
 }
 
 void DefaultPlayerSelectionMenu::SaveChanges() {

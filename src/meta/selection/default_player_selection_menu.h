@@ -145,6 +145,8 @@ private:
 
     /// The last character shown that the player may leave in.
     int lastPlayable_ = 0;
+    /// The last character shown that the player owns.
+    int lastOwned_ = 0;
     /// The preview lost its model this tick, and draws the new one once it has its first pose.
     bool stalePreview_ = false;
     AdGuard Counter;

@@ -43,19 +43,19 @@ void BuildCard(GameObject& root) {
 }
 
 void AddPreview(GameObject& safe, Menu& menu) {
-    GameObject& stage = Group(safe, Top(-235, 620, 560, 620), "Preview");
+    GameObject& stage = Group(safe, Top(-235, 600, 560, 620), "Preview");
     Sunburst(stage, Center(0, 40, 760), WithAlpha(kWhite, 0.55f));
-    Picture(stage, Bottom(0, 48, 400, 86), ShapeSprite("circle"), WithAlpha(palette::kInk, 0.35f));
-    Image& picture = Picture(stage, Stretch(), {});
+    Picture(stage, Bottom(0, 100, 380, 80), ShapeSprite("circle"), WithAlpha(palette::kInk, 0.35f));
+    Image& picture = Picture(stage, Stretch({0, 0, 0, 52}), {});
     const ModelPicture::Options options{
         .width = 448, .height = 496, .yaw = 20, .pitch = 6, .live = true, .frame = kStanding};
     menu.preview = picture.Owner().Add<ModelPicture>(Template{"Podium", [](GameObject&) {}}, options);
     picture.sprite = Sprite{menu.preview->Texture()};
     picture.Owner().Add<CharacterRotation>();
 
-    RoundButton(stage, BottomLeft(40, 90), palette::kPlayer, "back", Call<&Menu::ChangeCharacter>(menu, -1));
-    RoundButton(stage, BottomRight(40, 90), palette::kPlayer, "next", Call<&Menu::ChangeCharacter>(menu, 1));
-    Label(stage, Bottom(0, 12, 300, 50), "Drag to turn", kCaption.Colored(palette::kInk));
+    RoundButton(stage, BottomLeft(40, 150), palette::kPlayer, "back", Call<&Menu::ChangeCharacter>(menu, -1));
+    RoundButton(stage, BottomRight(40, 150), palette::kPlayer, "next", Call<&Menu::ChangeCharacter>(menu, 1));
+    Label(stage, Bottom(0, 24, 300, 48), "Drag to turn", kCaption);
 }
 
 void AddOffers(GameObject& safe, Menu& menu) {

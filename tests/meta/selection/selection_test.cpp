@@ -154,6 +154,28 @@ TEST_F(SelectionTest, ALockedFighterIsCurrentOnlyWhileHeIsShown) {
     EXPECT_EQ(Vexa::player->name, config.characters[0].characterPrefab.name);
 }
 
+TEST_F(SelectionTest, ATrialLendsAFighterUntilTheTownIsBuiltAgain) {
+    EnterSandbox();
+    Menu& menu = Open();
+    menu.ChangeCharacter(1);
+    ASSERT_TRUE(menu.trialButton->IsActive());
+    menu.TrailButtonClick();
+    ASSERT_EQ(PluginCallbackManager::reward, &PluginCallbackManager::UnlockTrialCharacter);
+    PluginCallbackManager::reward();
+    EXPECT_TRUE(config.characters[1].isTrial);
+    EXPECT_EQ(Alerts().back(), "PLAYER UNLOCKED ON TRIAL");
+    EXPECT_FALSE(menu.trialButton->IsActive());
+    EXPECT_EQ(menu.statusLabel->text, "On trial");
+    ASSERT_TRUE(menu.propsSelectBtn->IsActive());
+
+    menu.SaveChanges();
+    EXPECT_EQ(Vexa::player->name, config.characters[1].characterPrefab.name);
+    FinishFade();
+    Tick(2);
+    EXPECT_EQ(GameConstants::GetIntPref(Current_Player), 0);
+    EXPECT_FALSE(Owns(Vexa::GetCharacterID(1)));
+}
+
 class LevelsSetUp : public SelectionTest {
 protected:
     LevelsSetUp() {
