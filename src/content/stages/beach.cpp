@@ -28,8 +28,9 @@ using namespace palette;
 constexpr CharacterLook kSunbatherLooks[]{
     {BodyType::Heavy, Rgb(0xFFA98C), HairStyle::Strongman, Rgb(0x6B4226), {kPlayer, kCoin, kCoin}, 20},
     {BodyType::Woman, Rgb(0xC98A5B), HairStyle::Bob, kInk, {kGo, kWhite, kWhite}, 30}};
+/// His hair is one of the playable characters' styles, so that the look drawn for him replaces it.
 constexpr CharacterLook kPoserLook{
-    BodyType::Fighter, Rgb(0xDE9457), HairStyle::TopKnot, Rgb(0xFFE27A), {kPink, kWhite, kPlayer}, 140};
+    BodyType::Fighter, Rgb(0xDE9457), HairStyle::Quiff, Rgb(0xFFE27A), {kPink, kWhite, kPlayer}, 140};
 /// What the contestant of the beach's muscle show may come in.
 constexpr Color kTrunks[]{kPink, kVideo, kGo, kOrange, kDanger};
 /// From the sand to the middle of his number, above his head.
