@@ -138,8 +138,9 @@ void DefaultPlayerSelectionMenu::OnCharacterSelect(int i) {
     currentPlayerIndex = selectedPlayer = i;
     if (IsPlayable(i)) lastPlayable_ = i;
     if (GameConstants::IsPlayerAvailable(i)) lastOwned_ = i;
-    Preview(i);
+    // Saved first, so that the grid that the preview redraws lights this character's card.
     GameConstants::SetIntPref(Current_Player, i);
+    Preview(i);
     Vexa::PlayPopButtonSound();
     nameLabel->text = selectedCharacter->characterName;
     if (playerProps && i < static_cast<int>(playerProps->Characters.size())) {
@@ -182,6 +183,7 @@ void DefaultPlayerSelectionMenu::MarkSelected(WeaponCardTemplate& card, bool sel
 }
 
 void DefaultPlayerSelectionMenu::SetCurrentSelection(WeaponCardTemplate& card) {
+    if (currentCard.Get() == &card) return;
     Vexa::PlayPopButtonSound();
     if (currentCard) {
         currentCard->SetIsLocked(!Owns(currentCard->weaponID));

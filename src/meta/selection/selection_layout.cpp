@@ -94,13 +94,13 @@ void AddOffers(GameObject& safe, Menu& menu) {
 }
 
 void AddTabs(GameObject& safe, Menu& menu) {
-    GameObject& row = Row(safe, Top(0, 1000), 24);
+    GameObject& row = Row(safe, Top(0, 1000), 14);
     const struct {
         const char* text;
         std::string_view icon;
     } tabs[]{{"Fighters", "glove"}, {"Kits", "shirt"}, {"Hats", "cap"}};
     for (int category = 0; category < 3; ++category) {
-        const ButtonParts tab = Pill(row, Sized(320, 140), palette::kDusk, tabs[category].text,
+        const ButtonParts tab = Pill(row, Sized(340, 140), palette::kDusk, tabs[category].text,
                                      Call<&Menu::ChangeCategoryByClick>(menu, category), tabs[category].icon);
         menu.tabs.emplace_back(tab.base);
     }
