@@ -4,12 +4,14 @@
 #include "content/characters/free_roam.h"
 #include "engine/prefs/prefs.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "framework/character/props_manager.h"
 #include "framework/character/weapon_card_template.h"
 #include "meta/cutscenes/player_change_cutscene.h"
 #include "meta/difficulty/player_difficulity_profile.h"
 #include "meta/looks/character_looks.h"
+#include "meta/selection/card_companions.h"
 #include "meta/selection/character_rotation.h"
 #include "meta/selection/default_player_selection_menu.h"
 #include "platform/analytics.h"
@@ -311,6 +313,54 @@ TEST_F(SelectionTest, ARandomPropShowsOneOfItsSetAndLeavesTheRest) {
     EXPECT_GE(active, 1);
     EXPECT_LE(active, 2);
     EXPECT_TRUE(set.Children()[0]->IsActive());
+}
+
+TEST_F(SelectionTest, OneSkinAtATimeIsLentAndALentSkinIsWornUntilItsTrialIsUsedUp) {
+    auto& skins = CreateObject("Skins").Add<Skins>();
+    skins.playerID = "P01";
+    skins.skins = {{.id = "plain"}, {.id = "gold", .isLocked = true}, {.id = "camo", .isLocked = true}};
+    EXPECT_FALSE(skins.IsLocked(0));
+    EXPECT_TRUE(skins.IsLocked(1));
+
+    skins.SetSelectedSkin(1);
+    EXPECT_EQ(skins.GetSelectedSkin(), 0) << "locked, with no trial";
+    skins.SetTrial(2);
+    EXPECT_TRUE(skins.HasTrial(1));
+    EXPECT_EQ(skins.GetSelectedSkin(), 1);
+    skins.UseTrial();
+    EXPECT_EQ(skins.GetSelectedSkin(), 1);
+    skins.UseTrial();
+    EXPECT_EQ(skins.GetSelectedSkin(), 0) << "used up";
+
+    skins.SetTrial(3);
+    skins.SetSelectedSkin(2);
+    skins.SetTrial(1);
+    EXPECT_FALSE(skins.HasTrial(1)) << "the next trial takes the last one's";
+    EXPECT_TRUE(skins.HasTrial(2));
+    skins.UnlockSkin(1);
+    skins.SetSelectedSkin(1);
+    EXPECT_EQ(skins.GetSelectedSkin(), 1);
+}
+
+TEST_F(SelectionTest, AFightersCardIsDarkUntilHeIsOwnedAndBadgedWhileLent) {
+    GameObject& root = CreateObject("Card");
+    auto& card = root.Add<PlayerCardTemplate>();
+    card.playerIndex = 1;
+    card.playerDisplayImage = root.AddChild("Picture").Add<Image>();
+    card.lockImage = root.AddChild("Lock");
+    card.trialImage = root.AddChild("Trial");
+
+    card.SetIsLocked(true);
+    EXPECT_TRUE(card.lockImage->IsActive());
+    EXPECT_FALSE(card.trialImage->IsActive());
+    EXPECT_EQ(card.playerDisplayImage->color, (Color{0.1f, 0.1f, 0.1f, 1}));
+
+    config.characters[1].isTrial = true;
+    card.SetIsLocked(false);
+    EXPECT_TRUE(Owns(Vexa::GetCharacterID(1)));
+    EXPECT_FALSE(card.lockImage->IsActive());
+    EXPECT_TRUE(card.trialImage->IsActive());
+    EXPECT_EQ(card.playerDisplayImage->color, kWhite);
 }
 
 }  // namespace
