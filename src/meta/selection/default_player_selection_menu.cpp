@@ -19,7 +19,9 @@
 #include "framework/hub/vexa.h"
 #include "framework/palette.h"
 #include "framework/profile/game_constants.h"
+#include "framework/ui_kit/motion.h"
 #include "framework/ui_kit/style.h"
+#include "framework/widgets/confetti.h"
 #include "meta/difficulty/player_difficulity_profile.h"
 #include "meta/selection/character_rotation.h"
 #include "services/ads/ads.h"
@@ -34,6 +36,8 @@ using enum integerPref;
 constexpr const char* kFreeProps[] = {"G1", "S1", "HP01"};
 constexpr const char* kCharacterVideosKey = "Player_Ads";
 constexpr const char* kPropVideosKey = "PropsAds";
+/// Between one card and the next as a category's cards are dealt in.
+constexpr float kDealSeconds = 0.04f;
 
 int CharacterCount() {
     return static_cast<int>(Vexa::config.characters.size());
@@ -207,11 +211,13 @@ void DefaultPlayerSelectionMenu::ShowCategory(int category) {
     std::vector<GameObject*> old = Content->Children();
     for (auto it = old.rbegin(); it != old.rend(); ++it) DestroyImmediate(*it);
 
+    const bool deal = std::exchange(shownCategory_, category) != category;
     // The entries are copied: changing the character rebuilds the preview, and the lists with it.
     const std::vector<PropsData> entries = Entries(category);
     for (int index = 0; index < static_cast<int>(entries.size()); ++index) {
         const PropsData& entry = entries[index];
         auto& card = *Instantiate(template_, Content.Get()).Get<WeaponCardTemplate>();
+        if (deal) card.Owner().Add<kit::PopIn>(kDealSeconds * static_cast<float>(index));
         Entries(category)[index].cardTemplate = card;
         card.weaponDisplayImage->sprite =
             Sprite{card.weaponDisplayImage->Owner()
@@ -352,6 +358,7 @@ void DefaultPlayerSelectionMenu::UnlockPlayer() {
     GameConstants::UnlockItem(GameConstants::OwnershipKey(unlockingChar->characterID), true);
     Vexa::ShowAlertMessage("Player Unlocked");
     Vexa::PlayRewardButtonSound();
+    confetti->Burst();
     RedrawHeader();
     currentPlayerIndex = unlockingCharIndex;
     if (currentCategory == kCharacters) ShowCategory(kCharacters);
@@ -387,6 +394,7 @@ void DefaultPlayerSelectionMenu::UnlockItem(const PropsData& p) {
     GameConstants::UnlockItem(GameConstants::OwnershipKey(p.id), true);
     Vexa::ShowAlertMessage("Item Unlocked");
     Vexa::PlayRewardButtonSound();
+    confetti->Burst(60);
     RedrawHeader();
     GameAnalyticsManager::LogUnlockedProps(p.id, p.unlockingTerm == UnlockTerm::Ads ? "Ads" : "Coins");
     if (!p.cardTemplate) return;

@@ -9,6 +9,7 @@
 
 namespace brawn {
 
+class Confetti;
 class ModelPicture;
 class PropsManager;
 class Image;
@@ -42,6 +43,8 @@ public:
     std::vector<Ref<Image>> tabs;
     /// The coins. The header's bar, with its way out to the settings, stays hidden here.
     Ref<Text> purse;
+    /// Over everything, for whatever is unlocked.
+    Ref<Confetti> confetti;
 
     Ref<GameObject> buyButton;
     Ref<GameObject> buyButton_Ad;
@@ -132,6 +135,7 @@ private:
     /// The category's list on the preview.
     std::vector<PropsData>& Entries(int category) const;
     void Preview(int i);
+    /// Deals the cards in when the category is not the one already shown.
     void ShowCategory(int category);
     void SetCurrentSelection(WeaponCardTemplate& card);
     void MarkSelected(WeaponCardTemplate& card, bool selected);
@@ -149,6 +153,8 @@ private:
     int lastOwned_ = 0;
     /// The preview lost its model this tick, and draws the new one once it has its first pose.
     bool stalePreview_ = false;
+    /// Of the cards that are shown; none at first.
+    int shownCategory_ = -1;
     AdGuard Counter;
 };
 

@@ -6,6 +6,7 @@
 #include "engine/ui/selectable.h"
 #include "framework/character/weapon_card_template.h"
 #include "framework/ui_kit/kit.h"
+#include "framework/widgets/confetti.h"
 #include "meta/selection/character_rotation.h"
 #include "meta/selection/default_player_selection_menu.h"
 #include "services/ads/ads.h"
@@ -128,6 +129,7 @@ void Build(GameObject& root, const AnimatorController& preview) {
     const ListParts list = ScrollList(safe, Stretch({40, 1100, 40, 30}), Menu::kColumns, 24);
     menu.scrollRect = list.view;
     menu.Content = list.content;
+    menu.confetti = Group(root, Stretch(), "Confetti").Add<Confetti>();
 }
 
 }  // namespace
