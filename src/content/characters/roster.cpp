@@ -6,6 +6,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/game_object.h"
 #include "framework/character/morph_controller.h"
+#include "meta/looks/character_looks.h"
 
 namespace brawn {
 namespace {
@@ -27,7 +28,7 @@ constexpr Hero kHeroes[] = {
     {"P02", "Duke", Coins, 2500,
      {.skin = Rgb(0xA8693F), .hair = HairStyle::Afro, .hairColor = Rgb(0x3A2A33),
       .kit = {kCoin, kVideo, kVideo}, .detail = FaceDetail::Shades}},
-    {"P03", "Rosa", Ads, 2,
+    {"P03", "Rosa", Ads, 3,
      {.body = BodyType::Woman, .skin = Rgb(0xE3A070), .hair = HairStyle::Ponytail, .hairColor = Rgb(0x7A2440),
       .kit = {Rgb(0xFF5FA2), kWhite, Rgb(0x2FD6C3)}, .detail = FaceDetail::Hoops}},
     {"P04", "Bjorn", Coins, 10000,
@@ -48,10 +49,24 @@ Builder Playable(const CharacterLook& look) {
         AddWardrobe(body, look);
         AddGymGear(body, look);
         body.Add<MorphController>().morphRenderer = body.Require("Body").Get<SkinnedMeshRenderer>();
+        body.Add<PlayerSetter>().looks = LooksOn(body);
     };
 }
 
 }  // namespace
+
+CharacterLooks LooksOn(GameObject& body) {
+    CharacterLooks looks;
+    looks.Skin = body.Require("Body").Get<SkinnedMeshRenderer>();
+    looks.Face = body.Require("Face").Get<MeshRenderer>();
+    const std::vector<GameObject*> styles = body.Require("Hair").Children();
+    for (const Hero& hero : kHeroes) {
+        looks.Hair.emplace_back(styles.at(static_cast<std::size_t>(hero.look.hair)));
+        looks.SkinMat.push_back(hero.look.skin);
+        looks.HairMat.push_back(hero.look.hairColor);
+    }
+    return looks;
+}
 
 std::vector<CharacterInfo> PlayableCharacters() {
     std::vector<CharacterInfo> characters;

@@ -8,10 +8,15 @@
 
 namespace brawn {
 
+class GameObject;
+struct CharacterLooks;
+
 /// The first is owned from the start.
 std::vector<CharacterInfo> PlayableCharacters();
 /// Their looks and their cards, in the same order.
 std::vector<CharacterLook> PlayableLooks();
 std::vector<PropsData> CharacterCards();
+/// The skins and hair of every playable character, on a body built by `BuildCharacter`.
+CharacterLooks LooksOn(GameObject& body);
 
 }  // namespace brawn

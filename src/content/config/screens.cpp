@@ -8,6 +8,7 @@
 #include "content/bouts/slap.h"
 #include "content/bouts/sumo.h"
 #include "content/bouts/twerk.h"
+#include "content/characters/free_roam.h"
 #include "content/dates/dates.h"
 #include "content/debug/debug_tools.h"
 #include "meta/after_battle/lose_screen.h"
@@ -24,6 +25,7 @@
 #include "meta/levels/default_levels_menu.h"
 #include "meta/levels/default_mode_selection_menu.h"
 #include "meta/options/default_options_screen.h"
+#include "meta/selection/default_player_selection_menu.h"
 #include "meta/wheel/spinning_wheel.h"
 
 namespace brawn {
@@ -71,6 +73,7 @@ GameGUI Screens() {
     gui.optionsScreen = OptionsScreenTemplate();
     gui.modeSelectionScreen = ModeSelectionMenuTemplate();
     gui.levelModeScreen = LevelsMenuTemplate();
+    gui.playerSelectionScreen = PlayerSelectionTemplate(FreeRoamController());
     gui.spinningWheelScreen = SpinningWheelTemplate();
     gui.battleGUI = WithDrone(BattleGUITemplate());
     gui.challangeMenuScreen = ChallangesMenuTemplate();

@@ -11,7 +11,7 @@ namespace brawn {
 struct TextLayout;
 
 /// UTF-8 text that shrinks until it fits its rectangle, outline included. '\n' breaks a line, and
-/// `<color=#RRGGBB>...</color>` recolours a stretch. Taps go through it.
+/// `<color=#RRGGBB>...</color>`, or `<color=red>`, recolours a stretch. Taps go through it.
 class Text final : public Graphic, public SizeFitter {
 public:
     /// The widest outline, as a fraction of the font size.

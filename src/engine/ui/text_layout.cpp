@@ -25,9 +25,16 @@ using Line = std::span<const Character>;
 bool TakeTag(std::string_view& text, std::vector<Color>& open) {
     constexpr std::string_view kOpen = "<color=#";
     constexpr std::string_view kClose = "</color>";
+    // The one colour that is written by name: a count still short of its goal.
+    constexpr std::string_view kRed = "<color=red>";
     if (text.starts_with(kClose)) {
         if (!open.empty()) open.pop_back();
         text.remove_prefix(kClose.size());
+        return true;
+    }
+    if (text.starts_with(kRed)) {
+        open.push_back(Rgb(0xFF4D5E));
+        text.remove_prefix(kRed.size());
         return true;
     }
     if (!text.starts_with(kOpen)) return false;

@@ -92,6 +92,7 @@ TEST_F(UiLayout, CapitalsAreCentredAndALabelFollowsItsText) {
 
 TEST_F(UiLayout, OnlyWellFormedColourTagsAreMarkup) {
     EXPECT_EQ(StripMarkup("a<color=#FF0000>b</color> <3 <color=#F0> <color=#"), "ab <3 <color=#F0> <color=#");
+    EXPECT_EQ(StripMarkup("<color=red>1</color> / 3 <color=blue>"), "1 / 3 <color=blue>");
     const TextLayout layout =
         LayOutText("<color=#FF0000>a<color=#00FF00>b</color>c</color></color>d\xE2", {}, Vec2{900});
     ASSERT_EQ(layout.letters.size(), 5u);
