@@ -11,6 +11,7 @@
 #include "framework/ui_utilities/ability_video_player.h"
 #include "framework/ui_utilities/fps_display.h"
 #include "meta/after_battle/summary_star_system.h"
+#include "meta/cutscenes/player_change_cutscene.h"
 #include "meta/debug/testing_buttons.h"
 #include "meta/home/default_main_menu.h"
 #include "meta/network/network_screens.h"
@@ -88,6 +89,7 @@ std::vector<DebugEntry> DebugTools() {
         {"FirstFightLesson", DefaultGameTutorial::StartTutorialFight},
         {"AbilityPreview", ShowAbilityPreview},
         {"FPSDisplay", ToggleFpsReadout},
+        {"PlayerChangeCutScene", OpenPlayerChangeCutScene},
     };
 }
 

@@ -2,12 +2,14 @@
 
 #include "framework/config/global_info.h"
 #include "framework/hub/vexa.h"
+#include "framework/profile/game_constants.h"
 
 namespace brawn::Match {
 namespace {
 
 constexpr int kBaseHealth = 300;
 constexpr int kHealthPerLevel = 50;
+// A scale on what the league's opponents hit for: a blow of 1 would leave a level that cannot be lost.
 constexpr float kBaseDamage = 1;
 constexpr float kDamagePerLevel = 0.1f;
 
@@ -21,7 +23,8 @@ std::optional<CharacterInfo> LevelOpponent(int level) {
     opponent.charType = CharacterType::Grunt;
     opponent.isTierBoss = opponent.isFinalBoss = false;
     opponent.lifePoints = kBaseHealth + kHealthPerLevel * level;
-    opponent.baseDamage = kBaseDamage + kDamagePerLevel * static_cast<float>(level);
+    opponent.baseDamage = static_cast<float>(GameConstants::GetOpponentDamage()) *
+                          (kBaseDamage + kDamagePerLevel * static_cast<float>(level));
     return opponent;
 }
 

@@ -17,6 +17,7 @@
 #include "framework/character/weapon_card_template.h"
 #include "framework/config/global_info.h"
 #include "framework/hub/vexa.h"
+#include "framework/match/level_opponent.h"
 #include "framework/palette.h"
 #include "framework/profile/game_constants.h"
 #include "framework/ui_kit/motion.h"
@@ -491,15 +492,7 @@ void DefaultPlayerSelectionMenu::GoForward() {
 }
 
 void DefaultPlayerSelectionMenu::SetLevelsData() {
-    const int n = GameConstants::GetIntPref(Current_Max_Level);
-    const std::vector<CharacterInfo>& beginners = Vexa::config.beginners;
-    if (!beginners.empty()) {
-        // The ladder keeps only two beginners, so the levels go round them, and none of them is a boss here.
-        CharacterInfo opponent = FighterOf(beginners[Wrapped(n, static_cast<int>(beginners.size()))],
-                                           300 + 50 * n, 1 + 0.1f * static_cast<float>(n));
-        opponent.isTierBoss = opponent.isFinalBoss = false;
-        Vexa::SetPlayer2(opponent);
-    }
+    Match::SetLevelOpponent(GameConstants::GetIntPref(Current_Max_Level));
     Vexa::gameMode = GameMode::LevelsMode;
     Vexa::SetCPU(2, true);
 }

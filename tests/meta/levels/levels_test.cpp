@@ -149,6 +149,8 @@ TEST_F(LevelsTest, ALevelGoesRoundTheBeginnersEverStrongerAndNeverAsTheirBoss) {
         int health;
         float damage;
     };
+    // Damage is a scale on what the league's opponents hit for.
+    const float league = static_cast<float>(GameConstants::GetOpponentDamage());
     for (const Case& c : {Case{0, "Noodle Ned", 300, 1}, Case{1, "Gym Bro Joe", 350, 1.1f},
                           Case{2, "Noodle Ned", 400, 1.2f}, Case{19, "Gym Bro Joe", 1250, 2.9f}}) {
         SCOPED_TRACE(c.level);
@@ -156,7 +158,7 @@ TEST_F(LevelsTest, ALevelGoesRoundTheBeginnersEverStrongerAndNeverAsTheirBoss) {
         ASSERT_TRUE(opponent);
         EXPECT_EQ(opponent->characterName, c.name);
         EXPECT_EQ(opponent->lifePoints, c.health);
-        EXPECT_FLOAT_EQ(opponent->baseDamage, c.damage);
+        EXPECT_FLOAT_EQ(opponent->baseDamage, league * c.damage);
         EXPECT_FALSE(opponent->isFinalBoss || opponent->isTierBoss);
         EXPECT_EQ(opponent->charType, CharacterType::Grunt);
     }

@@ -209,7 +209,7 @@ TEST_F(LevelsSetUp, TheOpponentGoesRoundTheTwoBeginnersAndIsFittedToThePlayer) {
         EXPECT_EQ(opponent.characterID, row.opponent);
         EXPECT_FALSE(opponent.isTierBoss);
         EXPECT_EQ(opponent.lifePoints, std::lround((300 + 50 * row.level) * 1.5));
-        EXPECT_FLOAT_EQ(opponent.baseDamage, (1 + 0.1f * row.level) * 2);
+        EXPECT_FLOAT_EQ(opponent.baseDamage, GameConstants::GetOpponentDamage() * (1 + 0.1f * row.level) * 2);
         ASSERT_FALSE(opponent.aiInstructionsSet.empty());
         for (const AIInstructionsSet& set : opponent.aiInstructionsSet) {
             EXPECT_EQ(set.rulesGenerator.attackFrequency, row.attack);
