@@ -117,8 +117,10 @@ TEST_F(LevelFight, BackingOutInTimeCallsTheStartOffAndTheStartHappensOnce) {
 }
 
 TEST_F(LevelFight, TheInfoNamesBothAndShowsRanksOnceTheLadderHasThem) {
-    GameConstants::oppName = "Noodle Ned";
+    // The ladder's next opponent is not always the one on the podium: a level or a challenge brings its own.
+    GameConstants::oppName = "Leg Day Larry";
     SetUpMatch();
+    ASSERT_EQ(Vexa::GetPlayer2()->characterName, "Duke");
     Vexa::GetPlayer2()->lifePoints = 640;
     const auto texts = [](const VersusMenuInfo& info) {
         std::vector<std::string> shown;
@@ -129,12 +131,12 @@ TEST_F(LevelFight, TheInfoNamesBothAndShowsRanksOnceTheLadderHasThem) {
     };
     const std::string health = std::to_string(GameConstants::GetHealth());
     EXPECT_EQ(texts(*OpenVersus().info->Get<VersusMenuInfo>()),
-              (std::vector<std::string>{"YOU", "NOODLE NED", "-", "-", health, "640"}));
+              (std::vector<std::string>{"YOU", "DUKE", "-", "-", health, "640"}));
 
     GameConstants::playerRank = 6;
     Vexa::GetPlayer2()->lifePoints = 640;
     EXPECT_EQ(texts(*OpenVersus().info->Get<VersusMenuInfo>()),
-              (std::vector<std::string>{"YOU", "NOODLE NED", "RANK 6", "RANK 5", health, "640"}));
+              (std::vector<std::string>{"YOU", "DUKE", "RANK 6", "RANK 5", health, "640"}));
 }
 
 TEST_F(LevelFight, TheDifficultyTierScalesTheOpponentAndRoundsHalvesToEven) {

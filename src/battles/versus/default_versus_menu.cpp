@@ -134,8 +134,8 @@ void DefaultVersusMenu::OnDisable() {
 
 void VersusMenuInfo::OnEnable() {
     const CharacterInfo* opponent = Vexa::GetPlayer2();
-    const std::string& name =
-        GameConstants::oppName.empty() && opponent ? opponent->characterName : GameConstants::oppName;
+    // The ladder's name is the next league opponent's; a challenge or a level brings somebody else.
+    const std::string& name = opponent ? opponent->characterName : GameConstants::oppName;
     pName->text = Upper("You");
     oName->text = Upper(name);
     // Until the ladder has placed the player there is no rank to show.
