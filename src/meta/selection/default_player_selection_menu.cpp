@@ -378,7 +378,7 @@ void DefaultPlayerSelectionMenu::BuyPropsWithAds(const PropsData& p) {
 }
 
 void PluginCallbackManager::UnlockRewardedProps() {
-    Pay(&DefaultPlayerSelectionMenu::UnlockPropsByReward);
+    Pay(&DefaultPlayerSelectionMenu::UnlockPropsByReward, "RA_RewardedProps");
 }
 
 void DefaultPlayerSelectionMenu::UnlockPropsByReward() {
