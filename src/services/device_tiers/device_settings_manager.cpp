@@ -79,7 +79,9 @@ std::string DeviceSettingsManager::GetAndroidOSName(const AndroidDevice& android
 
 std::string DeviceSettingsManager::GetIOSOSName(const IOSDevice& iosDevice) {
     if (iosDevice.os == IOSOS::Any) return "";
-    const bool isTablet = Contains(Platform::GetDevice().Info().operatingSystem, "iPadOS");
+    const std::string operatingSystem = Platform::GetDevice().Info().operatingSystem;
+    const bool isTablet = Contains(operatingSystem, "iPadOS");
+    if (iosDevice.os == IOSOS::IOS_15) Log::Info("Device Checking : {} with ipados", Lower(operatingSystem));
     const int version = 11 + static_cast<int>(iosDevice.os) - static_cast<int>(IOSOS::IOS_11);
     return fmt::format("{} {}", isTablet ? "ipados" : "ios", version);
 }
