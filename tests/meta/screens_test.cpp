@@ -117,6 +117,29 @@ TEST_F(ScreensTest, OnlyTheRightSequenceOnTheOptionsOpensTheDebugPanel) {
     EXPECT_THAT(built, ElementsAre("debug"));
 }
 
+TEST_F(ScreensTest, TheHeaderHidesItsSettingsInBoutsAndClearsItsIncomeWhenHidden) {
+    DefaultHeaderMenu& header = *DefaultHeaderMenu::instance;
+    const std::pair<GamePlay, bool> plays[]{{GamePlay::MainMenu, true},       {GamePlay::VersusMode, true},
+                                            {GamePlay::ArmWrestleMode, true}, {GamePlay::SlapMode, false},
+                                            {GamePlay::SumoMode, false},      {GamePlay::TwerkMode, false}};
+    for (const auto& [play, shown] : plays) {
+        Vexa::gamePlay = play;
+        Vexa::ShowHeader();
+        EXPECT_EQ(header.settingsBtn->IsActive(), shown) << NameOf(play);
+    }
+
+    header.HideIncomeMessage();
+    EXPECT_FALSE(header.CheckActivateIncomeMessage());
+    header.ShowIncomeMessage();
+    for (int i = 0; i < 3; ++i) Vexa::ShowAlertMessage("+5", Vec3{0});
+    Tick();
+    EXPECT_EQ(header.incomeMessageContainer->ChildCount(), 3);
+    header.HideIncomeMessage();
+    Tick();
+    EXPECT_FALSE(header.CheckActivateIncomeMessage());
+    EXPECT_EQ(header.incomeMessageContainer->ChildCount(), 0);
+}
+
 TEST_F(ScreensTest, AlertsStackWithoutRepeatsAndLeaveEvenWhilePaused) {
     Time::SetScale(0);
     for (const char* line : {"one", "two", "one"}) Vexa::ShowAlertMessage(line);
