@@ -119,6 +119,24 @@ TEST_F(AfterBattleTest, ALossLeavesACameraAndSendsThePlayerToTrain) {
     EXPECT_EQ(Stat(Coins), DefaultOf(Coins));
 }
 
+TEST_F(AfterBattleTest, EachWayOnFromALossWorksOnceAndApartFromTheOther) {
+    int loads = 0;
+    config.gameGUI.loadingBattleScreen = {"Loading", [&loads](GameObject& screen) {
+                                              ++loads;
+                                              screen.Add<VexaScreen>();
+                                          }};
+    // R retries, B goes back to training; both leave through the loading screen.
+    const std::pair<std::string_view, int> cases[]{{"RR", 1}, {"BB", 1}, {"RB", 2}, {"BRB", 2}};
+    for (const auto& [presses, expected] : cases) {
+        SCOPED_TRACE(presses);
+        auto& screen = Show<DefaultVersusModeAfterBattleLoseScreen>(LoseScreenTemplate());
+        loads = 0;
+        for (const char press : presses) press == 'R' ? screen.RestartlEVEL() : screen.GoTOMAIN();
+        FinishFade();
+        EXPECT_EQ(loads, expected);
+    }
+}
+
 TEST_F(AfterBattleTest, TheStarsLightInTurnAndEverySecondWinFillsTheBar) {
     GameConstants::totalWins = 1;
     auto& summary = *Instantiate(SummaryStarsTemplate()).GetInChildren<SummaryStarSystem>();
