@@ -59,8 +59,29 @@ Sound Shout(Vowel from, Vowel to, float pitch, float seconds) {
                   .size = 1.12f});
 }
 
-std::string Round() {
-    return Stinger(Phrase(Brass, "E3+B3 . B3+F#4 - -", 0.11f).Add(Tom(110)).Add(Tom(82), 0.22f), 0.7f);
+/// The call, and then the bell rung once for each round that it names.
+Sound RoundCall(int rings) {
+    Sound sound = Phrase(Brass, "E3+B3 . B3+F#4 - -", 0.11f).Add(Tom(110)).Add(Tom(82), 0.22f);
+    for (int i = 0; i < rings; ++i) sound.Add(Bell(1320, 0.35f), 0.42f + 0.17f * i, 0.6f);
+    return sound;
+}
+
+std::string Round1() {
+    return Stinger(RoundCall(1), 0.85f);
+}
+
+std::string Round2() {
+    return Stinger(RoundCall(2), 1.0f);
+}
+
+std::string Round3() {
+    return Stinger(RoundCall(3), 1.2f);
+}
+
+/// Past the third the bell would only count on, so the call climbs instead.
+std::string OtherRounds() {
+    Sound sound = Phrase(Brass, "E3+B3 . B3+F#4 . E4+B4 - -", 0.11f).Add(Tom(110)).Add(Tom(82), 0.22f);
+    return Stinger(sound.Add(Cymbal(1.2f) * 0.5f, 0.44f), 1.0f);
 }
 
 std::string Fight() {
@@ -131,19 +152,15 @@ std::string Combo() {
 }
 
 const Recipe kFightMusic{"sounds/music_fight.wav", FightMusic};
-const Recipe kAnnouncer[]{{"sounds/announcer/round.wav", Round},
-                          {"sounds/announcer/fight.wav", Fight},
-                          {"sounds/announcer/finish_it.wav", FinishIt},
-                          {"sounds/announcer/warning.wav", Warning},
-                          {"sounds/announcer/parry.wav", Parry},
-                          {"sounds/announcer/counter.wav", Counter},
-                          {"sounds/announcer/first_hit.wav", FirstHit},
-                          {"sounds/announcer/ko.wav", Knockout},
-                          {"sounds/announcer/time_over.wav", TimeOver},
-                          {"sounds/announcer/perfect.wav", Perfect},
-                          {"sounds/announcer/win.wav", Win},
-                          {"sounds/announcer/lose.wav", Lose},
-                          {"sounds/announcer/combo.wav", Combo}};
+const Recipe kAnnouncer[]{
+    {"sounds/announcer/round_1.wav", Round1},  {"sounds/announcer/round_2.wav", Round2},
+    {"sounds/announcer/round_3.wav", Round3},  {"sounds/announcer/round_more.wav", OtherRounds},
+    {"sounds/announcer/fight.wav", Fight},     {"sounds/announcer/finish_it.wav", FinishIt},
+    {"sounds/announcer/warning.wav", Warning}, {"sounds/announcer/parry.wav", Parry},
+    {"sounds/announcer/counter.wav", Counter}, {"sounds/announcer/first_hit.wav", FirstHit},
+    {"sounds/announcer/ko.wav", Knockout},     {"sounds/announcer/time_over.wav", TimeOver},
+    {"sounds/announcer/perfect.wav", Perfect}, {"sounds/announcer/win.wav", Win},
+    {"sounds/announcer/lose.wav", Lose},       {"sounds/announcer/combo.wav", Combo}};
 
 }  // namespace
 }  // namespace brawn::art

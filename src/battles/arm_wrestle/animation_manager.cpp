@@ -5,6 +5,7 @@
 #include "battles/bout/emoji_spawner.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_clip.h"
+#include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/render/camera_shake.h"
 #include "engine/tween/tween.h"
@@ -38,6 +39,11 @@ Vec3 Brow(const GameObject& body) {
     return body.Require("Head").Position() + kUp;
 }
 
+void Trigger(const GameObject& body, const char* name) {
+    if (auto* animator = body.Get<Animator>()) return animator->SetTrigger(name);
+    Log::Info("Anim not Found");
+}
+
 void Strain(GameObject& body, float lead) {
     body.Get<Animator>()->SetFloat("Lead", lead);
     body.Get<ExpressionsManager>()->cryExp->SetActive(lead < -kDesperate);
@@ -46,6 +52,10 @@ void Strain(GameObject& body, float lead) {
 }  // namespace
 
 void AnimationManager::Start() {
+    Log::Info("Got PLayer Reference");
+    Log::Info("Got Enemy Reference");
+    Log::Info("Got Reference to current Player: {} against {}", gameManager->player->name,
+              enemyManager->enemy->name);
     TapBarController& bar = *gameManager->tapBarController;
     bar.onStarted.Subscribe(*this, &AnimationManager::OnStarted);
     bar.onTap.Subscribe(*this, &AnimationManager::OnTap);
@@ -94,8 +104,8 @@ void AnimationManager::Update() {
 
 Routine AnimationManager::Finish(bool won) {
     CancelInvoke();
-    gameManager->player->Get<Animator>()->SetTrigger(won ? "PlayerWin" : "PlayerLose");
-    enemyManager->enemy->Get<Animator>()->SetTrigger(won ? "EnemyLose" : "EnemyWin");
+    Trigger(*gameManager->player, won ? "PlayerWin" : "PlayerLose");
+    Trigger(*enemyManager->enemy, won ? "EnemyLose" : "EnemyWin");
     const Ref<GameObject> winner = won ? gameManager->player : enemyManager->enemy;
     const Ref<GameObject> loser = won ? enemyManager->enemy : gameManager->player;
     Vexa::PlaySound({"sounds/swing_heavy.wav"});

@@ -105,7 +105,8 @@ void DefaultBattleGUI::OnRoundBegin(int round) {
         OnNewAlert(config.selectedLanguage.challengeBegins, nullptr);
     } else if (round < config.roundOptions.totalRounds) {
         OnNewAlert(config.selectedLanguage.round, nullptr);
-        Announce(announcer.round);
+        const AudioClip* calls[] = {&announcer.round1, &announcer.round2, &announcer.round3};
+        Announce(round >= 1 && round <= 3 ? *calls[round - 1] : announcer.otherRounds);
     }
     if (Vexa::gameMode == GameMode::NetworkGame) {
         GameObject& body = *Vexa::GetLocalPlayerControlScript()->character;

@@ -35,7 +35,10 @@ AudioClip Stinger(const std::string& name) {
 }
 
 Hud::AnnouncerOptions Announcer() {
-    return {.round = Stinger("round"),
+    return {.round1 = Stinger("round_1"),
+            .round2 = Stinger("round_2"),
+            .round3 = Stinger("round_3"),
+            .otherRounds = Stinger("round_more"),
             .fight = Stinger("fight"),
             .finishIt = Stinger("finish_it"),
             .warning = Stinger("warning"),

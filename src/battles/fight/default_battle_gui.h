@@ -24,7 +24,9 @@ public:
         AudioClip audio;
     };
     struct AnnouncerOptions {
-        AudioClip round, fight, finishIt, warning, parry, counterHit, firstHit, ko, timeOver, perfect;
+        /// The first three rounds are called by number.
+        AudioClip round1, round2, round3, otherRounds;
+        AudioClip fight, finishIt, warning, parry, counterHit, firstHit, ko, timeOver, perfect;
         AudioClip player1Wins, player2Wins;
         std::vector<ComboAnnouncer> combos;
     };

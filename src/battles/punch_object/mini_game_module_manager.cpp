@@ -109,6 +109,7 @@ void MiniGameModuleManager::LoseGame() {
 }
 
 void MiniGameModuleManager::Endit() {
+    if (!isgameWin && islostFirstTime) Log::Info("Play_Outro_Not_Claimed");
     const ModelObjects& kind = modelObjects.at(static_cast<int>(Models));
     Destroy(Owner().SetActive(false));
     Vexa::ShowScreen(MiniGameSummaryTemplate({.won = isgameWin,

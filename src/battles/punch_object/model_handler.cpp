@@ -74,7 +74,10 @@ void modelHandler::TakePunch() {
     game.sphereCollider->SetEnabled(false);
     game.miniGameCamController->Shake(kShake);
     Vexa::PlaySound({fmt::format("sounds/hit_{}.wav", game.punch.word)});
-    if (ballAnim) ballAnim->Play("hitBaloon");
+    if (ballAnim) {
+        Log::Info("enter sub body");
+        ballAnim->Play("hitBaloon");
+    }
     if (modelAnim) modelAnim->Play("HitModelAnimation");
     game.miniGameDamgeHandler->ApplyDamage();
 }
