@@ -8,12 +8,18 @@
 #include "framework/fight/hit_boxes_script.h"
 #include "framework/fight/sim/fight_sim.h"
 #include "framework/hub/vexa.h"
+#include "framework/profile/game_constants.h"
 
 namespace brawn {
 namespace {
 
 /// From a fighter's centre to the skin that faces the opponent.
 constexpr float kBodyRadius = 1.1f;
+
+// A cutscene has its own soundtrack, and a fight that goes on behind it keeps quiet.
+void PlayFightSound(const AudioClip& clip) {
+    if (!GameConstants::InCutscene) Vexa::PlaySound(clip);
+}
 
 const HitTypeOptions& OptionsFor(const Hit& hit) {
     const HitOptions& options = Vexa::config.hitOptions;
@@ -48,7 +54,7 @@ void Impact(const HitTypeOptions& options, const FightEvent& event, const Contro
         effects::PlayAt(options.hitParticle, PointOfImpact(*event.hit, *event.move, attacker),
                         options.particleScale);
     }
-    Vexa::PlaySound(options.hitSound);
+    PlayFightSound(options.hitSound);
     if (Vexa::cameraScript) Vexa::cameraScript->Shake(options.shakeDensity);
     ControlsScript::HapticsCheck(options);
 }
@@ -60,7 +66,7 @@ void PlayFightEffects(const FightEvent& event, ControlsScript& fighter) {
     const HitOptions& options = Vexa::config.hitOptions;
     ControlsScript& opponent = *fighter.opControlsScript;
     switch (event.kind) {
-        case Kind::Move: return Vexa::PlaySound(event.move->swingSound);
+        case Kind::Move: return PlayFightSound(event.move->swingSound);
         case Kind::Hit:
             Impact(OptionsFor(*event.hit), event, fighter);
             return opponent.Owner().Get<FighterView>()->Flinch();

@@ -1,6 +1,8 @@
 #include <filesystem>
+#include <set>
 
 #include "content/fight/move_set.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/application.h"
 #include "framework/effects/effects.h"
 #include "framework/fight/blendshapes_manager.h"
@@ -97,6 +99,28 @@ TEST_F(RunningMatch, AHitIsHeardBeforeItsDamageWhichTheListenerMayChange) {
     RunFor(2);
     EXPECT_EQ(lifeWhenHit, 500);
     EXPECT_EQ(Fighter(2).currentLifePoints(), 430);
+}
+
+TEST_F(RunningMatch, AFightBehindACutsceneLandsItsBlowsInSilence) {
+    config.hitOptions.weakHit.hitSound = config.hitOptions.mediumHit.hitSound = AudioClip{"sounds/punch.wav"};
+    Fight();
+    // Whatever the fight plays during a punch, tick by tick.
+    const auto soundsOfAPunch = [this] {
+        std::set<std::uint64_t> voices;
+        Vexa::GetPlayer1Controller()->PressButton(ButtonPress::Button1);
+        for (int tick = 0; tick < 15; ++tick) {
+            Tick();
+            for (const auto& voice : Vexa::soundsAudioSource->Voices()) voices.insert(voice.id);
+        }
+        return voices.size();
+    };
+
+    GameConstants::InCutscene = true;
+    EXPECT_EQ(soundsOfAPunch(), 0u);
+    EXPECT_LT(Fighter(2).currentLifePoints(), 500);
+    RunFor(1);
+    GameConstants::InCutscene = false;
+    EXPECT_EQ(soundsOfAPunch(), 2u) << "the swing and the blow";
 }
 
 TEST_F(RunningMatch, TheClockWaitsForTheStartAndThenSettlesTheRound) {
