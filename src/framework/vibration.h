@@ -7,5 +7,9 @@ namespace brawn::Vibration {
 void Vibrate();
 /// A short tick.
 void VibratePop();
+/// A firmer tap.
+void VibratePeek();
+/// Two quick taps: no.
+void VibrateNope();
 
 }  // namespace brawn::Vibration

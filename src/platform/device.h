@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 
 namespace brawn {
@@ -25,6 +26,13 @@ public:
     virtual void KeepScreenAwake(bool awake) = 0;
     /// Does nothing on a device without a motor.
     virtual void Vibrate(int milliseconds) = 0;
+    /// Milliseconds of waiting and of buzzing, by turns, beginning with a wait. A motor that cannot follow a
+    /// rhythm buzzes once, for as long as all the buzzing together.
+    virtual void VibratePattern(std::span<const int> pattern) {
+        int buzzing = 0;
+        for (std::size_t step = 1; step < pattern.size(); step += 2) buzzing += pattern[step];
+        if (buzzing > 0) Vibrate(buzzing);
+    }
 };
 
 }  // namespace brawn

@@ -22,6 +22,8 @@ HitOptions FightHitOptions() {
                        .fallSound = AudioClip{"sounds/fall.wav"}};
     options.mediumHit.vibratePop = options.heavyHit.vibratePop = true;
     options.crushingHit.vibrate = true;
+    // A blow that was turned away is felt as a refusal.
+    options.block.vibrateNope = true;
     return options;
 }
 

@@ -110,8 +110,11 @@ struct HitTypeOptions {
     AudioClip hitSound;
     /// The camera's jolt, in world units.
     float shakeDensity = 0;
+    /// Felt in this order, when the haptics option is on: the ordinary buzz, a tick, a tap, two taps.
     bool vibrate = false;
     bool vibratePop = false;
+    bool vibratePeek = false;
+    bool vibrateNope = false;
 };
 
 struct HitOptions {

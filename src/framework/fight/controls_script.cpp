@@ -90,6 +90,8 @@ void ControlsScript::HapticsCheck(const HitTypeOptions& options) {
     if (!Vexa::config.haptics) return;
     if (options.vibrate) Vibration::Vibrate();
     if (options.vibratePop) Vibration::VibratePop();
+    if (options.vibratePeek) Vibration::VibratePeek();
+    if (options.vibrateNope) Vibration::VibrateNope();
 }
 
 }  // namespace brawn
