@@ -149,6 +149,10 @@ struct GlobalInfo {
     Fix64 gameSpeed = 1;
     /// How long the loading screen stays.
     Fix64 preloadingTime = 1;
+    /// What the loading screen warms up for the next fight: the sparks of the blows with both fighters, and
+    /// the stage.
+    bool preloadHitEffects = true;
+    bool preloadStage = true;
     GameGUI gameGUI;
 
     std::vector<CharacterInfo> characters;

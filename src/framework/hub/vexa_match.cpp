@@ -110,10 +110,19 @@ void Vexa::StartDeployedMatch() {
 void Vexa::PreloadBattle() {
     // Under an inactive parent a template loads its assets, but nothing in it wakes.
     GameObject& shelf = CreateObject("Preload").SetActive(false);
-    for (const CharacterInfo* fighter : {GetPlayer1(), GetPlayer2()}) {
-        if (fighter && fighter->characterPrefab) shelf.AddChild(fighter->characterPrefab);
+    if (config.preloadHitEffects) {
+        const HitOptions& hits = config.hitOptions;
+        for (const HitTypeOptions* kind :
+             {&hits.weakHit, &hits.mediumHit, &hits.heavyHit, &hits.crushingHit, &hits.block, &hits.parry}) {
+            if (kind->hitParticle) shelf.AddChild(kind->hitParticle);
+        }
+        for (const CharacterInfo* fighter : {GetPlayer1(), GetPlayer2()}) {
+            if (fighter && fighter->characterPrefab) shelf.AddChild(fighter->characterPrefab);
+        }
+        Log::Info("Hit Effects Preloaded");
     }
-    if (gamePlay == GamePlay::VersusMode && GetStage() && GetStage()->prefab) {
+    // The sandbox's own stage is standing already.
+    if (config.preloadStage && gamePlay == GamePlay::VersusMode && GetStage() && GetStage()->prefab) {
         shelf.AddChild(GetStage()->prefab);
         Log::Info("Stage Preloaded");
     }

@@ -115,6 +115,29 @@ TEST_F(HubTest, AlertsAreInCapitalsAndIncomeIsNot) {
     EXPECT_THAT(Alerts(HeaderMenu::kIncomeMessages), ElementsAre("+12.4k"));
 }
 
+TEST_F(HubTest, TheNextFightIsWarmedUpAsTheConfigurationAsks) {
+    Vexa::gamePlay = GamePlay::VersusMode;
+    Vexa::SetPlayer1(config.characters[0]);
+    Vexa::SetPlayer2(config.characters[1]);
+    Vexa::SetStage(config.stages[0]);
+    const auto warmed = [this] {
+        logged.clear();
+        Vexa::PreloadBattle();
+        std::vector<std::string> lines;
+        std::ranges::copy_if(logged, std::back_inserter(lines),
+                             [](const std::string& line) { return line.ends_with("Preloaded"); });
+        return lines;
+    };
+    EXPECT_THAT(warmed(), ElementsAre("Hit Effects Preloaded", "Stage Preloaded"));
+    config.preloadStage = false;
+    EXPECT_THAT(warmed(), ElementsAre("Hit Effects Preloaded"));
+    config.preloadHitEffects = false;
+    config.preloadStage = true;
+    EXPECT_THAT(warmed(), ElementsAre("Stage Preloaded"));
+    Vexa::gamePlay = GamePlay::MainMenu;
+    EXPECT_THAT(warmed(), ::testing::IsEmpty()) << "the sandbox stands already";
+}
+
 TEST_F(HubTest, EnteringTheSandboxAgainLeavesOneWorld) {
     Vexa::StartGymMode();
     const Ref<GameObject> town = Vexa::stage, player = Vexa::player;
