@@ -153,6 +153,7 @@ void PunchingBagMode::PressEvery(float seconds) {
 Routine PunchingBagMode::PressButton(float time) {
     for (;;) {
         co_await RealSeconds(time);
+        if (!Vexa::GetPlayer1Controller()) co_return Log::Error("Player1Controller is null.");
         if (!Vexa::p1ControlsScript) co_return Log::Error("Player1ControlsScript is null.");
         // Punching on behind a cutscene could earn the next level-up before this one has been answered.
         if (GameConstants::InCutscene) continue;
