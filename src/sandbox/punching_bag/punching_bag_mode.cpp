@@ -18,7 +18,6 @@
 #include "meta/home/default_main_menu.h"
 #include "sandbox/stations/station_controllers.h"
 #include "sandbox/training/auto_tap_timer.h"
-#include "sandbox/training/morph_pulse.h"
 #include "services/ads/ads.h"
 
 namespace brawn {
@@ -79,7 +78,6 @@ void PunchingBagMode::OnShow() {
 void PunchingBagMode::BeginSession() {
     temp = Vexa::p1ControlsScript->character;
     newModeParticle->SetPosition(temp->Position());
-    temp->Add<MorphPulse>().newModeParticle = newModeParticle;
 
     Vexa::ShowScreen(Vexa::GetMainMenuScreen());
     Vexa::headerMenu->ShowIncomeMessage();
@@ -104,9 +102,10 @@ void PunchingBagMode::FixedUpdate() {
     ArrangeHome();
     SetFacialExpressions(Time::DeltaTime());
     ChangeColour(Time::DeltaTime());
-    // A bag beaten out of shape is a set well done.
+    // A bag beaten out of shape is a set well done: a flash, and the muscle as it ends.
     if (std::exchange(lastDent_, GameConstants::punchBagCounter) > GameConstants::punchBagCounter) {
-        temp->Get<MorphPulse>()->PlayNewParticle(0);
+        PlayNewParticle(0);
+        SetNewModeParticle(kFlashSeconds);
     }
 }
 
@@ -153,6 +152,7 @@ void PunchingBagMode::PressEvery(float seconds) {
 Routine PunchingBagMode::PressButton(float time) {
     for (;;) {
         co_await RealSeconds(time);
+        if (!Vexa::GetPlayer1Controller()) co_return Log::Error("Player1Controller is null.");
         if (!Vexa::p1ControlsScript) co_return Log::Error("Player1ControlsScript is null.");
         // Punching on behind a cutscene could earn the next level-up before this one has been answered.
         if (GameConstants::InCutscene) continue;

@@ -30,7 +30,7 @@ void PluginCallbackManager::BonusHammer() {
 }
 
 void HammerBonus::Awake() {
-    Instance = this;
+    Destroy(std::exchange(Instance, *this));
 }
 
 void HammerBonus::GteReadyForBonus() {

@@ -58,6 +58,7 @@ public:
 
 protected:
     void ExitAndRestoreCards(Ref<GameObject> DefaultMainMenu::*card);
+    const char* BackAdsLogText() const override { return "back button ads on:"; }
 };
 
 class BenchPressMode final : public RackMode {
@@ -70,6 +71,7 @@ private:
     }
     void TakeEquipment() override { Equipment().BenchContainerSetterFarm(); }
     void HandBack() override;
+    const char* BackAdsLogText() const override { return "Back button ads on:"; }
 };
 
 class PushUpsMode final : public RackMode {

@@ -1,5 +1,6 @@
 #include "sandbox/training/idle_income.h"
 
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "framework/hub/vexa.h"
 #include "framework/profile/game_constants.h"
@@ -35,7 +36,11 @@ void IdleIncome::GiveCoins() {
         DefaultMainMenu::instance->UpdateLevelBar();
     }
     if (Vexa::header) Vexa::headerMenu->UpdateHeader();
-    if (mode && mode->IsStraining()) Vexa::PlaySquatSound();
+    // Paid, but nobody is training: whatever called this has outlived its gym mode.
+    if (!mode)
+        return Log::Error(
+            "Developer check , NullReferenceException caught in income: no gym mode is running");
+    if (mode->IsStraining()) Vexa::PlaySquatSound();
 }
 
 }  // namespace brawn

@@ -169,7 +169,7 @@ void TrainingMode::Exit(bool mayShowAd) {
     }
 
     const bool AdsOnBack = OrvaneAnalysisManager::InterstitialOnLeavingGymMode();
-    Log::Info("Back Button ads on:{}", AdsOnBack ? "True" : "False");
+    Log::Info("{}{}", BackAdsLogText(), AdsOnBack ? "True" : "False");
     if (AdsOnBack && mayShowAd) Ads::ShowInterstitial();
     camObject->FlyOut([this] { Leave(); });
 }

@@ -64,6 +64,8 @@ protected:
     virtual void OnCameraArrived();
     /// Takes the equipment away, and gives the player back to the station.
     virtual void HandBack() = 0;
+    /// How the back button's ad switch is written to the log.
+    virtual const char* BackAdsLogText() const { return "Back Button ads on:"; }
 
     /// Flies the camera out, and then hands back.
     void Exit(bool mayShowAd);

@@ -1,6 +1,7 @@
 #include "content/gym/training_modes.h"
 #include "engine/animation/animator.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/ui/selectable.h"
 #include "framework/character/expressions_manager.h"
 #include "framework/character/morph_controller.h"
 #include "sandbox/training/exercises.h"
@@ -52,6 +53,18 @@ TEST_F(TrainingTest, ARepetitionPaysHalfTheIncomeAndOnlySquatsAndCurlsEarnTheCom
     }
 }
 
+TEST_F(TrainingTest, ARepetitionWithNoModeRunningKeepsItsPayAndIsLogged) {
+    GameConstants::SetIntPref(integerPref::Income_Level_, 0);
+    Open(SquatsTemplate());
+    DestroyOwner(Vexa::gymModes);
+    Tick();
+    const int before = Stored(integerPref::Coins);
+    Vexa::player->Get<IdleIncome>()->GiveCoins();
+    EXPECT_EQ(Stored(integerPref::Coins) - before, 5);
+    EXPECT_THAT(TakeErrors(), ::testing::ElementsAre(::testing::StartsWith(
+                                  "Developer check , NullReferenceException caught in income: ")));
+}
+
 TEST_F(TrainingTest, FaceAndSkinFollowTheEffort) {
     Open(SquatsTemplate());
     const ExpressionsManager& faces = *Vexa::player->Get<ExpressionsManager>();
@@ -93,6 +106,26 @@ TEST_F(TrainingTest, APulseCutShortStillPutsTheBodyBack) {
     EXPECT_EQ(Skin().flash, 0);
     EXPECT_TRUE(Vexa::player->Get<ExpressionsManager>()->angryExp->Parent()->IsActive());
     EXPECT_EQ(Stored(integerPref::MorphValue), 20);
+}
+
+TEST_F(TrainingTest, EachBackButtonLogsItsAdSwitchInItsOwnWords) {
+    struct Case {
+        Template mode;
+        const char* line;
+    };
+    const Case cases[]{{SquatsTemplate(), "Back Button ads on:"},
+                       {CurlsTemplate(), "Back Button ads on:"},
+                       {BenchPressTemplate(), "Back button ads on:"},
+                       {PushUpsTemplate(), "back button ads on:"},
+                       {FarmPushUpsTemplate(), "back button ads on:"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode.name);
+        TrainingMode& mode = Open(c.mode);
+        RunFor(1.1f);
+        logged.clear();
+        mode.BackButton->GetInChildren<Button>()->Click();
+        EXPECT_THAT(logged, ::testing::Contains(::testing::StartsWith(c.line)));
+    }
 }
 
 }  // namespace
