@@ -105,6 +105,17 @@ TEST_F(GiftsTest, OnlyMoneyCountsAndOnlyTheFirstPickIsFree) {
     EXPECT_TRUE(DateTime::Parse(Prefs::GetString(LootBoxeListiner::kDateKey)));
 }
 
+TEST_F(GiftsTest, EveryPanelDealsItsBoxesAfresh) {
+    std::set<std::vector<int>> orders;
+    for (int panel = 0; panel < 40; ++panel) {
+        LootBoxeListiner& boxes = Boxes({{Coins, 1}, {Coins, 2}, {Coins, 3}});
+        std::vector<int> order;
+        for (int place = 0; place < 3; ++place) order.push_back(BoxAt(boxes, place).prize.economeyValue);
+        orders.insert(order);
+    }
+    EXPECT_EQ(orders.size(), 6u);
+}
+
 TEST_F(GiftsTest, TheRemoveAdsBoxGivesItsPlaceToANeighbour) {
     for (const auto& [tapped, neighbour] : {std::pair{0, 1}, {1, 2}, {2, 1}}) {
         LootBoxeListiner& panel = Boxes({{Coins, 1}, {Coins, 2}, {Coins, 3}});

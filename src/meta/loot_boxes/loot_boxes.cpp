@@ -48,7 +48,7 @@ void PluginCallbackManager::AdditionalLootBox() {
 }
 
 void LootBoxeListiner::Awake() {
-    Shuffle();
+    initialize();
     claimBtn->SetActive(false);
 }
 
@@ -57,7 +57,7 @@ void LootBoxeListiner::Start() {
     GameConstants::currentReward = 0;
 }
 
-void LootBoxeListiner::Shuffle() {
+void LootBoxeListiner::initialize() {
     for (int left = boxesContainer->ChildCount(); left > 1; --left)
         boxesContainer->Child(Random::Range(0, left)).SetSiblingIndex(left - 1);
 }

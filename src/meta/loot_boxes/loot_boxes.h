@@ -67,7 +67,8 @@ public:
     void Start() override;
 
 private:
-    void Shuffle();
+    /// Shuffles the boxes.
+    void initialize();
     LootBox& BoxToOpen(LootBox& tapped);
     Routine playAnim(Ref<LootBox> box);
     void Burst(LootBox& box);
