@@ -2,6 +2,7 @@
 #include "framework/character/morph_controller.h"
 #include "meta/cutscenes/default_trial_cutscene.h"
 #include "meta/cutscenes/morph_cutscene.h"
+#include "meta/home/default_main_menu.h"
 #include "support/hub_test.h"
 
 namespace brawn {
@@ -43,6 +44,30 @@ TEST_F(LevelUp, TheMorphGrowsFromTheOldSizeToBeyondTheNew) {
     EXPECT_EQ(Muscle(*scene->player), 60);
     RunFor(1.2f);
     EXPECT_FALSE(scene);
+}
+
+class LevelUpAtHome : public LevelUp {
+protected:
+    LevelUpAtHome() {
+        GameConstants::SetIntPref(integerPref::GamePlayed, 1);
+        config.gameGUI.mainMenuScreen = MainMenuTemplate({});
+        EnterSandbox();
+    }
+};
+
+TEST_F(LevelUpAtHome, TheWardrobeButtonKeepsOutOfTheShowAndComesBackAfterIt) {
+    const Ref<GameObject> wardrobe = DefaultMainMenu::instance->kitsMenu;
+    ASSERT_TRUE(wardrobe->IsActive());
+    const Ref<MorphCutscene> scene = Open<MorphCutscene>(MorphCutsceneTemplate());
+    RunFor(1);
+    EXPECT_FALSE(wardrobe->IsActive());
+    // Whatever shows it meanwhile, the next frame of the show hides it again.
+    wardrobe->SetActive(true);
+    Tick(1);
+    EXPECT_FALSE(wardrobe->IsActive());
+    RunFor(4);
+    ASSERT_FALSE(scene);
+    EXPECT_TRUE(wardrobe->IsActive());
 }
 
 TEST_F(LevelUp, TheTrialWaitsForAnAnswerButMakesWayForTheNextLevelUp) {

@@ -1,11 +1,13 @@
 #include <set>
 
 #include "engine/prefs/prefs.h"
+#include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "framework/character/props_manager.h"
 #include "meta/loot_boxes/loot_boxes.h"
 #include "meta/welcome_back/welcome_back_controller.h"
 #include "platform/platform.h"
+#include "services/rewards/plugin_callback_manager.h"
 #include "support/counting_analytics.h"
 #include "support/hub_test.h"
 
@@ -60,10 +62,19 @@ TEST_F(GiftsTest, EveryLockedKitButTheFirstCanBeOfferedAndNoOther) {
 TEST_F(GiftsTest, AGiftedKitOrHeadGearIsOwnedWornAndStored) {
     LockOnly(Props().kits, {3});
     LockOnly(Props().headGear, {2, 4});
-    Welcome().UnlockKit();
+    WelcomeBackController& kitPage = Welcome();
+    EXPECT_EQ(kitPage.Title->text, "NEW KIT!");
+    kitPage.Claim->Click();
+    ASSERT_EQ(PluginCallbackManager::reward, &PluginCallbackManager::UnlockKitWelcomeBack);
+    EXPECT_EQ(kitPage.adProp.id, Props().kits[3].id);
+    PluginCallbackManager::reward();
+    EXPECT_FALSE(kitPage.Owner().IsActive());
+
     WelcomeBackController& page = Welcome();
     page.SetUpBandanaOffer();
-    page.UnlockHeadGear();
+    page.Claim->Click();
+    ASSERT_EQ(PluginCallbackManager::reward, &PluginCallbackManager::UnlockHeadGearWelcomeBack);
+    PluginCallbackManager::reward();
     EXPECT_EQ(std::pair(Props().kitIndex, Props().headGearIndex), std::pair(3, 2));
     EXPECT_FALSE(WelcomeBackController::CheckKits());
     EXPECT_EQ(WelcomeBackController::ReturnindexHeadGear(), 4);
@@ -92,6 +103,17 @@ TEST_F(GiftsTest, OnlyMoneyCountsAndOnlyTheFirstPickIsFree) {
         EXPECT_EQ(GameConstants::GetIntPref(integerPref::Coins), before + c.coins);
     }
     EXPECT_TRUE(DateTime::Parse(Prefs::GetString(LootBoxeListiner::kDateKey)));
+}
+
+TEST_F(GiftsTest, EveryPanelDealsItsBoxesAfresh) {
+    std::set<std::vector<int>> orders;
+    for (int panel = 0; panel < 40; ++panel) {
+        LootBoxeListiner& boxes = Boxes({{Coins, 1}, {Coins, 2}, {Coins, 3}});
+        std::vector<int> order;
+        for (int place = 0; place < 3; ++place) order.push_back(BoxAt(boxes, place).prize.economeyValue);
+        orders.insert(order);
+    }
+    EXPECT_EQ(orders.size(), 6u);
 }
 
 TEST_F(GiftsTest, TheRemoveAdsBoxGivesItsPlaceToANeighbour) {

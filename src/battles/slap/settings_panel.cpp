@@ -14,8 +14,8 @@ constexpr const char* kVibrateKey = "Vibrate";
 }  // namespace
 
 void SettingsPanel::Start() {
-    ShowVibrate(Prefs::GetInt(kVibrateKey, 0) == 0);
-    ShowSound(Prefs::GetInt(kSoundKey, 0) == 0);
+    Prefs::GetInt(kVibrateKey, 0) != 0 ? VibrateOff() : VibrateOn();
+    Prefs::GetInt(kSoundKey, 0) != 0 ? SoundOff() : SoundOn();
 }
 
 void SettingsPanel::SetSound() {

@@ -23,6 +23,12 @@ public:
     void SetSound();
     void SetVibrate();
 
+    /// Show a switch and tell the duel, without storing it.
+    void SoundOn() { ShowSound(true); }
+    void SoundOff() { ShowSound(false); }
+    void VibrateOn() { ShowVibrate(true); }
+    void VibrateOff() { ShowVibrate(false); }
+
     void Start() override;
 
 private:

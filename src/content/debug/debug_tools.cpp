@@ -49,9 +49,12 @@ void StartScreen(const Template& screen) {
     Vexa::StartScreen(screen, screen.name);
 }
 
-/// From now on every fight carries the recorder, and one starts at once.
+/// From now on every fight carries the recorder, whose playback can write a frame to the state log, and one
+/// starts at once.
 void StartRecordedFight() {
     Vexa::config.gameGUI.replayTools = ReplayToolsTemplate();
+    Vexa::config.networkOptions.synchronizationAction = NetworkSynchronizationAction::PlaybackTool;
+    Vexa::config.networkOptions.logVariables = true;
     if (DefaultMainMenu::instance) DefaultMainMenu::instance->DebugBtn();
 }
 

@@ -131,6 +131,9 @@ struct HitOptions {
     AudioClip fallSound;
 };
 
+/// The playback tool stops the fight where the sides parted, to be stepped through and logged.
+enum class NetworkSynchronizationAction { DoNothing, PlaybackTool };
+
 enum class ComboDisplayMode { ShowDuringComboExecution, ShowAfterComboExecution };
 
 /// What the hub opens with. All but the first are for working on the fight: they start a match at once.
@@ -190,6 +193,10 @@ struct GlobalInfo {
         /// The state log, within the data folder.
         std::string textFilePath = "fight_state.txt";
         int port = 1337;
+        /// What a network fight does when its two sides no longer agree.
+        NetworkSynchronizationAction synchronizationAction = NetworkSynchronizationAction::DoNothing;
+        /// Whether the state log may be written, a frame at a time, from a playback.
+        bool logVariables = false;
     } networkOptions;
     struct {
         bool debugMode = false;

@@ -125,8 +125,11 @@ void FluxCapacitor::StepScreens(std::uint32_t player1Inputs, std::uint32_t playe
 }
 
 void FluxCapacitor::CreateLogFile(std::int64_t frame) {
-    const FightState* state = fight_ ? fight_->StateAt(frame) : nullptr;
-    if (!state || Application::DataFolder().empty()) return;
+    if (const FightState* state = fight_ ? fight_->StateAt(frame) : nullptr) CreateLogFile(*state);
+}
+
+void FluxCapacitor::CreateLogFile(const FightState& state) {
+    if (Application::DataFolder().empty()) return;
     const std::string& name = Vexa::config.networkOptions.textFilePath;
     const std::filesystem::path path = WithinDataFolder(name);
     if (path.empty()) return Log::Error("The state log \"{}\" is not a file in the data folder", name);
@@ -134,7 +137,7 @@ void FluxCapacitor::CreateLogFile(std::int64_t frame) {
     std::error_code ignored;
     std::filesystem::remove(path, ignored);
     std::ofstream file{path};
-    file << DescribeFight(*state, Vexa::config.moveSet);
+    file << DescribeFight(state, Vexa::config.moveSet);
     file.close();
     if (!file) return Log::Error("Could not write {}", path.string());
     Log::Info("File Created: {}", path.string());

@@ -11,6 +11,7 @@ namespace brawn {
 
 class ControlsScript;
 class RunningFight;
+struct FightState;
 
 /// The fight's loop: steps the simulation, tells the game what happened in it, and runs the rounds.
 class FluxCapacitor final : public Component {
@@ -36,6 +37,8 @@ public:
 
     /// Writes the state of a recent fight frame to `networkOptions.textFilePath`, in the data folder.
     void CreateLogFile(std::int64_t frame);
+    /// The same for any state, such as a recorded one.
+    void CreateLogFile(const FightState& state);
 
     // For the hub and the rest of the fight engine.
 

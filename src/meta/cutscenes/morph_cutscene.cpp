@@ -31,6 +31,10 @@ void MorphCutscene::OnShow() {
     StartGame();
 }
 
+void MorphCutscene::Update() {
+    HideHomeKitsMenu();
+}
+
 void MorphCutscene::OnAnimationEvent(const AnimationEvent& event) {
     if (!morphBlender) return;
     if (event.name == "Grow") Grow(event.value);

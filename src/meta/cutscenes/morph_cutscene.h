@@ -18,6 +18,7 @@ public:
     Ref<MorphController> morphBlender;
 
     void OnShow() override;
+    void Update() override;
     void OnAnimationEvent(const AnimationEvent& event) override;
 
     // The timeline's signals

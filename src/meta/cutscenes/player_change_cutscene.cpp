@@ -8,7 +8,6 @@
 #include "framework/hub/vexa.h"
 #include "framework/profile/game_constants.h"
 #include "meta/cutscenes/show_cues.h"
-#include "meta/home/default_main_menu.h"
 #include "meta/looks/character_looks.h"
 #include "services/analytics/game_analytics_manager.h"
 
@@ -59,8 +58,7 @@ void PlayerChangeCutScene::OnShow() {
 }
 
 void PlayerChangeCutScene::Update() {
-    if (DefaultMainMenu::instance && DefaultMainMenu::instance->kitsMenu)
-        DefaultMainMenu::instance->kitsMenu->SetActive(false);
+    HideHomeKitsMenu();
 }
 
 void OpenPlayerChangeCutScene() {

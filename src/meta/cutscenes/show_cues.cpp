@@ -8,6 +8,7 @@
 #include "framework/hub/vexa.h"
 #include "framework/screens/cut_scene_base.h"
 #include "framework/ui_kit/kit.h"
+#include "meta/home/default_main_menu.h"
 
 namespace brawn {
 namespace {
@@ -45,6 +46,11 @@ void AddSkipButton(GameObject& safeArea, CutSceneBase& scene) {
     GameObject& skip = Group(safeArea, TopRight(150, 70, 240, 110), "Skip").SetActive(false);
     Pill(skip, Center(0, 0, 240, 104), palette::kPlayer, "Skip", Call<&CutSceneBase::SkipBtn>(scene));
     skip.Add<PopIn>();
+}
+
+void HideHomeKitsMenu() {
+    if (DefaultMainMenu::instance && DefaultMainMenu::instance->kitsMenu)
+        DefaultMainMenu::instance->kitsMenu->SetActive(false);
 }
 
 }  // namespace brawn

@@ -33,6 +33,10 @@ public:
 /// Returns the safe area of its canvas.
 GameObject& BuildShow(CutSceneBase& scene, Timeline timeline, float cheerAt, std::vector<AudioClip> sounds);
 
+/// The home screen's wardrobe button would show through a show; each frame of one hides it again, and the
+/// home screen brings it back when the show is over.
+void HideHomeKitsMenu();
+
 /// The skip button, named "Skip" for the timeline to bring in.
 void AddSkipButton(GameObject& safeArea, CutSceneBase& scene);
 

@@ -48,7 +48,7 @@ void PluginCallbackManager::AdditionalLootBox() {
 }
 
 void LootBoxeListiner::Awake() {
-    Shuffle();
+    initialize();
     claimBtn->SetActive(false);
 }
 
@@ -57,7 +57,7 @@ void LootBoxeListiner::Start() {
     GameConstants::currentReward = 0;
 }
 
-void LootBoxeListiner::Shuffle() {
+void LootBoxeListiner::initialize() {
     for (int left = boxesContainer->ChildCount(); left > 1; --left)
         boxesContainer->Child(Random::Range(0, left)).SetSiblingIndex(left - 1);
 }
@@ -75,10 +75,15 @@ void LootBoxeListiner::lootBoxClick(Ref<LootBox> lootBox) {
     claimBtn->SetActive(true);
     ChooseText->SetActive(false);
     Prefs::SetString(kDateKey, newDate_.ToString());
-    Log::Info("LootBox.economy  {}val is {}", KindName(box.prize.Economy), box.prize.economeyValue);
-    GameConstants::currentReward += box.prize.Coins();
+    updateEconomy(box.prize.Economy, box.prize.economeyValue);
     StartCoroutine(playAnim(box));
     GameAnalyticsManager::LogEvent("LootBox", "Status", "F_Claim");
+}
+
+void LootBoxeListiner::updateEconomy(LootPrize::economy kind, int val) {
+    Log::Info("LootBox.economy  {}", KindName(kind));
+    Log::Info("val is {}", val);
+    GameConstants::currentReward += LootPrize{kind, val}.Coins();
 }
 
 Routine LootBoxeListiner::playAnim(Ref<LootBox> box) {

@@ -54,6 +54,8 @@ public:
 
     /// A `RemoveAds` box never opens: it trades places with a neighbour, which opens instead.
     void lootBoxClick(Ref<LootBox> lootBox);
+    /// Adds what an opened box held to the pending reward, if it is worth coins.
+    static void updateEconomy(LootPrize::economy kind, int val);
     /// Asks for the video that opens the box.
     void WatchAd(Ref<LootBox> lootBox);
     void AdRewardFunction();
@@ -65,7 +67,8 @@ public:
     void Start() override;
 
 private:
-    void Shuffle();
+    /// Shuffles the boxes.
+    void initialize();
     LootBox& BoxToOpen(LootBox& tapped);
     Routine playAnim(Ref<LootBox> box);
     void Burst(LootBox& box);

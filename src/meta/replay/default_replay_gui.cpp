@@ -3,6 +3,8 @@
 #include <charconv>
 
 #include "engine/gui/gui.h"
+#include "framework/config/global_info.h"
+#include "framework/fight/flux_capacitor.h"
 #include "framework/hub/vexa.h"
 
 namespace brawn {
@@ -61,6 +63,11 @@ void DefaultReplayGUI::RecordingControls() {
 }
 
 void DefaultReplayGUI::PlaybackControls() {
+    const auto& network = Vexa::config.networkOptions;
+    const bool logging = network.synchronizationAction == NetworkSynchronizationAction::PlaybackTool &&
+                         network.logVariables && Vexa::fluxCapacitor && !recordedFrames.empty();
+    if (logging && Gui::Button({10, 270, 140, 25}, "Generate Log"))
+        Vexa::fluxCapacitor->CreateLogFile(recordedFrames[currentRecFrame].state);
     if (!track2.empty()) {
         if (Gui::Button({10, 300, 60, 25}, "Rec 1")) SetTrack(1);
         if (Gui::Button({80, 300, 60, 25}, "Rec 2")) SetTrack(2);

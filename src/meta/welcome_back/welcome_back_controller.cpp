@@ -5,6 +5,7 @@
 #include "engine/core/random.h"
 #include "engine/render/model_picture.h"
 #include "engine/ui/image.h"
+#include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "framework/character/props_manager.h"
 #include "framework/hub/vexa.h"
@@ -69,6 +70,10 @@ bool WelcomeBackController::CheckKits() {
     return PlayerProps() && FirstLocked(PlayerProps()->kits, kFirstOffered);
 }
 
+bool WelcomeBackController::CheckBandana() {
+    return PlayerProps() && FirstLocked(PlayerProps()->headGear, kFirstOffered);
+}
+
 int WelcomeBackController::ReturnindexKits() {
     const std::vector<PropsData>& kits = PlayerProps()->kits;
     const int drawn = Random::Range(kFirstOffered, static_cast<int>(kits.size()));
@@ -85,14 +90,16 @@ void WelcomeBackController::SetUpWelcomeBack() {
 
 void WelcomeBackController::SetUpKitOffer() {
     Kitindex = ReturnindexKits();
-    ShowProp("NEW KIT!", PlayerProps()->kits.at(Kitindex));
-    reward_ = PluginCallbackManager::UnlockKitWelcomeBack;
+    const PropsData& kit = PlayerProps()->kits.at(Kitindex);
+    ShowProp("NEW KIT!", kit);
+    BindClaim([kit](WelcomeBackController& self) { self.BuyKitWithAd(kit); });
 }
 
 void WelcomeBackController::SetUpBandanaOffer() {
     Bandanaindex = ReturnindexHeadGear();
-    ShowProp("NEW HEADGEAR!", PlayerProps()->headGear.at(Bandanaindex));
-    reward_ = PluginCallbackManager::UnlockHeadGearWelcomeBack;
+    const PropsData& headGear = PlayerProps()->headGear.at(Bandanaindex);
+    ShowProp("NEW HEADGEAR!", headGear);
+    BindClaim([headGear](WelcomeBackController& self) { self.BuyHeadGeartWithAd(headGear); });
 }
 
 void WelcomeBackController::SetUpMoneyOffer() {
@@ -100,12 +107,19 @@ void WelcomeBackController::SetUpMoneyOffer() {
     BubbleText->text = "WELCOME BACK";
     OfferedItemImage->sprite = Money;
     OfferedItemImage->Owner().SetLocalScale(kMoneyScale);
-    reward_ = PluginCallbackManager::ClaimMoneyWelcomeBack;
+    BindClaim([](WelcomeBackController& self) { self.ClaimMoney(); });
+}
+
+void WelcomeBackController::BindClaim(std::function<void(WelcomeBackController&)> buy) {
+    Claim->RemoveAllListeners();
+    // One name whatever is on offer: it is the same button to the player.
+    Claim->AddListener("ClaimGift", [self = Ref<WelcomeBackController>{*this}, buy = std::move(buy)] {
+        if (self) buy(*self);
+    });
 }
 
 void WelcomeBackController::ShowProp(std::string title, const PropsData& prop) {
     Title->text = std::move(title);
-    propId_ = prop.id;
     GameObject& frame = OfferedItemImage->Owner().SetLocalScale(1);
     if (auto* shown = frame.Get<ModelPicture>()) DestroyImmediate(*shown);
     const ModelPicture::Options options{.width = kPicturePixels,
@@ -116,8 +130,18 @@ void WelcomeBackController::ShowProp(std::string title, const PropsData& prop) {
         Sprite{frame.Add<ModelPicture>(prop.menuDisplayImage.model, options).Texture()};
 }
 
-void WelcomeBackController::ClaimGift() {
-    if (reward_) PluginCallbackManager::ShowAdFor(reward_, this);
+void WelcomeBackController::BuyKitWithAd(const PropsData& currentProp) {
+    adProp = currentProp;
+    PluginCallbackManager::ShowAdFor(PluginCallbackManager::UnlockKitWelcomeBack, this);
+}
+
+void WelcomeBackController::BuyHeadGeartWithAd(const PropsData& currentProp) {
+    adProp = currentProp;
+    PluginCallbackManager::ShowAdFor(PluginCallbackManager::UnlockHeadGearWelcomeBack, this);
+}
+
+void WelcomeBackController::ClaimMoney() {
+    PluginCallbackManager::ShowAdFor(PluginCallbackManager::ClaimMoneyWelcomeBack, this);
 }
 
 void WelcomeBackController::UnlockKit() {
@@ -140,7 +164,7 @@ void WelcomeBackController::MoneyClaimed() {
 }
 
 void WelcomeBackController::UnlockOfferedProp() {
-    GameConstants::UnlockItem(GameConstants::OwnershipKey(propId_), true);
+    GameConstants::UnlockItem(GameConstants::OwnershipKey(adProp.id), true);
     Vexa::ShowAlertMessage("Item Unlocked");
 }
 

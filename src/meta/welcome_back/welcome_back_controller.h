@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/scene/component.h"
@@ -8,6 +9,7 @@
 
 namespace brawn {
 
+class Button;
 class Image;
 class Text;
 
@@ -20,15 +22,20 @@ public:
     Ref<Image> OfferedItemImage;
     Ref<Text> Title;
     Ref<Text> BubbleText;
+    /// Each offer binds it anew.
+    Ref<Button> Claim;
     Sprite Money;
 
     /// What is on offer, in the player's `PropsManager`.
     int Kitindex = 0;
     int Bandanaindex = 0;
+    /// The prop that the video asked for pays.
+    PropsData adProp;
 
     // The first kit and the first head gear are everybody's, and are never offered.
 
     static bool CheckKits();
+    static bool CheckBandana();
     /// The first locked one from a random place on, going round; 1 if there is none.
     static int ReturnindexKits();
     /// The first locked one; 1 if there is none.
@@ -40,8 +47,10 @@ public:
     void SetUpBandanaOffer();
     void SetUpMoneyOffer();
 
-    /// Asks for the video that pays for the offer. Unless that is watched, the offer stays up.
-    void ClaimGift();
+    /// Ask for the video that pays for the offer. Unless that is watched, the offer stays up.
+    void BuyKitWithAd(const PropsData& currentProp);
+    void BuyHeadGeartWithAd(const PropsData& currentProp);
+    void ClaimMoney();
     void NoThanks();
 
     void UnlockKit();
@@ -54,11 +63,10 @@ public:
 
 private:
     void ShowProp(std::string title, const PropsData& prop);
+    /// The claim button's one listener.
+    void BindClaim(std::function<void(WelcomeBackController&)> buy);
     void UnlockOfferedProp();
     void CloseWithGift(const std::string& event);
-
-    void (*reward_)() = nullptr;
-    std::string propId_;
 };
 
 /// The page, hidden.

@@ -20,9 +20,11 @@ GameObject& AddWelcomeBackPage(GameObject& parent) {
     welcome.OfferedItemImage = Icon(showcase, Center(0, 50, 640), "gift");
     welcome.Title = Label(showcase, Bottom(0, 75, 740), "", kNumber.Sized(96));
 
-    VideoPill(*dialog.content, Bottom(0, 215, 600, 170), "Claim",
-              Call<&WelcomeBackController::ClaimGift>(welcome))
-        ->Add<Pulse>();
+    // Bound to the offer once it is chosen.
+    const ButtonParts claim =
+        VideoPill(*dialog.content, Bottom(0, 215, 600, 170), "Claim", {"ClaimGift", [] {}});
+    claim->Add<Pulse>();
+    welcome.Claim = claim.button;
     TextButton(*dialog.content, Bottom(0, 50), "No thanks", Call<&WelcomeBackController::NoThanks>(welcome));
     return page;
 }

@@ -31,6 +31,15 @@ constexpr int kMinTurns = 10, kMaxTurns = 14;
 constexpr float kLastPitch = 0.8f;
 constexpr int kCoinsPerFlyingCoin = 10;
 
+const char* KindOf(const Prize& prize) {
+    switch (prize.type) {
+        case RewardType::Coins: return "coins";
+        case RewardType::Retry: return "retry";
+        case RewardType::Nothing: return "nothing";
+    }
+    return "";
+}
+
 }  // namespace
 
 void PluginCallbackManager::FreeSpin() {
@@ -58,6 +67,7 @@ void SpinningWheel::OnShow() {
     Vexa::PlayPanelChangeSound();
 
     dialogueBox->SetActive(false);
+    dayCheck();
     ShowState();
     if (Prefs::GetInt(kFirstSpinKey) == 0) Invoke(&SpinningWheel::FirstReset, kFirstResetDelay);
 }
@@ -78,13 +88,21 @@ void SpinningWheel::FirstReset() {
     if (!turning_) ResetTimer();
 }
 
+void SpinningWheel::dayCheck() {
+    const DateTime last = LastFreeSpin();
+    Log::Info("here: stringnexttime: {} string time: {}", (last + kWaitSeconds).ToString(), last.ToString());
+}
+
 void SpinningWheel::ResetTimer() {
     SetLastFreeSpin(Clock::Now() + -kWaitSeconds);
 }
 
 void SpinningWheel::LateUpdate() {
     // A clock that was set back restarts the wait instead of lengthening it.
-    if (SecondsToWait() > kWaitSeconds) SetLastFreeSpin(Clock::Now());
+    if (SecondsToWait() > kWaitSeconds) {
+        SetLastFreeSpin(Clock::Now());
+        dayCheck();
+    }
     ShowState();
 }
 
@@ -110,6 +128,7 @@ void SpinningWheel::Spin() {
     if (turning_) return;
     if (SecondsToWait() <= 0) {
         SetLastFreeSpin(Clock::Now());
+        dayCheck();
         SpinningWheelAnalytics(SpinningWheelStates::Spin_Normal);
     } else {
         if (GameConstants::GetIntPref(integerPref::Coins) < kSpinPrice) {
@@ -153,6 +172,7 @@ void SpinningWheel::SpinFunctionality() {
 
 void SpinningWheel::DistributeReward() {
     audioSource_->Stop();
+    audioSource_->pitch = 1;
     turning_ = false;
     switch (prize_.type) {
         case RewardType::Coins:
@@ -167,12 +187,12 @@ void SpinningWheel::DistributeReward() {
             break;
         case RewardType::Nothing: ShowResult("So close!", "Better Luck next time."); break;
     }
+    Log::Info("Wheel prize: {} {}", KindOf(prize_), prize_.coins);
     ShowState();
 }
 
 void SpinningWheel::ShowResult(const char* title, std::string text) {
     const bool won = prize_.type != RewardType::Nothing;
-    Log::Info("Wheel: {}", text);
     rewardTitle->text = title;
     rewardText->text = std::move(text);
     rewardImage->sprite = kit::IconSprite(IconOf(prize_));

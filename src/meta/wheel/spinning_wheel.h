@@ -57,6 +57,8 @@ public:
 
 private:
     void FirstReset();
+    /// Notes when the wait that is stored began and when it ends.
+    void dayCheck();
     /// Ends the wait.
     void ResetTimer();
     /// Draws the prize, and returns the angle at which to stop.

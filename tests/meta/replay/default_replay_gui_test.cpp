@@ -1,6 +1,10 @@
 #include "meta/replay/default_replay_gui.h"
 
+#include <filesystem>
+#include <fstream>
+
 #include "content/fight/move_set.h"
+#include "engine/core/application.h"
 #include "engine/gui/gui.h"
 #include "engine/input/input.h"
 #include "framework/fight/running_fight.h"
@@ -115,6 +119,33 @@ TEST_F(ReplayPanel, ASecondRecordingKeepsTheFirstAsTrackTwo) {
     const std::size_t second = replay.recordedFrames.size();
     Tap("Rec 2");
     EXPECT_GT(replay.recordedFrames.size(), second);
+}
+
+TEST_F(ReplayPanel, APlaybackToolThatLogsWritesTheFrameOnShow) {
+    namespace fs = std::filesystem;
+    const fs::path data = fs::path{testing::TempDir()} / "replay_log_test";
+    fs::remove_all(data);
+    fs::create_directories(data);
+    Application::SetDataFolder(data);
+    Tap("Rec");
+    RunFor(1);
+    Tap("Stop");
+    Tap("Replay");
+    Tap("Pause");
+    Drag(0.5f, 0.5f);
+    EXPECT_FALSE(Find("Generate Log")) << "only for the playback tool, and only while it logs";
+    config.networkOptions.synchronizationAction = NetworkSynchronizationAction::PlaybackTool;
+    Tick();
+    EXPECT_FALSE(Find("Generate Log"));
+
+    config.networkOptions.logVariables = true;
+    Tick();
+    Tap("Generate Log");
+    std::ifstream log{data / config.networkOptions.textFilePath};
+    std::string firstLine;
+    std::getline(log, firstLine);
+    EXPECT_EQ(firstLine, "frame: " + std::to_string(FightFrame()));
+    Application::SetDataFolder({});
 }
 
 TEST_F(ReplayPanel, ARecordingStopsAtTheBufferSize) {

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/audio/audio_source.h"
 #include "engine/prefs/prefs.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -61,6 +62,7 @@ TEST_F(SpinningWheelTest, PaysThePrizeThatStopsUnderThePointer) {
         ASSERT_TRUE(wheel.dialogueBox->IsActive());
         EXPECT_EQ(std::pair(wheel.rewardText->text, Prefs::GetInt("Coins")), results.at(sector));
         EXPECT_EQ(WheelRules::SecondsToWait() <= 0, sector == "Free spin");
+        EXPECT_EQ(wheel.Owner().Get<AudioSource>()->pitch, 1);
         wheel.CloseDialogueBox();
     }
     EXPECT_EQ(seen.size(), results.size());
