@@ -39,14 +39,7 @@ protected:
     void Note(Event<Args...>& event, const char* name) {
         event.Subscribe(*Vexa::fluxCapacitor, [this, name](Args...) { heard.push_back(name); });
     }
-    void Begin() {
-        Vexa::gamePlay = GamePlay::VersusMode;
-        Vexa::SetPlayer1(config.characters[0]);
-        Vexa::SetPlayer2(config.characters[1]);
-        Vexa::SetStage(config.stages[0]);
-        Vexa::StartGame(0);
-        RunFor(4);
-    }
+    void Begin() { BeginMatch(); }
     void Fight() {
         Begin();
         Vexa::StartFight();

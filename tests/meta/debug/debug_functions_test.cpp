@@ -26,12 +26,7 @@ protected:
         return *DebugFunctions::instance;
     }
     void Fight() {
-        Vexa::gamePlay = GamePlay::VersusMode;
-        Vexa::SetPlayer1(config.characters[0]);
-        Vexa::SetPlayer2(config.characters[1]);
-        Vexa::SetStage(config.stages[0]);
-        Vexa::StartGame(0);
-        RunFor(4);
+        BeginMatch();
         Vexa::StartFight();
     }
     static float Life(int player) {

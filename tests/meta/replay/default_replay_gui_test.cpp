@@ -34,12 +34,7 @@ protected:
         config.moveSet = FighterMoves();
         config.gameGUI.battleGUI = Blank("Hud");
         config.gameGUI.replayTools = ReplayToolsTemplate();
-        Vexa::gamePlay = GamePlay::VersusMode;
-        Vexa::SetPlayer1(config.characters[0]);
-        Vexa::SetPlayer2(config.characters[1]);
-        Vexa::SetStage(config.stages[0]);
-        Vexa::StartGame(0);
-        RunFor(4);
+        BeginMatch();
         Vexa::StartFight();
         return dynamic_cast<DefaultReplayGUI&>(*Vexa::replayMode);
     }
