@@ -77,6 +77,11 @@ inline Place Stretch(Insets margins) {
 inline Place Stretch(float margin = 0) {
     return Stretch(Insets::All(margin));
 }
+/// At most `width` wide about the middle, and as tall as the parent less `top` and `bottom`: a list that
+/// keeps the proportions of a phone on a wider screen.
+inline Place Down(float width, float top, float bottom) {
+    return {{0.5f, 0}, {0.5f, 1}, {0, (bottom - top) * 0.5f}, {width, -(top + bottom)}};
+}
 /// As wide as the parent less `margin` each side, `y` inward from `Anchor::kTop`, `kCenter` or `kBottom`.
 inline Place Across(Vec2 anchor, float y, float height = 0, float margin = 0) {
     return {{0, anchor.y}, {1, anchor.y}, At(anchor, 0, y).offset, {-2 * margin, height}};

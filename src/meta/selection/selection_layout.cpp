@@ -125,8 +125,9 @@ void Build(GameObject& root, const AnimatorController& preview) {
     AddOffers(safe, menu);
     AddTabs(safe, menu);
 
-    Plate(safe, Stretch({30, 1090, 30, 20}), WithAlpha(palette::kDusk, 0.35f));
-    const ListParts list = ScrollList(safe, Stretch({40, 1100, 40, 30}), Menu::kColumns, 24);
+    // Cards keep their phone size on a wider screen, so that more than a row of them shows.
+    Plate(safe, Down(1020, 1090, 20), WithAlpha(palette::kDusk, 0.35f));
+    const ListParts list = ScrollList(safe, Down(1000, 1100, 30), Menu::kColumns, 24);
     menu.scrollRect = list.view;
     menu.Content = list.content;
     menu.confetti = Group(root, Stretch(), "Confetti").Add<Confetti>();
