@@ -17,8 +17,9 @@ namespace {
 
 /// Where a tap lands on the fighter's opponent, or on the bag, from both cameras.
 constexpr Vec2 kPunchSpot{150, 60};
-/// Under the life bars in a fight. At the bag the stamina bar is there, so she stands above the cards.
-constexpr Vec2 kCoachInFight{0, 400};
+/// Just under the life bars in a fight, down from the top so that she stays above the fighters' heads on a
+/// taller screen. At the bag the stamina bar is there, so she stands above the cards.
+constexpr float kCoachInFightDown = 470;
 constexpr Vec2 kCoachAtBag{0, -240};
 /// Clear of the fight button, which the home screen puts above the cards.
 constexpr Vec2 kCoachOverFightButton{0, 330};
@@ -33,13 +34,15 @@ public:
 
     void OnEnable() override {
         const bool gym = Vexa::gamePlay == GamePlay::MainMenu;
-        Owner().Get<RectTransform>()->anchoredPosition = gym ? atBag : kCoachInFight;
+        auto& rect = *Owner().Get<RectTransform>();
+        rect.anchorMin = rect.anchorMax = gym ? Anchor::kCenter : Anchor::kTop;
+        rect.anchoredPosition = gym ? atBag : Vec2{0, -kCoachInFightDown};
     }
 };
 
 GameObject& AddStep(GameObject& root, const char* name, std::string line, Vec2 atBag = kCoachAtBag) {
     GameObject& step = Group(root, Stretch(), name).SetActive(false);
-    Text& words = AddCoach(step, Center(kCoachInFight.x, kCoachInFight.y), line);
+    Text& words = AddCoach(step, Top(0, kCoachInFightDown), line);
     GameObject& coach = *words.Owner().Parent()->Parent();
     coach.Add<CoachSpot>().atBag = atBag;
     // Her card rocks while she talks.
