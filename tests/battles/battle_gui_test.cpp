@@ -1,5 +1,6 @@
 #include "battles/fight/default_battle_gui.h"
 #include "content/fight/move_set.h"
+#include "engine/ui/text.h"
 #include "framework/fight/controls_script.h"
 #include "framework/widgets/revive_countdown.h"
 #include "platform/local/local_platform.h"
@@ -90,6 +91,20 @@ TEST_F(BattleGUITest, TheFiveFinishersTakeTurns) {
         EXPECT_EQ(GameConstants::isFarCombo, fight == 4);
         for (int i = 0; i < 5; ++i) EXPECT_EQ(hud->regularCombo[i]->IsActiveInHierarchy(), i == fight % 5);
     }
+}
+
+TEST_F(BattleGUITest, NoComboCountShowsUnderTheFinishingRibbonButTheFinisherCounts) {
+    Begin();
+    const std::string& combo = config.selectedLanguage.combo;
+    Stun(2);
+    RunFor(1.6f);
+    ASSERT_TRUE(hud->comboParent->IsActive());
+    Vexa::OnNewAlert.Raise(combo, &Fighter(1));
+    EXPECT_EQ(hud->player1GUI.alert.text->text, "");
+
+    hud->PlayPlayerCombo(0);
+    Vexa::OnNewAlert.Raise(combo, &Fighter(1));
+    EXPECT_NE(hud->player1GUI.alert.text->text, "");
 }
 
 TEST_F(BattleGUITest, ARefusedReviveLosesOnceAndALateOneIsNotOffered) {

@@ -87,6 +87,8 @@ void DefaultBattleGUI::OnNewAlert(const std::string& msg, ControlsScript* player
         return mainAlert.Show(ProcessMessage(msg, nullptr), MainAlertSeconds(msg));
     }
 
+    // Under the finishing ribbon a count would only peek out; the finisher counts afresh.
+    if (comboParent && comboParent->IsActive()) return;
     const GlobalInfo& config = Vexa::config;
     const bool countingOn = msg == config.selectedLanguage.combo &&
                             player->opControlsScript->comboHits() != 2 &&

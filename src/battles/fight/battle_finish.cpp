@@ -3,6 +3,7 @@
 #include "battles/fight/default_battle_gui.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/ui/text.h"
 #include "framework/character/expressions_manager.h"
 #include "framework/config/global_info.h"
 #include "framework/fight/camera_script.h"
@@ -97,6 +98,11 @@ Routine DefaultBattleGUI::OfferFinishers() {
     int& turn = GameConstants::comboIndex;
     GameConstants::isFarCombo = turn == count - 1;
     for (int i = 0; i < count; ++i) regularCombo[i]->SetActive(i == turn);
+    // The last combo's count would peek out from under the ribbon.
+    for (PlayerGUI* gui : {&player1GUI, &player2GUI}) {
+        gui->alert.timer = 0;
+        gui->alert.text->text.clear();
+    }
     comboParent->SetActive(true);
     co_await Seconds(kFinishButtonsDelay);
     comboPanel->SetActive(true);
