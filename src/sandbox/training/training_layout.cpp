@@ -113,7 +113,7 @@ void AddTrainingLesson(BackSquatMode& mode) {
     IconButton(free, AutoTapPlace(), palette::kGo, "auto_tap", Call<&BackSquatMode::TurtoialAutoClick>(mode),
                "Free")
         ->Add<Pulse>();
-    Bubble(free, BottomRight(330, kHighRow, 600), "Tired? Let auto-tap lift for you!")->Add<PopIn>();
+    Bubble(free, BottomRight(330, kHighRow, 600), "Tired? Let auto-tap lift for you, free!")->Add<PopIn>();
     TutorialHand(free, BottomRight(kEdge + 50, kLowRow - 30));
     mode.TutorialAutoPunch = free;
 
