@@ -12,6 +12,9 @@ void DefinePhoneCommands(Interpreter& interpreter) {
                              [&](const Arguments& args) { session.Suspend(args.Seconds(0)); });
     interpreter.DefineAction("rewind", 1, 1,
                              [&](const Arguments& args) { session.Suspend(-args.Seconds(0)); });
+    interpreter.Define("clock", 0, 0, [&](const Arguments&) -> Json {
+        return {{"seconds", session.Seconds()}};
+    });
     interpreter.DefineAction("restart", 0, 0, [&](const Arguments&) { session.Restart(); });
     interpreter.DefineAction("set", 2, 2, [&](const Arguments& args) {
         const int value = args.Integer(1);

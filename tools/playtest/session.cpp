@@ -85,6 +85,10 @@ void Session::Wait(double seconds) {
     for (int tick = TicksIn(seconds); tick > 0; --tick) Tick();
 }
 
+double Session::Seconds() const {
+    return static_cast<double>(ticks_) / Time::kTicksPerSecond;
+}
+
 void Session::Down(Vec2 position) {
     Boot();
     finger_ = {position, position};

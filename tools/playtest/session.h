@@ -38,6 +38,8 @@ public:
 
     void Tick();
     void Wait(double seconds);
+    /// The simulated time that has passed since the session began, across restarts and ads.
+    double Seconds() const;
 
     /// Each is one event and one tick.
     void Down(Vec2 position);
