@@ -105,7 +105,11 @@ void WalkInStation::WalkTo(Vec3 place, float seconds, void (WalkInStation::*arri
     Tween::Move(*player_, Standing(place), seconds)
         .SetEase(Ease::Linear)
         .SetOwner(*this)
-        .OnComplete([this, arrive] { (this->*arrive)(); });
+        // A screen that takes the town away, such as the options, may switch the station off in the very
+        // tick in which he arrives: then there is nobody left to train or to release.
+        .OnComplete([this, arrive] {
+            if (IsActiveAndEnabled()) (this->*arrive)();
+        });
 }
 
 void WalkInStation::SetRunning(bool running) {
