@@ -24,9 +24,9 @@ constexpr double kLongestWayHome = 300;
 // Attempts for which a button that could not be pressed is passed over.
 constexpr int kRefusalMemory = 6;
 constexpr int kStepsBetweenInspections = 25;
-// Free roam's object count may wander by this much before it counts as growth.
-constexpr int kObjectSlack = 150;
-constexpr int kGrowingSamples = 4;
+// Free roam's object count may wander by this much, and a hundredth, before it counts as growth.
+constexpr int kObjectSlack = 100;
+constexpr int kSamplesPerThird = 20;
 constexpr int kScreenWidth = 540;
 constexpr int kScreenHeight = 960;
 
@@ -135,8 +135,10 @@ public:
             CheckSanitizers();
         } catch (const Fault& fault) {
             Record(fault);
+        } catch (const Json::exception& error) {
+            Record({fmt::format("playtest answered in an unexpected shape: {}", error.what()), {}});
         } catch (const Crash& crash) {
-            Record({SanitizerReport().value_or(crash.what()), {}});
+            Record({SanitizerReport().value_or(fmt::format("{}: {}", crash.what(), LastError())), {}});
         }
         return result_;
     }
@@ -171,10 +173,13 @@ private:
 
     Json Look() {
         Json state = Send("state");
+        if (state["ok"] != true)
+            throw Crash("playtest could not look: " + state.value("error", std::string{}));
         const std::string screen =
             state["screen"].is_string() ? state["screen"].get<std::string>() : "(none)";
         ++result_.screens[screen];
         ++result_.gamePlays[state["gamePlay"].get<std::string>()];
+        if (InFreeRoam(state)) SampleObjects(state);
         return state;
     }
 
@@ -266,7 +271,7 @@ private:
                 {2, &Monkey::Back},
                 {1, &Monkey::Leave},
                 {1, &Monkey::ToggleNetwork},
-                {0.3, &Monkey::Restart},
+                {0.1, &Monkey::Restart},
             };
         double total = 0;
         for (const auto& [weight, action] : actions) total += weight;
@@ -380,6 +385,13 @@ private:
         return std::nullopt;
     }
 
+    // The last line that playtest wrote to its standard error: what the game said as it died.
+    std::string LastError() const {
+        std::string errors = player_ ? player_->Errors() : std::string{};
+        while (!errors.empty() && errors.back() == '\n') errors.pop_back();
+        return errors.substr(errors.rfind('\n') + 1);
+    }
+
     void CheckSanitizers() const {
         if (const auto report = SanitizerReport()) throw Fault{*report, {}};
     }
@@ -393,7 +405,7 @@ private:
         std::map<std::string, int> refused;
         for (int attempt = 0;; ++attempt) {
             const Json state = Look();
-            if (InFreeRoam(state)) return SampleObjects(state);
+            if (InFreeRoam(state)) return;
             if (Clock() > deadline) {
                 throw Fault{fmt::format("finger input found no way back to free roam in {} s, from {} in {}",
                                         kLongestWayHome, state["screen"].dump(), state["gamePlay"].dump()),
@@ -440,7 +452,10 @@ private:
         }
     }
 
-    // In free roam the world holds the same things each time round, give or take a few walkers and sparks.
+    // Every look at free roam is a sample. The world holds the same things each time round, give or take a
+    // few walkers and sparks, so the fewest of many looks is steady. A panel that is built the first time it
+    // is opened, and kept, adds a step; what leaks keeps growing, so it is growth from each third of the
+    // samples to the next that counts.
     void SampleObjects(const Json& state) {
         std::string place;
         for (const auto& [component, count] : state["components"].items()) {
@@ -448,13 +463,19 @@ private:
         }
         std::vector<int>& samples = objectSamples_[place];
         samples.push_back(state["objects"].get<int>());
-        if (std::ssize(samples) <= kGrowingSamples) return;
-        const int first = *std::min_element(samples.begin(), samples.end() - kGrowingSamples);
-        const int recent = *std::min_element(samples.end() - kGrowingSamples, samples.end());
-        if (recent > first + kObjectSlack + first / 20) {
-            throw Fault{fmt::format("free roam went from {} objects to at least {}, {} times running", first,
-                                    recent, kGrowingSamples),
-                        {fmt::format("check objects <= {}", first + kObjectSlack + first / 20)}};
+        const auto third = std::ssize(samples) / 3;
+        if (third < kSamplesPerThird) return;
+        const auto fewest = [&](int part) {
+            return *std::min_element(samples.end() - (3 - part) * third, samples.end() - (2 - part) * third);
+        };
+        const int first = fewest(0);
+        const int second = fewest(1);
+        const int last = fewest(2);
+        const auto grew = [](int from, int to) { return to > from + kObjectSlack + from / 100; };
+        if (grew(first, second) && grew(second, last)) {
+            throw Fault{fmt::format("free roam keeps growing: at least {}, then {}, then {} objects", first,
+                                    second, last),
+                        {fmt::format("check objects <= {}", second + kObjectSlack + second / 100)}};
         }
     }
 
@@ -470,6 +491,7 @@ private:
         for (const std::string& line : transcript_) script << line << "\n";
         for (const std::string& line : fault.checks) script << line << "\n";
         std::ofstream{options_.out / (name_ + ".json")} << services_.dump(4) << "\n";
+        if (player_) std::ofstream{options_.out / (name_ + ".stderr")} << player_->Errors();
     }
 
     const Options& options_;
