@@ -4,10 +4,12 @@
 #include "monkey/monkey.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <regex>
 #include <set>
@@ -25,8 +27,9 @@ constexpr double kLongestWayHome = 300;
 constexpr int kRefusalMemory = 6;
 constexpr int kStepsBetweenInspections = 25;
 // Free roam's object count may wander by this much, and a hundredth, before it counts as growth.
-constexpr int kObjectSlack = 100;
-constexpr int kSamplesPerThird = 20;
+constexpr int kObjectSlack = 60;
+constexpr int kParts = 5;
+constexpr int kSamplesPerPart = 12;
 constexpr int kScreenWidth = 540;
 constexpr int kScreenHeight = 960;
 
@@ -454,8 +457,8 @@ private:
 
     // Every look at free roam is a sample. The world holds the same things each time round, give or take a
     // few walkers and sparks, so the fewest of many looks is steady. A panel that is built the first time it
-    // is opened, and kept, adds a step; what leaks keeps growing, so it is growth from each third of the
-    // samples to the next that counts.
+    // is opened, and kept, adds a step or two; what leaks keeps growing, so it is growth from each fifth of
+    // the samples to the next that counts.
     void SampleObjects(const Json& state) {
         std::string place;
         for (const auto& [component, count] : state["components"].items()) {
@@ -463,19 +466,18 @@ private:
         }
         std::vector<int>& samples = objectSamples_[place];
         samples.push_back(state["objects"].get<int>());
-        const auto third = std::ssize(samples) / 3;
-        if (third < kSamplesPerThird) return;
-        const auto fewest = [&](int part) {
-            return *std::min_element(samples.end() - (3 - part) * third, samples.end() - (2 - part) * third);
-        };
-        const int first = fewest(0);
-        const int second = fewest(1);
-        const int last = fewest(2);
+        const auto part = std::ssize(samples) / kParts;
+        if (part < kSamplesPerPart) return;
+        std::vector<int> fewest;
+        for (auto end = samples.end() - kParts * part; end != samples.end(); end += part) {
+            fewest.push_back(*std::min_element(end, end + part));
+        }
         const auto grew = [](int from, int to) { return to > from + kObjectSlack + from / 100; };
-        if (grew(first, second) && grew(second, last)) {
-            throw Fault{fmt::format("free roam keeps growing: at least {}, then {}, then {} objects", first,
-                                    second, last),
-                        {fmt::format("check objects <= {}", second + kObjectSlack + second / 100)}};
+        if (std::ranges::adjacent_find(fewest, std::not_fn(grew)) == fewest.end()) {
+            throw Fault{
+                fmt::format("free roam keeps growing: at least {} objects", fmt::join(fewest, ", then ")),
+                {fmt::format("check objects <= {}",
+                             fewest[kParts - 2] + kObjectSlack + fewest[kParts - 2] / 100)}};
         }
     }
 
