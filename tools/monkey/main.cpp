@@ -69,6 +69,7 @@ int Main(int argc, char** argv) {
     }
     PrintSeen("Screens", results, &Result::screens);
     PrintSeen("Game-play kinds", results, &Result::gamePlays);
+    PrintSeen("Activities", results, &Result::activities);
     fmt::print("{} seeds, {:.2f} game hours, {} failed\n", results.size(), seconds / 3600, failed);
     return failed ? 1 : 0;
 }

@@ -63,6 +63,12 @@ bool IsDestination(const std::string& component) {
     return std::regex_search(component, destination) && !std::regex_search(component, notInTheWorld);
 }
 
+// What runs a gym mode, a cutscene, a date or a mini-game in the town, which have no screen of their own.
+bool IsActivity(const std::string& component) {
+    return component.ends_with("Mode") || component.ends_with("Cutscene") || component == "DateController" ||
+           component == "MiniGameModuleManager";
+}
+
 // How much a button looks like a way back, from 0 (not at all) to 3 (at once); -1 for one that leads
 // nowhere a player would go to get home: the banner's ad and the developers' secret button.
 int WayBack(const std::string& button) {
@@ -182,6 +188,9 @@ private:
             state["screen"].is_string() ? state["screen"].get<std::string>() : "(none)";
         ++result_.screens[screen];
         ++result_.gamePlays[state["gamePlay"].get<std::string>()];
+        for (const auto& [component, count] : state["components"].items()) {
+            if (IsActivity(component)) ++result_.activities[component];
+        }
         if (InFreeRoam(state)) SampleObjects(state);
         return state;
     }

@@ -32,6 +32,8 @@ struct Result {
     /// By name, how many looks found each.
     std::map<std::string, int> screens;
     std::map<std::string, int> gamePlays;
+    /// Gym modes, cutscenes, dates and mini-games, by the component that runs them.
+    std::map<std::string, int> activities;
 };
 
 /// Plays the game with one seed for `options.seconds` of game time, and writes a script when it breaks.
