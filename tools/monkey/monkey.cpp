@@ -296,9 +296,20 @@ private:
         }
     }
 
+    // After a tap, as often as not only a tick or two, so that the next one lands in the middle of what the
+    // first began.
+    void Pause() {
+        if (Chance(0.4)) {
+            if (const std::uint64_t ticks = Below(6))
+                Send(fmt::format("wait {:.4f}", static_cast<double>(ticks) / 60));
+            return;
+        }
+        Send("wait " + Number(Between(0.1, 1.5)));
+    }
+
     void PressOne(const Json&, const std::vector<Button>& buttons) {
         Send(Press(Pick(buttons)));
-        Send("wait " + Number(Between(0.1, 1.5)));
+        Pause();
     }
 
     // Two taps a couple of ticks apart: the same button twice, or two at once.
@@ -309,7 +320,7 @@ private:
             Send(fmt::format("down {} {}", button->x, button->y));
             Send("up");
         }
-        Send("wait " + Number(Between(0.1, 1.5)));
+        Pause();
     }
 
     void WalkSomewhere(const Json& state, const std::vector<Button>&) {
