@@ -21,6 +21,7 @@ namespace brawn::monkey {
 namespace {
 
 constexpr const char* kHome = "DefaultMainMenu";
+constexpr const char* kSecretButton = "DebugStartBtn";
 // Game time that finger input has to bring the player back to free roam.
 constexpr double kLongestWayHome = 300;
 // Attempts for which a button that could not be pressed is passed over.
@@ -72,7 +73,7 @@ bool IsActivity(const std::string& component) {
 // How much a button looks like a way back, from 0 (not at all) to 3 (at once); -1 for one that leads
 // nowhere a player would go to get home: the banner's ad and the developers' secret button.
 int WayBack(const std::string& button) {
-    if (button == "BannerExpand" || button.find("Debug") != std::string::npos) return -1;
+    if (button == "BannerExpand" || button == kSecretButton) return -1;
     static const std::regex leave{"exit|home|main|back|close|thank|refuse|later|skip|giveup",
                                   std::regex::icase};
     static const std::regex settle{"claim|collect|continue|next|ok$|done|confirm|yes|tryagain|restart|accept",
@@ -283,6 +284,7 @@ private:
                 {2, &Monkey::Back},
                 {1, &Monkey::Leave},
                 {1, &Monkey::ToggleNetwork},
+                {0.5, &Monkey::Knock},
                 {0.1, &Monkey::Restart},
             };
         double total = 0;
@@ -321,6 +323,12 @@ private:
             Send("up");
         }
         Pause();
+    }
+
+    // The secret knock on the header's corner that opens the developers' panel.
+    void Knock(const Json&, const std::vector<Button>& buttons) {
+        if (std::ranges::find(buttons, std::string{kSecretButton}, &Button::name) == buttons.end()) return;
+        Send(fmt::format("repeat 10 press {}", kSecretButton));
     }
 
     void WalkSomewhere(const Json& state, const std::vector<Button>&) {
