@@ -12,7 +12,6 @@
 #include <functional>
 #include <random>
 #include <regex>
-#include <set>
 #include <vector>
 
 #include "monkey/player.h"
