@@ -28,6 +28,7 @@ stuck|no way back to free roam|check canMove == true
 leak|free roam keeps growing|check objects <=
 debt|the balance is -20 coins|expect Coins >= 0
 error|the game logged an error: The coach is null|log
+frozen|game time stood still at 600 s|clock
 TABLE
 
 BREAKAGE=none "$build/monkey" --playtest "$here/monkey/broken_playtest" --seed 5 --seconds 7200 --out "$work/none" \

@@ -26,6 +26,8 @@ constexpr double kLongestWayHome = 300;
 // Attempts for which a button that could not be pressed is passed over.
 constexpr int kRefusalMemory = 6;
 constexpr int kStepsBetweenInspections = 25;
+// Looks at the clock in a row that find no time gone by, before the game counts as frozen.
+constexpr int kLongestStandstill = 500;
 // Free roam's object count may wander by this much, and a hundredth, before it counts as growth.
 constexpr int kObjectSlack = 60;
 constexpr int kParts = 5;
@@ -120,6 +122,9 @@ public:
     }
 
     Result Play() {
+        std::filesystem::create_directories(options_.out);
+        const std::filesystem::path sending = options_.out / (name_ + ".partial");
+        sending_.open(sending);
         try {
             ChooseServices();
             player_.emplace(options_.playtest,
@@ -149,6 +154,8 @@ public:
         } catch (const Crash& crash) {
             Record({SanitizerReport().value_or(fmt::format("{}: {}", crash.what(), LastError())), {}});
         }
+        sending_.close();
+        std::filesystem::remove(sending);
         return result_;
     }
 
@@ -167,18 +174,30 @@ private:
     Json Send(const std::string& command) {
         ++result_.commands;
         transcript_.push_back(command);
+        sending_ << command << std::endl;
         Json answer = player_->Send(command);
         const std::string text = answer.dump();
         for (const char byte : text)
             result_.digest = (result_.digest ^ static_cast<unsigned char>(byte)) * 0x100000001b3;
         // A command that failed is replayed as one that must fail, so that the script runs on past it.
         if (answer["ok"] == false) transcript_.back() = "refuse " + command;
+        // The game was quit, as the back key on the home screen may: the player opens it again.
+        if (answer.value("error", std::string{}).find("the game has quit") != std::string::npos) Relaunch();
         return answer;
     }
 
     bool Try(const std::string& command) { return Send(command)["ok"] == true; }
 
-    double Clock() { return result_.seconds = Send("clock")["seconds"].get<double>(); }
+    // Fails when game time has stood still for many looks in a row: nothing a finger does moves it on.
+    double Clock() {
+        const double seconds = Send("clock")["seconds"].get<double>();
+        stillLooks_ = seconds > result_.seconds ? 0 : stillLooks_ + 1;
+        if (stillLooks_ > kLongestStandstill) {
+            throw Fault{
+                fmt::format("game time stood still at {} s for {} looks", seconds, kLongestStandstill), {}};
+        }
+        return result_.seconds = seconds;
+    }
 
     Json Look() {
         Json state = Send("state");
@@ -380,7 +399,9 @@ private:
         Send(offline_ ? "online 0" : "online 1");
     }
 
-    void Restart(const Json&, const std::vector<Button>&) {
+    void Restart(const Json&, const std::vector<Button>&) { Relaunch(); }
+
+    void Relaunch() {
         Send("restart");
         objectSamples_.clear();
     }
@@ -510,7 +531,6 @@ private:
 
     void Record(const Fault& fault) {
         result_.failure = fault.reason;
-        std::filesystem::create_directories(options_.out);
         result_.script = options_.out / (name_ + ".play");
         std::ofstream script{result_.script};
         script << fmt::format("# The monkey, seed {}, {} profile, after {:.0f} game seconds:\n#   {}\n",
@@ -532,7 +552,10 @@ private:
     bool offline_ = false;
     std::optional<Player> player_;
     std::vector<std::string> transcript_;
+    // The commands so far, as they go: what a seed that takes too long, or is stopped, was doing.
+    std::ofstream sending_;
     std::map<std::string, std::vector<int>> objectSamples_;
+    int stillLooks_ = 0;
     Result result_;
 };
 
