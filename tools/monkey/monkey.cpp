@@ -229,9 +229,11 @@ private:
         return buttons;
     }
 
+    // A name with a space, as some of the developers' panel has, stands in quotes.
     std::string Press(const Button& button) {
-        return button.ordinal == 0 ? "press " + button.name
-                                   : fmt::format("press {} {}", button.name, button.ordinal);
+        const std::string name =
+            button.name.find(' ') == std::string::npos ? button.name : fmt::format("\"{}\"", button.name);
+        return button.ordinal == 0 ? "press " + name : fmt::format("press {} {}", name, button.ordinal);
     }
 
     // The phone and its providers: every ad kind is drawn, mostly flaky; sometimes consent fails or the
