@@ -41,7 +41,8 @@ float Oscillate(Shape shape, float phase, float step) {
     return 0;
 }
 
-constexpr double kCompactFromSeconds = 1;
+constexpr double kCompactFromSeconds = 0.5;
+constexpr double kMostCompactPeak = 0.97;
 
 std::string Encode(const Sound& sound, float peak) {
     if (peak >= 1) throw std::runtime_error("a peak of 1 or more would clip");
@@ -50,8 +51,12 @@ std::string Encode(const Sound& sound, float peak) {
         if (!std::isfinite(sample)) throw std::runtime_error("a sample is not a number");
         wave.samples.push_back(std::int16_t(std::lround(sample * 32767)));
     }
-    // Tunes, loops and jingles ship at a quarter of the size; short hits keep every sample of their attack.
-    return wave.Seconds() >= kCompactFromSeconds ? wave.EncodeCompact() : wave.Encode();
+    // Tunes, loops, jingles and calls ship at a quarter of the size, unless the coder would overshoot a sharp
+    // attack into clipping; short hits keep every sample of their attack.
+    if (wave.Seconds() < kCompactFromSeconds) return wave.Encode();
+    int loudest = 0;
+    std::string compact = wave.EncodeCompact(&loudest);
+    return loudest < kMostCompactPeak * 32767 ? compact : wave.Encode();
 }
 
 }  // namespace

@@ -18,8 +18,9 @@ struct Wave {
     /// The bytes of a WAV file.
     std::string Encode() const;
     /// The bytes of a WAV file at a quarter of the size, in 4-bit IMA ADPCM, for what ships with the game.
-    /// The decoded sound keeps its exact length, so a loop stays seamless.
-    std::string EncodeCompact() const;
+    /// The decoded sound keeps its exact length, so a loop stays seamless. `loudest`, when given, is set to
+    /// the loudest sample that decoding will give back, which a sharp attack may push past the original's.
+    std::string EncodeCompact(int* loudest = nullptr) const;
     /// Reads a WAV asset, mono or stereo. Throws `AssetError`.
     static Wave Load(std::string_view name);
     /// Reads the bytes of a WAV file; `name` is for the error.

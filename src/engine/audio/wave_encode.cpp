@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 
 namespace brawn {
 namespace {
@@ -76,7 +77,7 @@ std::string Wave::Encode() const {
     return file.Take();
 }
 
-std::string Wave::EncodeCompact() const {
+std::string Wave::EncodeCompact(int* loudest) const {
     // A block starts each channel afresh from a whole sample, then packs the rest two to a byte, in runs of
     // eight samples a channel.
     constexpr int kImaAdpcm = 0x11, kBlockBytesPerChannel = 512, kHeaderBytes = 4, kRunSamples = 8;
@@ -87,6 +88,7 @@ std::string Wave::EncodeCompact() const {
 
     std::vector<AdpcmChannel> state(channels);
     std::string data;
+    int peak = 0;
     // Past the end the sound is silence; the fact chunk tells the decoder where it really ends.
     const auto at = [&](std::size_t frame, int channel) {
         return frame < frames ? samples[frame * channels + channel] : std::int16_t{0};
@@ -96,6 +98,7 @@ std::string Wave::EncodeCompact() const {
         for (int channel = 0; channel < channels; ++channel) {
             AdpcmChannel& coder = state[channel];
             coder.predicted = at(first, channel);
+            peak = std::max(peak, std::abs(coder.predicted));
             data += static_cast<char>(coder.predicted & 0xFF);
             data += static_cast<char>((coder.predicted >> 8) & 0xFF);
             data += static_cast<char>(coder.stepIndex);
@@ -104,14 +107,18 @@ std::string Wave::EncodeCompact() const {
         for (int run = 1; run < blockSamples; run += kRunSamples) {
             for (int channel = 0; channel < channels; ++channel) {
                 for (int pair = 0; pair < kRunSamples; pair += 2) {
-                    const std::uint8_t low = state[channel].Code(at(first + run + pair, channel));
-                    const std::uint8_t high = state[channel].Code(at(first + run + pair + 1, channel));
+                    AdpcmChannel& coder = state[channel];
+                    const std::uint8_t low = coder.Code(at(first + run + pair, channel));
+                    peak = std::max(peak, std::abs(coder.predicted));
+                    const std::uint8_t high = coder.Code(at(first + run + pair + 1, channel));
+                    peak = std::max(peak, std::abs(coder.predicted));
                     data += static_cast<char>(low | high << 4);
                 }
             }
         }
     }
 
+    if (loudest) *loudest = peak;
     constexpr int kFormatBytes = 20, kFactBytes = 4;
     Writer file;
     file.Put("RIFF");

@@ -26,13 +26,20 @@ TEST(WaveTest, ACompactFileKeepsItsLengthAndStaysCloseToTheSound) {
                 sound.samples.push_back(std::int16_t(std::lround(value * 32767)));
             }
         }
-        const std::string file = sound.EncodeCompact();
+        int loudest = 0;
+        const std::string file = sound.EncodeCompact(&loudest);
         if (c.frames >= 3000) {
             EXPECT_LT(file.size(), sound.Bytes() / 3) << c.frames;
         }
         const Wave heard = Wave::Decode(file, "test");
         ASSERT_EQ(heard.channels, c.channels);
         ASSERT_EQ(heard.samples.size(), sound.samples.size()) << c.frames;
+        // What the coder says it will give back is what comes back, so the bakers can keep a sound from
+        // clipping.
+        int heardPeak = 0;
+        for (const std::int16_t sample : heard.samples)
+            heardPeak = std::max(heardPeak, std::abs(int{sample}));
+        EXPECT_EQ(loudest, heardPeak) << c.frames;
         double error = 0, power = 0;
         for (std::size_t i = 0; i < heard.samples.size(); ++i) {
             error += std::pow(heard.samples[i] - sound.samples[i], 2);
