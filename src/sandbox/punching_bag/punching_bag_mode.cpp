@@ -153,7 +153,7 @@ Routine PunchingBagMode::PressButton(float time) {
     for (;;) {
         co_await RealSeconds(time);
         if (!Vexa::GetPlayer1Controller()) co_return Log::Error("Player1Controller is null.");
-        // The fight can end a tick before the mode goes, when the world is rebuilt under it: an end, not a fault.
+        // The fight can end a tick before the mode goes, when the world is rebuilt: an end, not a fault.
         if (!Vexa::p1ControlsScript) co_return Log::Warning("Player1ControlsScript is null.");
         // Punching on behind a cutscene could earn the next level-up before this one has been answered.
         if (GameConstants::InCutscene) continue;
