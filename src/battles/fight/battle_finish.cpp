@@ -9,6 +9,7 @@
 #include "framework/fight/camera_script.h"
 #include "framework/fight/controls_script.h"
 #include "framework/fight/particle_effects_player.h"
+#include "framework/fight/replay_mode.h"
 #include "framework/hub/vexa.h"
 #include "framework/profile/game_constants.h"
 #include "framework/widgets/revive_countdown.h"
@@ -28,6 +29,13 @@ void ShowStun(const ControlsScript& fighter, bool stunned) {
     const auto* effects = fighter.character->Get<ParticleEffectsPlayer>();
     if (effects && effects->stunEffect) effects->stunEffect->SetActive(stunned);
     if (const auto* faces = fighter.character->Get<ExpressionsManager>()) faces->cryExp->SetActive(stunned);
+}
+
+/// A finishing move and a revive belong to the live fight. A playback on show hands the fight back first: its
+/// end would put back the fight from before it, undoing the move and leaving the fight frozen at one life
+/// point with its buttons gone.
+void EndPlayback() {
+    if (Vexa::replayMode) Vexa::replayMode->Stop();
 }
 
 std::string FightNumber() {
@@ -110,6 +118,7 @@ Routine DefaultBattleGUI::OfferFinishers() {
 }
 
 void DefaultBattleGUI::CastFinisher(ControlsScript& attacker, int moveNum) {
+    EndPlayback();
     comboParent->SetActive(false);
     comboPanel->SetActive(false);
     attacker.CastMove(Vexa::config.moveSet.Find(comboMoves.at(moveNum)), true, true);
@@ -143,6 +152,7 @@ void DefaultBattleGUI::ShowAdForRevive() {
 void DefaultBattleGUI::RevivePlayer() {
     // Once the opponent's finishing move has begun there is no way back.
     if (!revivePanel->Owner().IsActive()) return;
+    EndPlayback();
     ControlsScript& fighter = *player1.controlsScript;
     fighter.SetLifePoints(fighter.myInfo.lifePoints);
     fighter.SetBasicMoveAnimation(BasicMoveReference::idle, "idle");
