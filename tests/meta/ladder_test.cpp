@@ -1,6 +1,7 @@
 #include "content/characters/opponents.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "framework/match/match_setup.h"
 #include "framework/world/character_sandbox_movement.h"
@@ -80,6 +81,37 @@ TEST_F(LadderTest, AWinSlidesThePlayerExactlyIntoTheOpponentsPlace) {
     RunFor(0.5f);
     EXPECT_EQ(Rows(ladder), "TIER 1 1:650 2:525* (3:500)");
     EXPECT_NEAR(ScreenRectOf(ladder.playerInfo->Owner()).Center().y, rung, 0.1);
+}
+
+TEST_F(LadderTest, ItOpensOnAWholeRowWithBothRivalsInView) {
+    const auto expectWhole = [](const LeaderboardManager& ladder, const char* where) {
+        SCOPED_TRACE(where);
+        const Rect view = ScreenRectOf(ladder.scrollRect->Owner());
+        float firstTop = -1;
+        for (GameObject* item : ladder.contentContainer->Children()) {
+            const Rect rect = ScreenRectOf(*item);
+            if (rect.min.y < view.max.y) {
+                firstTop = rect.max.y;
+                break;
+            }
+        }
+        EXPECT_NEAR(firstTop, view.max.y, 0.5f);
+        EXPECT_LE(ScreenRectOf(ladder.oppInfo->Owner()).max.y, view.max.y + 0.5f);
+        EXPECT_GE(ScreenRectOf(ladder.playerInfo->Owner()).min.y, view.min.y - 0.5f);
+    };
+    // Rivals high, halfway down and at the foot of the longer leagues.
+    for (const auto& [league, level] : {std::pair{Leagues::Intermediate, 4}, std::pair{Leagues::Expert, 3},
+                                        std::pair{Leagues::Legendary, 6}, std::pair{Leagues::Expert, 11}}) {
+        Reach(league, level);
+        expectWhole(AfterBattle(true), NameOf(league).data());
+    }
+    GameConstants::SetIntPref(integerPref::GamePlayed, 1);
+    Reach(Leagues::Intermediate, 4);
+    EnterSandbox();
+    LeaderboardManager& home = *DefaultMainMenu::instance->ladderPanel;
+    home.ToggleLeaderBoard(true);
+    Tick();
+    expectWhole(home, "home");
 }
 
 TEST_F(LadderTest, AtHomeItIsRebuiltOnlyForNewStrengthAndLeavesABusyPlayerFrozen) {

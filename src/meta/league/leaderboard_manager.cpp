@@ -1,10 +1,13 @@
 #include "meta/league/leaderboard_manager.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 #include "engine/core/log.h"
 #include "engine/core/saturate.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/elements.h"
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
@@ -139,8 +142,26 @@ void LeaderboardManager::SnapTo(Ref<LeaderboardPanelTemplate> target) {
     if (!target) return;
     // Halfway to the row above, so that a low panel shows both rivals.
     scrollRect->SetOffset(0);
-    scrollRect->SetOffset((scrollRect->OffsetOf(target->Owner()) + scrollRect->OffsetOf(oppInfo->Owner())) /
-                          2);
+    const float wanted = (scrollRect->OffsetOf(target->Owner()) + scrollRect->OffsetOf(oppInfo->Owner())) / 2;
+
+    // Then onto the nearest rung whose top edge opens the view, so that no row or tier comes in cut short
+    // under the header, as long as both rivals stay whole.
+    const GameObject& view = scrollRect->Owner();
+    const float viewTop = LocalRectOf(view).max.y;
+    const float viewLength = LocalRectOf(view).Size().y;
+    const auto topOf = [&](const GameObject& item) {
+        return viewTop - PlacementOf(item, &view).ScreenRect().max.y;
+    };
+    const float keepTop = topOf(oppInfo->Owner());
+    const float keepBottom = viewTop - PlacementOf(target->Owner(), &view).ScreenRect().min.y;
+    std::optional<float> best;
+    for (const GameObject* item : contentContainer->Children()) {
+        if (!item->IsActive()) continue;
+        const float top = topOf(*item);
+        const bool fits = top <= keepTop && top + viewLength >= keepBottom && top <= scrollRect->MaxOffset();
+        if (fits && (!best || std::abs(top - wanted) < std::abs(*best - wanted))) best = top;
+    }
+    scrollRect->SetOffset(best.value_or(wanted));
 }
 
 // The rows slide by their local positions, which the layout adds to its own, and only then change places in
