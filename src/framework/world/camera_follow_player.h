@@ -7,7 +7,8 @@ namespace brawn {
 /// Keeps its camera behind and above the player, looking along +x.
 class CameraFollowPlayer final : public Component {
 public:
-    static constexpr Vec3 kAngles{33, 90, 0};
+    /// Low enough that the arch's sign at the far end of the plaza stands clear of the header's level bar.
+    static constexpr Vec3 kAngles{31, 90, 0};
     static constexpr float kFieldOfView = 70;
 
     Ref<GameObject> target;
