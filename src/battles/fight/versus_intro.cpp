@@ -1,5 +1,6 @@
 #include "battles/fight/versus_intro.h"
 
+#include "engine/core/saturate.h"
 #include "engine/render/model_picture.h"
 #include "framework/config/character_info.h"
 #include "framework/hub/vexa.h"
@@ -19,7 +20,7 @@ void Fill(VersusIntro::Banner& banner, const CharacterInfo& fighter, std::string
     ShowPortrait(*banner.portrait, fighter, side);
     banner.name->text = std::move(name);
     banner.health->text = std::to_string(fighter.lifePoints);
-    banner.damage->text = std::to_string(static_cast<int>(fighter.baseDamage));
+    banner.damage->text = std::to_string(SaturatingTruncate(fighter.baseDamage));
 }
 
 /// `side` is -1 for a banner with its face on the left, and 1 on the right.

@@ -70,7 +70,7 @@ void StartBout(GamePlay battle) {
 }  // namespace
 
 CharacterInfo WithLeagueStats(CharacterInfo opponent, int health, bool champion) {
-    opponent.maxGaugePoints = static_cast<int>(GameConstants::GetOpponentStamina());
+    opponent.maxGaugePoints = SaturatingTruncate(GameConstants::GetOpponentStamina());
     opponent.lifePoints = health;
     opponent.baseDamage = static_cast<float>(GameConstants::GetOpponentDamage());
     if (champion) opponent.baseDamage *= GameConstants::CHAMPION_DAMAGE_MULTIPLER;
@@ -81,7 +81,7 @@ CharacterInfo WithLeagueStats(CharacterInfo opponent, int health, bool champion)
 
 CharacterInfo TrainedPlayer() {
     CharacterInfo player = Vexa::CurrentCharacter();
-    player.maxGaugePoints = static_cast<int>(GameConstants::GetStamina());
+    player.maxGaugePoints = SaturatingTruncate(GameConstants::GetStamina());
     player.lifePoints = GameConstants::GetHealth();
     player.baseDamage = GameConstants::GetDamage();
     return player;
