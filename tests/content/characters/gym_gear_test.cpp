@@ -56,23 +56,25 @@ TEST_F(GymGearTest, RacksShowOneStoredLevelAndWrapToTheSecond) {
                   &Gear::BackContainerNewPropFarm, &Gear::BackContainerTurnOffFarm},
                  {*gear.BnechItems, integerPref::Bench_Level, &Gear::BenchContainerSetterFarm,
                   &Gear::BecnhNewPropFarm, &Gear::BenchTurnOffFarm}};
+    // Called through a local: g++ 12's UBSan checks `this->gear.*pointer` against the pointer's own address.
+    Gear& lifter = gear;
     for (const auto& [rack, key, show, next, hide] : racks) {
         SCOPED_TRACE(rack.name);
         EXPECT_TRUE(Shown(rack).empty());
-        (gear.*show)();
+        (lifter.*show)();
         EXPECT_EQ(Shown(rack), std::vector{0});
         for (int level : {1, 2, 3, 4, 1}) {
-            (gear.*next)();
+            (lifter.*next)();
             EXPECT_EQ(Shown(rack), std::vector{level});
             EXPECT_EQ(GameConstants::GetStatLevel(key), level);
             EXPECT_FALSE(PosedBounds(rack).IsEmpty());
         }
         for (int broken : {9, -1}) {
             GameConstants::SetStatLevel(key, broken);
-            (gear.*show)();
+            (lifter.*show)();
             EXPECT_EQ(GameConstants::GetStatLevel(key), 1);
         }
-        (gear.*hide)();
+        (lifter.*hide)();
         EXPECT_TRUE(Shown(rack).empty());
     }
 }
