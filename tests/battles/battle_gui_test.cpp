@@ -27,11 +27,7 @@ protected:
     /// A new match in which nobody moves by itself.
     void Begin(GamePlay kind = GamePlay::VersusMode) {
         Vexa::EndGame();
-        Vexa::gamePlay = kind;
-        Vexa::SetPlayer1(config.characters[0]);
-        Vexa::SetPlayer2(config.characters[1]);
-        Vexa::SetStage(config.stages[0]);
-        Vexa::StartGame(0);
+        StartMatch(kind);
         hud = Vexa::battleGUI->Owner().Get<DefaultBattleGUI>();
         if (kind == GamePlay::VersusMode) {
             RunFor(4);

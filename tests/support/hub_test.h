@@ -76,13 +76,17 @@ protected:
         Tick();
     }
     void FinishFade() { RunFor(static_cast<float>(config.gameGUI.screenFadeDuration)); }
-    /// A fight of the first two characters on the first stage, `kind` of battle, past its intro.
-    void BeginMatch(GamePlay kind = GamePlay::VersusMode) {
+    /// A fight of the first two characters on the first stage, `kind` of battle, at its first tick.
+    void StartMatch(GamePlay kind = GamePlay::VersusMode) {
         Vexa::gamePlay = kind;
         Vexa::SetPlayer1(config.characters[0]);
         Vexa::SetPlayer2(config.characters[1]);
         Vexa::SetStage(config.stages[0]);
         Vexa::StartGame(0);
+    }
+    /// The same, past its intro.
+    void BeginMatch(GamePlay kind = GamePlay::VersusMode) {
+        StartMatch(kind);
         RunFor(4);
     }
     void Press(Key key) {

@@ -23,15 +23,11 @@ protected:
     /// A first fight, or a first session at the bag, as far as its first round.
     void Begin(GamePlay kind) {
         Vexa::EndGame();
-        Vexa::gamePlay = kind;
         if (kind == GamePlay::MainMenu) {
             Vexa::gymModes = CreateObject("Bag").Add<GymModes>();
             Vexa::gymModes->isPunchingBag = true;
         }
-        Vexa::SetPlayer1(config.characters[0]);
-        Vexa::SetPlayer2(config.characters[1]);
-        Vexa::SetStage(config.stages[0]);
-        Vexa::StartGame(0);
+        StartMatch(kind);
         hud = Vexa::battleGUI->Owner().Get<DefaultBattleGUI>();
         RunFor(4);
         lesson = hud->gameTutorial;
