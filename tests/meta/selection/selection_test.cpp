@@ -142,7 +142,8 @@ TEST_F(SelectionTest, ALockedFighterIsCurrentOnlyWhileHeIsShown) {
     EnterSandbox();
     Menu& menu = Open();
     menu.ChangeCharacter(-1);
-    EXPECT_EQ(GameConstants::GetIntPref(Current_Player), 5);
+    EXPECT_EQ(GameConstants::GetIntPref(Current_Player), std::ssize(config.characters) - 1)
+        << "wrapped round";
     EXPECT_TRUE(menu.buyButton->IsActive());
     EXPECT_FALSE(menu.propsSelectBtn->IsActive());
 
