@@ -13,7 +13,7 @@
 #include "framework/hub/stage_light.h"
 #include "framework/hub/vexa.h"
 #include "framework/profile/game_constants.h"
-#include "meta/difficulty/player_difficulity_profile.h"
+#include "meta/difficulty/player_difficulty_profile.h"
 
 namespace brawn {
 namespace {

@@ -21,7 +21,7 @@
 #include "framework/ui_kit/motion.h"
 #include "framework/ui_kit/style.h"
 #include "framework/widgets/confetti.h"
-#include "meta/difficulty/player_difficulity_profile.h"
+#include "meta/difficulty/player_difficulty_profile.h"
 #include "meta/selection/character_rotation.h"
 #include "services/ads/ads.h"
 #include "services/analytics/game_analytics_manager.h"

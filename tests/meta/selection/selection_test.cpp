@@ -9,7 +9,7 @@
 #include "framework/character/props_manager.h"
 #include "framework/character/weapon_card_template.h"
 #include "meta/cutscenes/player_change_cutscene.h"
-#include "meta/difficulty/player_difficulity_profile.h"
+#include "meta/difficulty/player_difficulty_profile.h"
 #include "meta/looks/character_looks.h"
 #include "meta/selection/card_companions.h"
 #include "meta/selection/character_rotation.h"

@@ -1,4 +1,4 @@
-#include "meta/difficulty/player_difficulity_profile.h"
+#include "meta/difficulty/player_difficulty_profile.h"
 
 #include <algorithm>
 #include <cmath>
