@@ -6,18 +6,8 @@
 set -u
 cd "$(dirname "$(realpath "$0")")/../../src"
 
-rank() {
-    case $1 in
-        engine) echo 0 ;;
-        platform) echo 1 ;;
-        framework) echo 2 ;;
-        services) echo 3 ;;
-        meta | sandbox | battles) echo 4 ;;
-        content) echo 5 ;;
-        app) echo 6 ;;
-        *) echo -1 ;;
-    esac
-}
+declare -A rank=([engine]=0 [platform]=1 [framework]=2 [services]=3 [meta]=4 [sandbox]=4 [battles]=4
+    [content]=5 [app]=6)
 
 failed=0
 fail() {
@@ -31,21 +21,23 @@ done
 
 for folder in */; do
     layer=${folder%/}
-    if (($(rank "$layer") < 0)); then
+    if [[ -z ${rank[$layer]:-} ]]; then
         fail "$layer/ has no place in the order of the layers"
         continue
     fi
     while IFS=: read -r file line include; do
-        target=$(sed -E 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"]([^">]*)[">].*/\1/' <<<"$include")
+        [[ $include =~ include[[:space:]]*[\<\"]([^\"\>]*) ]] || continue # a macro, as FreeType's are
+        target=${BASH_REMATCH[1]}
         case $target in
             ../* | */../*) fail "$file:$line climbs out of its folder: include \"$target\" from the root" ;;
             */*)
                 root=${target%%/*}
                 [[ -d $root ]] || continue # a library's own folder, such as nlohmann/ or fmt/
-                if (($(rank "$root") > $(rank "$layer"))); then
+                if ((${rank[$root]:--1} > ${rank[$layer]})); then
                     fail "$file:$line reaches up into $root/"
                 fi
                 ;;
+            *.h) [[ $include == *\"* ]] && fail "$file:$line names no folder: include \"$target\" from the root" ;;
         esac
     done < <(grep -rnE '^[[:space:]]*#[[:space:]]*include' "$layer")
 done
