@@ -190,17 +190,6 @@ Clip Reel() {
         .Build();
 }
 
-/// Chin out and hands behind the back.
-Pose Braced() {
-    Pose pose = Stand();
-    pose.hips.z = 0.03f;
-    pose.pelvis.bend = 8;
-    pose.torso.bend = 6;
-    pose.head.bend = -12;
-    pose.SetArms({.hand = {0.25f, 0.85f, -0.28f}, .elbow = {1, 0, -0.5f}});
-    return pose;
-}
-
 Clip Brace() {
     return ClipBuilder{"Brace", Braced()}.Hold(1).Tremble(0.4f).Loop(0.1f).Breathe().Build();
 }

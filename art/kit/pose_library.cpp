@@ -51,6 +51,16 @@ Pose HandsOnHips() {
     return pose;
 }
 
+Pose Braced() {
+    Pose pose = Stand();
+    pose.hips.z = 0.03f;
+    pose.pelvis.bend = 8;
+    pose.torso.bend = 6;
+    pose.head.bend = -12;
+    pose.SetArms({.hand = {0.25f, 0.85f, -0.28f}, .elbow = {1, 0, -0.5f}});
+    return pose;
+}
+
 Pose DoubleBiceps() {
     Pose pose = Crouch(0.12f);
     pose.torso.bend = -15;

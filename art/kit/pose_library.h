@@ -15,6 +15,8 @@ Pose Crouch(float depth);
 /// A wrestler's squat, with the hands on the knees.
 Pose SumoStance();
 Pose HandsOnHips();
+/// Chin out and hands behind the back: offering a cheek to be slapped.
+Pose Braced();
 Pose DoubleBiceps();
 /// Both fists in the air.
 Pose Victory();

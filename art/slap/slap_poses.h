@@ -8,17 +8,6 @@
 
 namespace brawn::art {
 
-/// Chin out and hands behind the back.
-inline Pose Braced() {
-    Pose pose = Stand();
-    pose.hips.z = 0.03f;
-    pose.pelvis.bend = 8;
-    pose.torso.bend = 6;
-    pose.head.bend = -12;
-    pose.SetArms({.hand = {0.25f, 0.85f, -0.28f}, .elbow = {1, 0, -0.5f}});
-    return pose;
-}
-
 /// Showing the other the hand that is coming.
 inline Pose Ready() {
     Pose pose = HandsOnHips();

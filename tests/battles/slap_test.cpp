@@ -5,7 +5,7 @@
 #include "battles/slap/slapper.h"
 #include "engine/prefs/prefs.h"
 #include "engine/scene/scenes.h"
-#include "meta/difficulty/player_difficulity_profile.h"
+#include "meta/difficulty/player_difficulty_profile.h"
 #include "support/hub_test.h"
 
 namespace brawn {

@@ -15,7 +15,7 @@
 #include "framework/fight/controls_script.h"
 #include "framework/fight/flux_capacitor.h"
 #include "framework/fight/running_fight.h"
-#include "meta/difficulty/player_difficulity_profile.h"
+#include "meta/difficulty/player_difficulty_profile.h"
 #include "services/ads/ad_controller.h"
 #include "services/rewards/plugin_callback_manager.h"
 #include "support/hub_test.h"

@@ -13,7 +13,7 @@
 #include "framework/hub/vexa.h"
 #include "framework/profile/game_constants.h"
 #include "framework/widgets/revive_countdown.h"
-#include "meta/difficulty/player_difficulity_profile.h"
+#include "meta/difficulty/player_difficulty_profile.h"
 #include "services/analytics/game_analytics_manager.h"
 
 namespace brawn {

@@ -1,6 +1,6 @@
 #include "battles/versus/default_versus_menu.h"
 
-#include <cmath>
+#include <cctype>
 
 #include "engine/animation/animator.h"
 #include "engine/core/log.h"
@@ -13,7 +13,7 @@
 #include "framework/hub/stage_light.h"
 #include "framework/hub/vexa.h"
 #include "framework/profile/game_constants.h"
-#include "meta/difficulty/player_difficulity_profile.h"
+#include "meta/difficulty/player_difficulty_profile.h"
 
 namespace brawn {
 namespace {
@@ -24,11 +24,6 @@ constexpr const char* kAppOpenCheck = "AppOpenCheck_";
 const StageOptions* SetStage() {
     const std::vector<StageOptions>& stages = Vexa::config.stages;
     return std::ssize(stages) > GlobalInfo::kCutsceneStage ? &stages[GlobalInfo::kCutsceneStage] : nullptr;
-}
-
-/// To the nearest whole number, halves to the even one.
-int RoundedEven(double value) {
-    return static_cast<int>(std::nearbyint(value));
 }
 
 std::string Upper(std::string text) {
@@ -97,23 +92,7 @@ void DefaultVersusMenu::StartGameBtn() {
 void DefaultVersusMenu::ApplyDifficulity() {
     CharacterInfo* opponent = Vexa::GetPlayer2();
     const Ref<PlayerDifficulityProfile> profile = PlayerDifficulityProfile::_instance;
-    if (!opponent || !profile) return;
-    profile->LoadCustomDifficulity();
-    if (const DifficulitySettings* ai = profile->GetAttribute(AIAttributes::AI)) {
-        for (AIInstructionsSet& instructions : opponent->aiInstructionsSet) {
-            auto& rules = instructions.rulesGenerator;
-            rules.attackFrequency = RoundedEven(ai->currentValue);
-            rules.moveFrequency = rules.attackFrequency > 1 ? rules.attackFrequency / 2 : 1;
-        }
-    }
-    if (const DifficulitySettings* power = profile->GetAttribute(AIAttributes::Power)) {
-        opponent->baseDamage *= power->currentValue;
-    }
-    if (const DifficulitySettings* health = profile->GetAttribute(AIAttributes::Health)) {
-        const double life = static_cast<double>(health->currentValue) * opponent->lifePoints;
-        Log::Info("{} is x ", life);
-        opponent->lifePoints = RoundedEven(life);
-    }
+    if (opponent && profile) profile->ScaleOpponent(*opponent);
 }
 
 void DefaultVersusMenu::OnEnable() {

@@ -8,7 +8,7 @@
 #include "framework/hub/audio_manager.h"
 #include "framework/hub/vexa.h"
 #include "framework/world/character_sandbox_movement.h"
-#include "meta/difficulty/player_difficulity_profile.h"
+#include "meta/difficulty/player_difficulty_profile.h"
 #include "sandbox/world/sandbox_manager.h"
 #include "sandbox/world/scenery_motion.h"
 #include "services/analytics/orvane_session_analytics_manager.h"

@@ -8,10 +8,10 @@
 #include "framework/widgets/confetti.h"
 #include "framework/widgets/portrait.h"
 #include "meta/after_battle/win_screen.h"
-#include "meta/challenges/challange_card.h"
-#include "meta/challenges/challange_summaries.h"
-#include "meta/challenges/challanges_menu.h"
+#include "meta/challenges/challenge_card.h"
 #include "meta/challenges/challenge_list.h"
+#include "meta/challenges/challenge_summaries.h"
+#include "meta/challenges/challenges_menu.h"
 
 namespace brawn {
 

@@ -1,7 +1,5 @@
 #include "meta/selection/default_player_selection_menu.h"
 
-#include <cmath>
-
 #include <fmt/core.h>
 
 #include "engine/animation/animator.h"
@@ -23,7 +21,7 @@
 #include "framework/ui_kit/motion.h"
 #include "framework/ui_kit/style.h"
 #include "framework/widgets/confetti.h"
-#include "meta/difficulty/player_difficulity_profile.h"
+#include "meta/difficulty/player_difficulty_profile.h"
 #include "meta/selection/character_rotation.h"
 #include "services/ads/ads.h"
 #include "services/analytics/game_analytics_manager.h"
@@ -505,32 +503,12 @@ void DefaultPlayerSelectionMenu::StartGameBtn() {
     if (GameConstants::firstTimePlay) GameConstants::SetPref("AppOpenCheck_", 1);
 }
 
-}  // namespace brawn
-
-namespace brawn {
-
 void DefaultPlayerSelectionMenu::ApplyDifficulity() {
     PlayerDifficulityProfile* profile = PlayerDifficulityProfile::_instance.Get();
     CharacterInfo* opponent = Vexa::GetPlayer2();
     if (!profile || !opponent) return;
-    profile->LoadCustomDifficulity();
     opponent->aiInstructionsSet = profile->defaultAI;
-    // Halves go to the even neighbour.
-    const auto even = [](float value) { return static_cast<int>(std::nearbyint(value)); };
-    if (const DifficulitySettings* ai = profile->GetAttribute(AIAttributes::AI)) {
-        for (AIInstructionsSet& set : opponent->aiInstructionsSet) {
-            const int attack = even(ai->currentValue);
-            set.rulesGenerator.attackFrequency = attack;
-            set.rulesGenerator.moveFrequency = attack > 1 ? attack / 2 : 1;
-        }
-    }
-    if (const DifficulitySettings* power = profile->GetAttribute(AIAttributes::Power))
-        opponent->baseDamage *= power->currentValue;
-    if (const DifficulitySettings* health = profile->GetAttribute(AIAttributes::Health)) {
-        const float product = health->currentValue * static_cast<float>(opponent->lifePoints);
-        Log::Info("{} is x ", product);
-        opponent->lifePoints = even(product);
-    }
+    profile->ScaleOpponent(*opponent);
 }
 
 }  // namespace brawn

@@ -1,6 +1,6 @@
 #include "engine/prefs/prefs.h"
 #include "engine/scene/game_object.h"
-#include "meta/difficulty/player_difficulity_profile.h"
+#include "meta/difficulty/player_difficulty_profile.h"
 #include "support/engine_test.h"
 
 namespace brawn {

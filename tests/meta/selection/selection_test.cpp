@@ -9,7 +9,7 @@
 #include "framework/character/props_manager.h"
 #include "framework/character/weapon_card_template.h"
 #include "meta/cutscenes/player_change_cutscene.h"
-#include "meta/difficulty/player_difficulity_profile.h"
+#include "meta/difficulty/player_difficulty_profile.h"
 #include "meta/looks/character_looks.h"
 #include "meta/selection/card_companions.h"
 #include "meta/selection/character_rotation.h"
@@ -142,7 +142,8 @@ TEST_F(SelectionTest, ALockedFighterIsCurrentOnlyWhileHeIsShown) {
     EnterSandbox();
     Menu& menu = Open();
     menu.ChangeCharacter(-1);
-    EXPECT_EQ(GameConstants::GetIntPref(Current_Player), 5);
+    EXPECT_EQ(GameConstants::GetIntPref(Current_Player), std::ssize(config.characters) - 1)
+        << "wrapped round";
     EXPECT_TRUE(menu.buyButton->IsActive());
     EXPECT_FALSE(menu.propsSelectBtn->IsActive());
 
@@ -287,14 +288,14 @@ TEST_F(SelectionTest, ABystanderDrawsALookAndItsNumberEachTimeItIsSwitchedOn) {
     std::set<int> drawn;
     for (int time = 0; time < 12; ++time) {
         body.SetActive(true);
+        // The label tells the look that was drawn; two heroes may share a hair style, so it cannot.
         const auto& hair = random.looks.Hair;
-        const auto shown =
-            std::ranges::find_if(hair, [](const Ref<GameObject>& style) { return style->IsActive(); });
-        ASSERT_NE(shown, hair.end());
-        const int a = static_cast<int>(shown - hair.begin());
+        const int a = std::stoi(random.Tp->text) - 1;
+        ASSERT_TRUE(a >= 0 && a < std::ssize(hair)) << random.Tp->text;
         drawn.insert(a);
+        for (const Ref<GameObject>& style : hair)
+            EXPECT_EQ(style->IsActive(), style.Get() == hair[a].Get()) << style->name;
         EXPECT_EQ(skin.GetBlendShapeWeight(0), 10.0f * a + 10);
-        EXPECT_EQ(random.Tp->text, std::to_string(a + 1));
         EXPECT_EQ(skin.materials[0].color, random.looks.SkinMat[a]);
         EXPECT_TRUE(std::ranges::count(clothes, skin.materials[1].color));
         body.SetActive(false);

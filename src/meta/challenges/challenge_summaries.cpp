@@ -1,4 +1,4 @@
-#include "meta/challenges/challange_summaries.h"
+#include "meta/challenges/challenge_summaries.h"
 
 #include "engine/core/saturate.h"
 #include "engine/render/camera.h"
@@ -12,8 +12,8 @@
 #include "framework/widgets/flying_coins.h"
 #include "framework/widgets/portrait.h"
 #include "meta/after_battle/win_screen.h"
-#include "meta/challenges/challanges_menu.h"
 #include "meta/challenges/challenge_list.h"
+#include "meta/challenges/challenges_menu.h"
 #include "services/ads/ads.h"
 #include "services/analytics/game_analytics_manager.h"
 

@@ -1,10 +1,10 @@
-#include "meta/challenges/challange_card.h"
+#include "meta/challenges/challenge_card.h"
 
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "framework/hub/vexa.h"
 #include "framework/profile/game_constants.h"
-#include "meta/challenges/challanges_menu.h"
+#include "meta/challenges/challenges_menu.h"
 #include "services/analytics/game_analytics_manager.h"
 
 namespace brawn {

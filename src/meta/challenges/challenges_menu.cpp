@@ -1,4 +1,4 @@
-#include "meta/challenges/challanges_menu.h"
+#include "meta/challenges/challenges_menu.h"
 
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
@@ -8,7 +8,7 @@
 #include "framework/profile/game_constants.h"
 #include "framework/ui_kit/style.h"
 #include "framework/widgets/portrait.h"
-#include "meta/challenges/challange_card.h"
+#include "meta/challenges/challenge_card.h"
 #include "meta/challenges/challenge_list.h"
 #include "services/ads/ads.h"
 

@@ -1,6 +1,7 @@
-#include "meta/difficulty/player_difficulity_profile.h"
+#include "meta/difficulty/player_difficulty_profile.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/log.h"
 #include "engine/prefs/prefs.h"
@@ -106,6 +107,26 @@ void PlayerDifficulityProfile::DecreaseCustomDifficulity() {
 const DifficulitySettings* PlayerDifficulityProfile::GetAttribute(AIAttributes attribute) const {
     const auto found = std::ranges::find(customDifficulity, attribute, &DifficulitySettings::attribute);
     return found == customDifficulity.end() ? nullptr : &*found;
+}
+
+void PlayerDifficulityProfile::ScaleOpponent(CharacterInfo& opponent) {
+    LoadCustomDifficulity();
+    const auto roundedEven = [](double value) { return static_cast<int>(std::nearbyint(value)); };
+    if (const DifficulitySettings* ai = GetAttribute(AIAttributes::AI)) {
+        for (AIInstructionsSet& instructions : opponent.aiInstructionsSet) {
+            auto& rules = instructions.rulesGenerator;
+            rules.attackFrequency = roundedEven(ai->currentValue);
+            rules.moveFrequency = rules.attackFrequency > 1 ? rules.attackFrequency / 2 : 1;
+        }
+    }
+    if (const DifficulitySettings* power = GetAttribute(AIAttributes::Power)) {
+        opponent.baseDamage *= power->currentValue;
+    }
+    if (const DifficulitySettings* health = GetAttribute(AIAttributes::Health)) {
+        const double life = static_cast<double>(health->currentValue) * opponent.lifePoints;
+        Log::Info("{} is x ", life);
+        opponent.lifePoints = roundedEven(life);
+    }
 }
 
 Template DifficultyProfileTemplate() {

@@ -5,6 +5,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/template.h"
 #include "framework/config/ai_instructions.h"
+#include "framework/config/character_info.h"
 
 namespace brawn {
 
@@ -60,6 +61,9 @@ public:
     void DecreaseCustomDifficulity();
     /// Of the custom tier; null if it has none.
     const DifficulitySettings* GetAttribute(AIAttributes attribute) const;
+    /// Loads the custom tier and scales the opponent by it: how often its computer attacks and moves, its
+    /// damage and its life. Whole numbers round to the nearest, halves to the even one.
+    void ScaleOpponent(CharacterInfo& opponent);
 
 private:
     std::vector<const Tier*> DifficulitiesArray;
