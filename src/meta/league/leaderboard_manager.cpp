@@ -22,6 +22,8 @@ namespace brawn {
 namespace {
 
 constexpr int kBeginnerFights = 2;
+/// Left above the row that a snap brings to the top, for its outline, which the list would cut off.
+constexpr float kOutlineRoom = 8;
 constexpr const char* kBadges[kLeagueCount]{"ui/leagues/beginner.svg", "ui/leagues/intermediate.svg",
                                             "ui/leagues/expert.svg", "ui/leagues/legendary.svg"};
 
@@ -157,7 +159,7 @@ void LeaderboardManager::SnapTo(Ref<LeaderboardPanelTemplate> target) {
     std::optional<float> best;
     for (const GameObject* item : contentContainer->Children()) {
         if (!item->IsActive()) continue;
-        const float top = topOf(*item);
+        const float top = std::max(0.0f, topOf(*item) - kOutlineRoom);
         const bool fits = top <= keepTop && top + viewLength >= keepBottom && top <= scrollRect->MaxOffset();
         if (fits && (!best || std::abs(top - wanted) < std::abs(*best - wanted))) best = top;
     }
