@@ -13,7 +13,7 @@ using Debug = DebugFunctions;
 /// Narrow enough to keep clear of the tab, which stays over the dim.
 constexpr Vec2 kWindowSize{840, 1420};
 /// The window grows down a taller screen, this far from the top and the bottom of the safe area.
-constexpr float kWindowMargin = 140;
+constexpr float kWindowMargin = 100;
 constexpr Vec2 kButtonSize{360, 124};
 constexpr float kGap = 20;
 constexpr float kHeadingHeight = 64;
@@ -97,8 +97,9 @@ void BuildDebugFunctions(GameObject& root, const std::vector<DebugEntry>& tools)
     window.size.y = -2 * kWindowMargin;
     const ListParts list = ScrollList(*dialog.content, Stretch({0, 10, 0, 0}), 1, kGap);
     list.content->Get<LayoutGroup>()->kind = LayoutGroup::Kind::Vertical;
-    AddFightButtons(*list.content, debug);
+    // The buttons that work anywhere first; those for a fight, grey elsewhere, stay in view below them.
     AddProfileButtons(*list.content, debug);
+    AddFightButtons(*list.content, debug);
     AddTools(*list.content, debug, tools);
 
     // Over the panel's dim, so that it folds the panel as well as unfolding it.
