@@ -22,8 +22,6 @@ namespace brawn {
 namespace {
 
 constexpr int kBeginnerFights = 2;
-/// Left above the row that a snap brings to the top, for its outline, which the list would cut off.
-constexpr float kOutlineRoom = 8;
 constexpr const char* kBadges[kLeagueCount]{"ui/leagues/beginner.svg", "ui/leagues/intermediate.svg",
                                             "ui/leagues/expert.svg", "ui/leagues/legendary.svg"};
 
