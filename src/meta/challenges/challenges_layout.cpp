@@ -202,7 +202,7 @@ void AddScroll(GameObject& root, Menu& menu) {
     menu.messageContainer = Column(content, Top(0, 610), 18);
     menu.textTemplate = ConditionRowTemplate(false);
 
-    GameObject& prize = Plate(content, Bottom(0, 250, 560, 120), palette::kShade).Owner();
+    GameObject& prize = Plate(content, Bottom(0, 250, 560, 120), palette::kInk).Owner();
     Icon(prize, Left(70, 0, 110), "coin_pile").Owner().Add<Bob>(Vec3{0, 6, 0});
     Label(prize, Left(240, 0, 200, 70), "Prize", kLabel.Sized(52).Left());
     IconLabel(prize, Right(120, 0, 220, 80), "coin", std::to_string(WinReward()), kNumber.Sized(64));
