@@ -90,6 +90,8 @@ Template ConditionRowTemplate(bool marked) {
 /// Chips of what a card asks for: an icon and a number each.
 void AddGoals(GameObject& parent, const Place& place, const std::vector<ChallangeInfo>& conditions) {
     GameObject& row = Row(parent, place, 14);
+    // Under the name, from its first letter.
+    row.Get<LayoutGroup>()->alignment = Anchor::kLeft;
     for (const ChallangeInfo& condition : conditions) {
         const int goal = ChallengeGoal(condition);
         const std::string text = condition.challangeType == ChallangesType::Timer ? std::to_string(goal) + "s"
@@ -119,13 +121,13 @@ void AddCard(GameObject& page, Menu& menu, int number, Color color) {
     card.cardNoText = Label(badge, Sized(120, 100), "", kHeading.Sized(72));
     ShowPortrait(Avatar(face, Left(250, 0, 150, 150), palette::kPanel), card.opponent, kPortraitPixels);
     Label(face, TopLeft(620, 60, 540, 66), card.opponent.characterName, kLabel.Sized(50).Left());
-    AddGoals(face, BottomLeft(590, 62, 480, 70), fight.conditions);
+    AddGoals(face, BottomLeft(622, 62, 480, 70), fight.conditions);
     if (number < reached) {
         Icon(face, Right(40, 50, 84), "check").Owner().Add<PopIn>(0.2f);
     }
 
     GameObject& lock = Group(face, Stretch(), "Lock");
-    Dress(lock, kCardSkin, WithAlpha(palette::kInk, 0.72f));
+    Dress(lock, kCardSkin, WithAlpha(palette::kInk, 0.55f));
     Icon(lock, Right(100, 0, 130), "lock").Owner().Add<Bob>(Vec3{0, 8, 0});
     card.lockImage = lock;
 }
