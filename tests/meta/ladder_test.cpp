@@ -95,7 +95,10 @@ TEST_F(LadderTest, ItOpensOnAWholeRowWithBothRivalsInView) {
                 break;
             }
         }
-        EXPECT_NEAR(firstTop, view.max.y, 0.5f);
+        // Whole, and no lower than the room that its outline needs.
+        const float room = LeaderboardManager::kOutlineRoom * Canvas::PixelsPerUnit();
+        EXPECT_LE(firstTop, view.max.y + 0.5f);
+        EXPECT_GE(firstTop, view.max.y - room - 0.5f);
         EXPECT_LE(ScreenRectOf(ladder.oppInfo->Owner()).max.y, view.max.y + 0.5f);
         EXPECT_GE(ScreenRectOf(ladder.playerInfo->Owner()).min.y, view.min.y - 0.5f);
     };

@@ -1,8 +1,8 @@
 #!/bin/sh
-# Redraws docs/gallery/stages.png: the five fight stages. Needs a build, and ImageMagick.
+# Redraws docs/gallery/stages.png: every fight stage, three abreast. Needs a build, and ImageMagick.
 set -eu
 cd "$(dirname "$0")/../.."
 cells=$(mktemp -d)
 trap 'rm -r "$cells"' EXIT
 build/stagesheet "$cells"
-montage "$cells"/front_*.png -tile 5x -geometry +0+0 -depth 8 -strip docs/gallery/stages.png
+montage "$cells"/front_*.png -tile 3x -geometry +0+0 -depth 8 -strip docs/gallery/stages.png

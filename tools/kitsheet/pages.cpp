@@ -1,5 +1,7 @@
 #include "kitsheet/pages.h"
 
+#include <algorithm>
+
 #include "framework/ui_kit/kit.h"
 
 namespace brawn {
@@ -96,11 +98,25 @@ void Reward(GameObject& root) {
 
 void Icons(GameObject& root, const std::vector<std::string>& names) {
     Backdrop(root, kVideo);
-    GameObject& grid = Grid(root, Center(), 7, 6);
+    // As many columns as it takes for every icon to fit on the one page, tallest cells first.
+    constexpr float kGap = 6;
+    constexpr float kCellRatio = 1.36f;
+    const Vec2 room = Canvas::kReferenceSize - Vec2{40, 60};
+    const int count = std::max(1, static_cast<int>(names.size()));
+    int columns = 7;
+    float width = 0;
+    for (;; ++columns) {
+        width = (room.x - kGap * static_cast<float>(columns - 1)) / static_cast<float>(columns);
+        const int rows = (count + columns - 1) / columns;
+        if (static_cast<float>(rows) * (width * kCellRatio + kGap) <= room.y) break;
+    }
+    const float height = width * kCellRatio;
+    GameObject& grid = Grid(root, Center(), columns, kGap);
     for (const std::string& name : names) {
-        GameObject& cell = Group(grid, Sized(146, 198));
-        Icon(cell, Top(0, 72, 132), name);
-        Label(cell, Bottom(0, 34, 146), name, {.size = 27, .outlined = false, .capitals = false});
+        GameObject& cell = Group(grid, Sized(width, height));
+        Icon(cell, Top(0, width * 0.5f, width * 0.9f), name);
+        Label(cell, Bottom(0, height * 0.17f, width), name,
+              {.size = width * 0.19f, .outlined = false, .capitals = false});
     }
 }
 

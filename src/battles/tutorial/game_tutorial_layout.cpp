@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "battles/tutorial/coach.h"
 #include "battles/tutorial/default_game_tutorial.h"
 #include "engine/ui/canvas.h"
@@ -18,10 +20,12 @@ namespace {
 /// Where a tap lands on the fighter's opponent, or on the bag, from both cameras.
 constexpr Vec2 kPunchSpot{150, 60};
 /// Just under the life bars in a fight, down from the top so that she stays above the fighters' heads on a
-/// taller screen. At the bag the stamina bar is there, so she stands above the cards.
+/// taller screen.
 constexpr float kCoachInFightDown = 470;
-constexpr Vec2 kCoachAtBag{0, -240};
-/// Clear of the fight button, which the home screen puts above the cards.
+/// At the bag, just under the stamina bar and above the boxer's head, which the cards' row leaves no room
+/// for below him.
+constexpr float kCoachAtBagDown = 590;
+/// Clear of the fight button, which the home screen puts above the cards. From the middle of the screen.
 constexpr Vec2 kCoachOverFightButton{0, 330};
 constexpr float kSecondsPerLetter = 0.03f;
 constexpr float kSwayDegrees = 4;
@@ -30,17 +34,19 @@ constexpr float kSwaySeconds = 0.7f;
 /// Puts the coach where she hides nothing that the lesson is about.
 class CoachSpot final : public Component {
 public:
-    Vec2 atBag = kCoachAtBag;
+    /// From the middle of the screen, if not at the top.
+    std::optional<Vec2> atBag;
 
     void OnEnable() override {
         const bool gym = Vexa::gamePlay == GamePlay::MainMenu;
+        const bool centred = gym && atBag.has_value();
         auto& rect = *Owner().Get<RectTransform>();
-        rect.anchorMin = rect.anchorMax = gym ? Anchor::kCenter : Anchor::kTop;
-        rect.anchoredPosition = gym ? atBag : Vec2{0, -kCoachInFightDown};
+        rect.anchorMin = rect.anchorMax = centred ? Anchor::kCenter : Anchor::kTop;
+        rect.anchoredPosition = centred ? *atBag : Vec2{0, -(gym ? kCoachAtBagDown : kCoachInFightDown)};
     }
 };
 
-GameObject& AddStep(GameObject& root, const char* name, std::string line, Vec2 atBag = kCoachAtBag) {
+GameObject& AddStep(GameObject& root, const char* name, std::string line, std::optional<Vec2> atBag = {}) {
     GameObject& step = Group(root, Stretch(), name).SetActive(false);
     Text& words = AddCoach(step, Top(0, kCoachInFightDown), line);
     GameObject& coach = *words.Owner().Parent()->Parent();

@@ -78,12 +78,13 @@ void AddClipBrowser(GameObject& root, GameObject& ui, Animator& preview, Lines l
     browser.line1_anims = std::move(lines.line1);
     browser.line2_anims = std::move(lines.line2);
     browser.line3_anims = std::move(lines.line3);
+    // Two abreast, so that the longer names stay readable; low, so that the body shows down to the knees.
     browser.prefabButton = {"ClipButton", [](GameObject& slot) {
-                                slot.Add<RectTransform>().size = {300, 100};
+                                slot.Add<RectTransform>().size = {460, 104};
                                 Pill(slot, Stretch(), palette::kPlayer, "", {});
                             }};
-    GameObject& panel = *Panel(ui, Bottom(0, 340, 1000, 560)).root;
-    browser.buttonParent = ScrollList(panel, Stretch(24), 3, 16).content;
+    GameObject& panel = *Panel(ui, Bottom(0, 270, 1000, 480)).root;
+    browser.buttonParent = ScrollList(panel, Stretch(24), 2, 16).content;
 }
 
 void AddCameraTool(GameObject& root, GameObject& ui, GameObject& camera) {

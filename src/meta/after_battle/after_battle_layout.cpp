@@ -78,13 +78,13 @@ GameObject& Later(GameObject& page, float delay) {
 
 void AddOffer(GameObject& offer, WinScreen& screen) {
     for (const float side : {-1.0f, 1.0f}) {
-        GameObject& pile = Icon(offer, Bottom(side * 418, 410, 190), "coin_pile").Owner();
+        GameObject& pile = Icon(offer, Bottom(side * 418, 396, 190), "coin_pile").Owner();
         pile.SetLocalScale({side, 1, 1}).Add<Bob>(Vec3{0, 12, 0}, 1.4f + 0.2f * side);
     }
-    screen.multiplierMeter = AddSummaryMeter(offer, Bottom(0, 505));
+    screen.multiplierMeter = AddSummaryMeter(offer, Bottom(0, 490));
 
     const ButtonParts video =
-        VideoPill(offer, Bottom(0, 225, 780, 164), "", Call<&WinScreen::Claim2X>(screen));
+        VideoPill(offer, Bottom(0, 212, 780, 164), "", Call<&WinScreen::Claim2X>(screen));
     video.icon->Owner().SetActive(false);
     IconLabel(*video.face, Left(220, 10, 340), "video", "Claim", kLabel.Sized(64));
     screen.multiplierMeter->multiplerText =
@@ -93,12 +93,12 @@ void AddOffer(GameObject& offer, WinScreen& screen) {
     screen.RewardedAd = video.button;
 
     const ButtonParts plain =
-        Pill(offer, Bottom(0, 72, 580, 112), palette::kGo, "0", Call<&WinScreen::Claim>(screen));
+        Pill(offer, Bottom(0, 62, 580, 112), palette::kGo, "0", Call<&WinScreen::Claim>(screen));
     screen.NoThanks = plain.button;
     screen.rewardTxt = plain.label;
     screen.firstSelectableGameObject = plain.root;
 
-    screen.jackpot = IconLabel(offer, Bottom(0, 180, 940), "coin", "0", kNumber.Sized(170));
+    screen.jackpot = IconLabel(offer, Bottom(0, 168, 940), "coin", "0", kNumber.Sized(170));
     screen.jackpot->SetActive(false).Add<PopIn>(0, 2.5f);
 }
 
@@ -111,7 +111,7 @@ void BuildWin(GameObject& root) {
     drizzle.SetSiblingIndex(1);
 
     AddTitle(page, "You win!", "trophy", palette::kCoin);
-    screen.manager = AddLadder(page, Top(0, 678, 940, 636));
+    screen.manager = AddLadder(page, Top(0, 688, 940, 656));
     AddOffer(Later(page, 0.3f), screen);
     screen.purse = Counter(root, TopLeft(192, kSafeTop + 80, 290, 88), "");
     screen.confetti = Group(root, Stretch(), "Confetti").Add<Confetti>();

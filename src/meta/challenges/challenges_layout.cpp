@@ -26,6 +26,13 @@ using Failed = DefaultChallangeFailed;
 constexpr Vec2 kCardSize{940, 224};
 constexpr float kCardGap = 20;
 constexpr float kPageWidth = 1080;
+/// What the back button and the title take at the top of the list.
+constexpr float kHeaderHeight = 190;
+/// The line of how many are passed, above the cards.
+constexpr float kTallyHeight = 140;
+constexpr float kArrowSize = 110;
+/// From the bottom of the cards to the middle of the arrows under them.
+constexpr float kArrowsDrop = 40;
 constexpr Vec2 kRowSize{800, 104};
 constexpr int kPortraitPixels = 200;
 /// The colours of the cards, a page of the list each.
@@ -83,6 +90,8 @@ Template ConditionRowTemplate(bool marked) {
 /// Chips of what a card asks for: an icon and a number each.
 void AddGoals(GameObject& parent, const Place& place, const std::vector<ChallangeInfo>& conditions) {
     GameObject& row = Row(parent, place, 14);
+    // Under the name, from its first letter.
+    row.Get<LayoutGroup>()->alignment = Anchor::kLeft;
     for (const ChallangeInfo& condition : conditions) {
         const int goal = ChallengeGoal(condition);
         const std::string text = condition.challangeType == ChallangesType::Timer ? std::to_string(goal) + "s"
@@ -112,13 +121,13 @@ void AddCard(GameObject& page, Menu& menu, int number, Color color) {
     card.cardNoText = Label(badge, Sized(120, 100), "", kHeading.Sized(72));
     ShowPortrait(Avatar(face, Left(250, 0, 150, 150), palette::kPanel), card.opponent, kPortraitPixels);
     Label(face, TopLeft(620, 60, 540, 66), card.opponent.characterName, kLabel.Sized(50).Left());
-    AddGoals(face, BottomLeft(590, 62, 480, 70), fight.conditions);
+    AddGoals(face, BottomLeft(622, 62, 480, 70), fight.conditions);
     if (number < reached) {
         Icon(face, Right(40, 50, 84), "check").Owner().Add<PopIn>(0.2f);
     }
 
     GameObject& lock = Group(face, Stretch(), "Lock");
-    Dress(lock, kCardSkin, WithAlpha(palette::kInk, 0.72f));
+    Dress(lock, kCardSkin, WithAlpha(palette::kInk, 0.55f));
     Icon(lock, Right(100, 0, 130), "lock").Owner().Add<Bob>(Vec3{0, 8, 0});
     card.lockImage = lock;
 }
@@ -142,7 +151,16 @@ void AddPages(GameObject& parent, Menu& menu) {
     const int count = static_cast<int>(ChallengeFights().size());
     const int pages = (count + menu.challangesPerRegion - 1) / menu.challangesPerRegion;
     const float height = menu.challangesPerRegion * (kCardSize.y + kCardGap);
-    GameObject& window = Group(parent, Top(0, 330 + height / 2, kPageWidth, height), "Pages");
+    // The tally, the cards and the arrows stay together, in the middle of what the title leaves.
+    const float block = kTallyHeight + height + kArrowsDrop + kArrowSize / 2;
+    GameObject& body = Group(Group(parent, Stretch({0, kHeaderHeight, 0, 0}), "Body"),
+                             Center(0, 0, kPageWidth, block), "Block");
+    const int passed = std::min(GameConstants::GetIntPref(integerPref::Current_Challanges), count);
+    IconLabel(body, Top(0, kTallyHeight / 2, 600, 70), "trophy",
+              std::to_string(passed) + " / " + std::to_string(count) + " passed",
+              kLabel.Sized(50).Colored(palette::kCoin));
+
+    GameObject& window = Group(body, Top(0, kTallyHeight + height / 2, kPageWidth, height), "Pages");
     auto& view = window.Add<PageView>(Axis::Horizontal);
     GameObject& content = Row(window, Center(0, 0, kPageWidth * pages, height), 0);
     content.Get<LayoutGroup>()->fitContent = true;
@@ -157,10 +175,11 @@ void AddPages(GameObject& parent, Menu& menu) {
         }
     }
 
-    RoundButton(parent, Top(-230, 370 + height, 110), palette::kPlayer, "back",
+    const float arrows = kTallyHeight + height + kArrowsDrop;
+    RoundButton(body, Top(-230, arrows, kArrowSize), palette::kPlayer, "back",
                 Call<&Menu::PreviousPage>(menu));
-    RoundButton(parent, Top(230, 370 + height, 110), palette::kPlayer, "next", Call<&Menu::NextPage>(menu));
-    auto& dots = Row(parent, Top(0, 370 + height, 200, 40), 26).Add<PageDots>();
+    RoundButton(body, Top(230, arrows, kArrowSize), palette::kPlayer, "next", Call<&Menu::NextPage>(menu));
+    auto& dots = Row(body, Top(0, arrows, 200, 40), 26).Add<PageDots>();
     dots.view = view;
     for (int p = 0; p < pages; ++p) {
         dots.dots.push_back(Picture(dots.Owner(), Sized(30, 30), ShapeSprite("circle")));
@@ -185,7 +204,7 @@ void AddScroll(GameObject& root, Menu& menu) {
     menu.messageContainer = Column(content, Top(0, 610), 18);
     menu.textTemplate = ConditionRowTemplate(false);
 
-    GameObject& prize = Plate(content, Bottom(0, 250, 560, 120), palette::kShade).Owner();
+    GameObject& prize = Plate(content, Bottom(0, 250, 560, 120), palette::kInk).Owner();
     Icon(prize, Left(70, 0, 110), "coin_pile").Owner().Add<Bob>(Vec3{0, 6, 0});
     Label(prize, Left(240, 0, 200, 70), "Prize", kLabel.Sized(52).Left());
     IconLabel(prize, Right(120, 0, 220, 80), "coin", std::to_string(WinReward()), kNumber.Sized(64));
@@ -203,11 +222,6 @@ void BuildMenu(GameObject& root) {
     GameObject& safe = SafeArea(root);
     RoundButton(safe, TopLeft(95, 90), palette::kDanger, "back", Call<&Menu::OnBackBtn>(menu));
     Ribbon(safe, Top(40, 100, 700), "Challenges", palette::kDanger)->Add<PopIn>();
-    const int passed = std::min(GameConstants::GetIntPref(integerPref::Current_Challanges),
-                                static_cast<int>(ChallengeFights().size()));
-    IconLabel(safe, Top(0, 240, 600, 70), "trophy",
-              std::to_string(passed) + " / " + std::to_string(ChallengeFights().size()) + " passed",
-              kLabel.Sized(50).Colored(palette::kCoin));
     AddPages(safe, menu);
     AddScroll(root, menu);
 }
@@ -216,7 +230,7 @@ void BuildMenu(GameObject& root) {
 
 template <class Screen>
 GameObject& AddSummaryPage(Screen& screen, Color wall, std::string title, std::string_view emblem,
-                           AudioClip jingle) {
+                           AudioClip jingle, float listDown) {
     screen.hasFadeOut = false;
     screen.sounds = {.music = {"sounds/music_summary.wav"},
                      .onLoadSound = std::move(jingle),
@@ -231,7 +245,7 @@ GameObject& AddSummaryPage(Screen& screen, Color wall, std::string title, std::s
     Icon(icon, Stretch(), emblem).Owner().Add<Bob>(Vec3{0, 12, 0});
     Label(heading, Center(0, -40, 960, 160), std::move(title), kTitle.Sized(118)).Owner().Add<PopIn>(0, 2);
 
-    GameObject& list = Panel(page, Top(0, 890, 940, 400));
+    GameObject& list = Panel(page, Top(0, listDown, 940, 400));
     list.Add<PopIn>(0.15f);
     screen.messageContainer = Column(list, Center(0, 0), 16);
     screen.textTemplate = ConditionRowTemplate(true);
@@ -240,7 +254,8 @@ GameObject& AddSummaryPage(Screen& screen, Color wall, std::string title, std::s
 
 void BuildPassed(GameObject& root) {
     auto& screen = root.Add<Passed>();
-    GameObject& page = AddSummaryPage(screen, palette::kPlayer, "Passed!", "trophy", {"sounds/victory.wav"});
+    GameObject& page =
+        AddSummaryPage(screen, palette::kPlayer, "Passed!", "trophy", {"sounds/victory.wav"}, 890);
     GameObject& drizzle = Group(root, Stretch(), "Drizzle");
     drizzle.Add<Confetti>().rain = 12;
     drizzle.SetSiblingIndex(1);
@@ -282,8 +297,9 @@ void BuildPassed(GameObject& root) {
 void BuildFailed(GameObject& root) {
     auto& screen = root.Add<Failed>();
     GameObject& page =
-        AddSummaryPage(screen, palette::kVideo, "Not this time", "target", {"sounds/defeat.wav"});
-    GameObject& advice = Plate(page, Top(0, 560, 900, 150), palette::kShade).Owner();
+        AddSummaryPage(screen, palette::kVideo, "Not this time", "target", {"sounds/defeat.wav"}, 760);
+    // Under the goals, as what they add up to, and just above the ways on.
+    GameObject& advice = Plate(page, Top(0, 1075, 900, 150), palette::kShade).Owner();
     advice.Add<PopIn>(0.1f);
     Icon(advice, Left(100, 0, 120), "power").Owner().Add<Pulse>(0.1f);
     screen.reason = Label(advice, Center(70, 30, 680), "", kLabel.Sized(48).Colored(palette::kCoin).Left());
@@ -292,11 +308,11 @@ void BuildFailed(GameObject& root) {
 
     GameObject& ways = Group(page);
     ways.Add<PopIn>(0.35f);
-    const ButtonParts retry = Pill(ways, Bottom(0, 250, 700, 164), palette::kGo, "Try again",
+    const ButtonParts retry = Pill(ways, Bottom(0, 330, 700, 164), palette::kGo, "Try again",
                                    Call<&Failed::ToChallenges>(screen), "retry");
     retry->Add<Pulse>(0.035f);
     screen.firstSelectableGameObject = retry.root;
-    Pill(ways, Bottom(0, 80, 520, 126), palette::kPlayer, "Go train", Call<&Failed::GoTrain>(screen),
+    Pill(ways, Bottom(0, 150, 520, 126), palette::kPlayer, "Go train", Call<&Failed::GoTrain>(screen),
          "dumbbell");
 }
 

@@ -63,7 +63,12 @@ DailyRewardsPanel::Day AddDay(GameObject& calendar, int index) {
         card.picture->Owner().SetLocalScale(index == 0 ? 0.95f : 1.15f + 0.03f * index);
     }
     day.cover = Plate(card, Stretch({10, 10, 10, 20}), WithAlpha(palette::kInk, 0.3f)).Owner();
-    day.tick = Icon(card, Center(0, 6, 170), "check").Owner();
+    // On a disc of its own, as a green tick on a green card is lost.
+    GameObject& tick = Group(card, Center(0, 12, 126, 126), "Tick");
+    Picture(tick, Stretch(), ShapeSprite("circle"), palette::kInk);
+    Picture(tick, Stretch(8), ShapeSprite("circle"), palette::kPanel);
+    Icon(tick, Center(3, 3, 104), "check");
+    day.tick = tick;
     return day;
 }
 

@@ -1,3 +1,4 @@
+#include "engine/ui/rect_transform.h"
 #include "framework/hub/vexa.h"
 #include "framework/sorting_order.h"
 #include "framework/ui_kit/kit.h"
@@ -9,8 +10,11 @@ namespace {
 using namespace kit;
 using Debug = DebugFunctions;
 
-constexpr Vec2 kWindowSize{900, 1420};
-constexpr Vec2 kButtonSize{380, 124};
+/// Narrow enough to keep clear of the tab, which stays over the dim.
+constexpr Vec2 kWindowSize{840, 1420};
+/// The window grows down a taller screen, this far from the top and the bottom of the safe area.
+constexpr float kWindowMargin = 100;
+constexpr Vec2 kButtonSize{360, 124};
 constexpr float kGap = 20;
 constexpr float kHeadingHeight = 64;
 /// Ink on the panel, as a sentence is.
@@ -85,12 +89,17 @@ void BuildDebugFunctions(GameObject& root, const std::vector<DebugEntry>& tools)
     GameObject& safe = SafeArea(root);
 
     const DialogParts dialog =
-        Dialog(root, "Debug", kWindowSize, Call<&Debug::CloseDebug>(debug), palette::kInk);
+        Dialog(root, "Debug", kWindowSize, Call<&Debug::CloseDebug>(debug), palette::kDusk);
     debug.body = dialog.root;
+    RectTransform& window = *dialog.window->Get<RectTransform>();
+    window.anchorMin.y = 0;
+    window.anchorMax.y = 1;
+    window.size.y = -2 * kWindowMargin;
     const ListParts list = ScrollList(*dialog.content, Stretch({0, 10, 0, 0}), 1, kGap);
     list.content->Get<LayoutGroup>()->kind = LayoutGroup::Kind::Vertical;
-    AddFightButtons(*list.content, debug);
+    // The buttons that work anywhere first; those for a fight, grey elsewhere, stay in view below them.
     AddProfileButtons(*list.content, debug);
+    AddFightButtons(*list.content, debug);
     AddTools(*list.content, debug, tools);
 
     // Over the panel's dim, so that it folds the panel as well as unfolding it.

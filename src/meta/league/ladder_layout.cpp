@@ -1,3 +1,5 @@
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
 #include "framework/hub/vexa.h"
 #include "framework/ui_kit/kit.h"
@@ -83,6 +85,13 @@ LeaderboardManager& AddLadderWindow(GameObject& parent) {
     const DialogParts dialog = Dialog(
         parent, "", size, Call<&LeaderboardManager::ToggleLeaderBoard>(ladder, false), palette::kVideo);
     ladder.leaderBoard = dialog->SetActive(false);
+    if (Vexa::leagueInfo != Leagues::Beginner) {
+        // A long ladder grows down a taller screen, to show more of its rungs.
+        RectTransform& window = *dialog.window->Get<RectTransform>();
+        window.anchorMin.y = 0;
+        window.anchorMax.y = 1;
+        window.size.y = kWindowSize.y - Canvas::kReferenceSize.y + kSafeTop + kBannerHeight;
+    }
     ladder.panelLeagueName = dialog.title;
     ladder.closeBtn = dialog.close->Owner();
     FillPanel(ladder, *dialog.window, size.x);

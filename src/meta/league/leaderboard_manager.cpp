@@ -157,7 +157,7 @@ void LeaderboardManager::SnapTo(Ref<LeaderboardPanelTemplate> target) {
     std::optional<float> best;
     for (const GameObject* item : contentContainer->Children()) {
         if (!item->IsActive()) continue;
-        const float top = topOf(*item);
+        const float top = std::max(0.0f, topOf(*item) - kOutlineRoom);
         const bool fits = top <= keepTop && top + viewLength >= keepBottom && top <= scrollRect->MaxOffset();
         if (fits && (!best || std::abs(top - wanted) < std::abs(*best - wanted))) best = top;
     }

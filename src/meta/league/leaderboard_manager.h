@@ -16,6 +16,8 @@ public:
     /// From the first frame of a win screen to the end of the climb.
     static constexpr float kClimbSeconds = 1.5f;
     static constexpr float kRowGap = 10;
+    /// Left above the row that opening brings to the top, for its outline, which the list would cut off.
+    static constexpr float kOutlineRoom = 8;
 
     /// Set it before the first frame.
     bool isLoseScreen = false;

@@ -13,7 +13,7 @@ using namespace kit;
 using Menu = DefaultModeSelectionMenu;
 
 constexpr float kTitleLine = 222;
-constexpr Vec2 kCardSize{920, 390};
+constexpr Vec2 kCardSize{920, 420};
 constexpr float kCardGap = 44;
 
 struct Mode {
@@ -53,7 +53,7 @@ ModeCard& AddCard(GameObject& column, const Mode& mode) {
     card.description = about;
 
     GameObject& lock = Group(face, Stretch(), "Lock");
-    Dress(lock, kCardSkin, WithAlpha(palette::kInk, 0.66f));
+    Dress(lock, kCardSkin, WithAlpha(palette::kInk, 0.5f));
     Icon(lock, Left(250, -80, 130), "lock");
     card.lockText = Label(lock, TopLeft(600, 250, 560, 100), "", kLabel.Sized(52).Left());
     card.lockImage = lock;
@@ -86,7 +86,7 @@ void BuildModeSelection(GameObject& root) {
     RoundButton(safe, TopLeft(100, kTitleLine), palette::kDanger, "back", Call<&Menu::GoBack>(menu));
     Ribbon(safe, Top(30, kTitleLine, 640), "Modes", palette::kOrange);
 
-    GameObject& column = Column(safe, Center(0, -150), kCardGap);
+    GameObject& column = Column(safe, Center(0, -160), kCardGap);
     for (int i = 0; const Mode& mode : kModes) {
         ModeCard& card = AddCard(column, mode);
         card.Owner().Add<PopIn>(0.06f * i++);

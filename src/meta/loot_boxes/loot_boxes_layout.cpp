@@ -49,9 +49,10 @@ void BuildBoxes(GameObject& root, const std::vector<LootPrize>& prizes) {
 
     panel.ChooseText = Label(safe, Center(0, -290), "Pick a box. It's free!", kHeading).Owner();
     panel.ChooseText->Add<Pulse>();
-    panel.total = Counter(safe, Bottom(0, 370, 400, 110), "0").label;
+    // From the middle, as the boxes are, so that a taller screen keeps the prize by them.
+    panel.total = Counter(safe, Center(0, -480, 400, 110), "0").label;
     panel.claimBtn =
-        Pill(safe, Bottom(0, 170, 620, 170), palette::kGo, "Claim", Call<&Boxes::ClaimReward>(panel), "gift")
+        Pill(safe, Center(0, -680, 620, 170), palette::kGo, "Claim", Call<&Boxes::ClaimReward>(panel), "gift")
             .root;
     panel.claimBtn->Add<Pulse>();
     panel.confetti = Group(page).Add<Confetti>();

@@ -7,7 +7,11 @@ namespace {
 
 using namespace kit;
 
-constexpr Vec2 kPanelSize{900, 1160};
+constexpr Vec2 kPanelSize{900, 1380};
+/// Down from the middle of the safe area, to clear the title.
+constexpr float kPanelDrop = 85;
+/// Where the screen's own parts go on the panel, below the notice.
+constexpr float kPartsDown = 860;
 constexpr const char* kNotAvailable = "Network play is not available in this game.";
 
 template <class Screen>
@@ -29,18 +33,22 @@ GameObject& Page(GameObject& root, Screen& screen, std::string title, std::strin
     screen.firstSelectableGameObject = back.root;
     Ribbon(safe, Top(0, 96, 720), std::move(title), palette::kVideo);
 
-    GameObject& panel = *Panel(safe, Center(0, 0, kPanelSize.x, kPanelSize.y)).root;
+    GameObject& panel = *Panel(safe, Center(0, -kPanelDrop, kPanelSize.x, kPanelSize.y)).root;
     panel.Add<PopIn>();
-    Icon(panel, Top(0, 150, 200), icon);
-    Label(panel, Top(0, 340, 760, 170), kNotAvailable, kBody.Sized(54));
-    Pill(panel, Bottom(0, 110), palette::kGo, "Back to town", Call<&Screen::GoToMainMenu>(screen), "home");
+    GameObject& notice = Group(panel, Top(0, 230, 760, 400), "Notice");
+    Sunburst(notice, Center(0, 0, 620, 620), WithAlpha(palette::kVideo, 0.35f));
+    Icon(notice, Center(0, 10, 260), icon).Owner().Add<Bob>(Vec3{0, 10, 0});
+    Label(panel, Top(0, 520, 760, 170), kNotAvailable, kBody.Sized(54));
+    const ButtonParts home = Pill(panel, Bottom(0, 130), palette::kGo, "Back to town",
+                                  Call<&Screen::GoToMainMenu>(screen), "home");
+    home->Add<Pulse>(0.03f);
     return panel;
 }
 
 void BuildNetworkOptions(GameObject& root) {
     auto& screen = root.Add<DefaultNetworkOptionsScreen>();
     GameObject& panel = Page(root, screen, "Play online", "no_wifi");
-    GameObject& buttons = Column(panel, Bottom(0, 470), 24);
+    GameObject& buttons = Column(panel, Top(0, kPartsDown), 24);
     const auto add = [&](std::string operation, std::string label, std::string_view icon,
                          const Template& next) {
         const Operation<> open{std::move(operation), [next] { Vexa::StartScreen(next, next.name); }};
@@ -54,7 +62,7 @@ void BuildNetworkOptions(GameObject& root) {
 void BuildRoomMatch(GameObject& root) {
     auto& screen = root.Add<DefaultRoomMatchScreen>();
     GameObject& panel = Page(root, screen, "Room match", "home");
-    GameObject& well = Plate(panel, Bottom(0, 420, 700, 260), palette::kInk).Owner();
+    GameObject& well = Plate(panel, Top(0, kPartsDown, 700, 260), palette::kInk).Owner();
     screen.myInfoText = Label(well, Stretch(20), "", kLabel.Wrapped());
 }
 
@@ -62,7 +70,7 @@ template <class Screen>
 void BuildBluetooth(GameObject& root, std::string title, std::string status) {
     auto& screen = root.Add<Screen>();
     GameObject& panel = Page(root, screen, std::move(title), "bolt");
-    GameObject& well = Plate(panel, Bottom(0, 420, 700, 160), palette::kInk).Owner();
+    GameObject& well = Plate(panel, Top(0, kPartsDown, 700, 160), palette::kInk).Owner();
     screen.connectionStatus = Label(well, Stretch(20), std::move(status), kLabel.Colored(palette::kCoin));
 }
 

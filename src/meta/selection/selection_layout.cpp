@@ -20,8 +20,20 @@ using Menu = DefaultPlayerSelectionMenu;
 constexpr Vec2 kCardSize{300, 330};
 /// The whole body, standing, in the space of the podium.
 constexpr Bounds kStanding{{-2.6f, -0.3f, -1.5f}, {2.6f, 8.1f, 1.5f}};
-/// Where the right-hand column of buttons stands, from the top.
+/// Where the right-hand column of buttons stands, from the middle.
 constexpr float kColumnX = 290;
+/// On a phone's safe area of 1700, the cards take the bottom 600 and the fighter and his offers the rest. A
+/// taller screen keeps those shares, so that it shows more cards and no empty board.
+constexpr float kCardsShare = 600.0f / 1700;
+
+/// Above the cards, down to the line where they start.
+Place AboveCards() {
+    return {{0, kCardsShare}, {1, 1}, Vec2{0}, Vec2{0}};
+}
+/// Below that line, `width` wide, less `top` and `bottom`.
+Place BelowLine(float width, float top, float bottom) {
+    return {{0.5f, 0}, {0.5f, kCardsShare}, {0, (bottom - top) * 0.5f}, {width, -(top + bottom)}};
+}
 
 void BuildCard(GameObject& root) {
     root.GetOrAdd<RectTransform>().size = kCardSize;
@@ -43,8 +55,8 @@ void BuildCard(GameObject& root) {
     card.videoIcon = IconSprite("video");
 }
 
-void AddPreview(GameObject& safe, Menu& menu) {
-    GameObject& stage = Group(safe, Top(-235, 600, 560, 620), "Preview");
+void AddPreview(GameObject& upper, Menu& menu) {
+    GameObject& stage = Group(upper, Center(-235, -50, 560, 620), "Preview");
     Sunburst(stage, Center(0, 40, 760), WithAlpha(kWhite, 0.55f));
     Picture(stage, Bottom(0, 100, 380, 80), ShapeSprite("circle"), WithAlpha(palette::kInk, 0.35f));
     Image& picture = Picture(stage, Stretch({0, 0, 0, 52}), {});
@@ -59,43 +71,43 @@ void AddPreview(GameObject& safe, Menu& menu) {
     Label(stage, Bottom(0, 24, 300, 48), "Drag to turn", kCaption);
 }
 
-void AddOffers(GameObject& safe, Menu& menu) {
-    const Place primary = Top(kColumnX, 580, 440, 150);
-    const Place secondary = Top(kColumnX, 760, 440, 150);
+void AddOffers(GameObject& upper, Menu& menu) {
+    const Place primary = Center(kColumnX, -30, 440, 150);
+    const Place secondary = Center(kColumnX, -210, 440, 150);
 
-    ButtonParts buy = PricePill(safe, primary, "", Call<&Menu::BuySelected>(menu));
+    ButtonParts buy = PricePill(upper, primary, "", Call<&Menu::BuySelected>(menu));
     menu.buyButton = buy.root;
     menu.buyButtonText = buy.label;
-    ButtonParts buyAd = VideoPill(safe, primary, "", Call<&Menu::BuySelectedWithVideo>(menu));
+    ButtonParts buyAd = VideoPill(upper, primary, "", Call<&Menu::BuySelectedWithVideo>(menu));
     menu.buyButton_Ad = buyAd.root;
     menu.buyButtonAdText = buyAd.label;
 
     // Arms the trial, and then the second listener asks for the video.
-    ButtonParts trial = VideoPill(safe, secondary, "Try", Call<&Menu::TrailButtonClick>(menu));
+    ButtonParts trial = VideoPill(upper, secondary, "Try", Call<&Menu::TrailButtonClick>(menu));
     trial.button->AddListener("ShowRewarded", [] { Ads::ShowRewarded(); });
     menu.trialButton = trial.root;
 
-    ButtonParts coins = PricePill(safe, primary, "", Call<&Menu::BuySelected>(menu));
+    ButtonParts coins = PricePill(upper, primary, "", Call<&Menu::BuySelected>(menu));
     menu.propsBuyWithCoins = coins.root;
     menu.coinBtnText = coins.label;
-    ButtonParts video = VideoPill(safe, primary, "", Call<&Menu::BuySelectedWithVideo>(menu));
+    ButtonParts video = VideoPill(upper, primary, "", Call<&Menu::BuySelectedWithVideo>(menu));
     menu.propsBuyWithAds = video.root;
     menu.adBtnText = video.label;
 
     menu.propsSelectBtn =
-        Pill(safe, primary, palette::kGo, "Done", Call<&Menu::SaveChanges>(menu), "check").root;
+        Pill(upper, primary, palette::kGo, "Done", Call<&Menu::SaveChanges>(menu), "check").root;
     menu.propsSelectBtn->Add<Pulse>(0.04f);
     menu.forwardButton =
-        Pill(safe, primary, palette::kGo, "Fight", Call<&Menu::GoForward>(menu), "glove").root;
+        Pill(upper, primary, palette::kGo, "Fight", Call<&Menu::GoForward>(menu), "glove").root;
     menu.forwardButton->Add<Pulse>(0.04f);
 
-    const PlateParts status = IconLabel(safe, Top(kColumnX, 420, 440, 110), "check", "", kHeading);
+    const PlateParts status = IconLabel(upper, Center(kColumnX, 130, 440, 110), "check", "", kHeading);
     menu.statusLabel = status.label;
     menu.statusIcon = status.icon;
 }
 
-void AddTabs(GameObject& safe, Menu& menu) {
-    GameObject& row = Row(safe, Top(0, 1000), 14);
+void AddTabs(GameObject& upper, Menu& menu) {
+    GameObject& row = Row(upper, Bottom(0, 100), 14);
     const struct {
         const char* text;
         std::string_view icon;
@@ -121,13 +133,14 @@ void Build(GameObject& root, const AnimatorController& preview) {
     menu.nameLabel = title.label;
     title->Add<PopIn>();
 
-    AddPreview(safe, menu);
-    AddOffers(safe, menu);
-    AddTabs(safe, menu);
+    GameObject& upper = Group(safe, AboveCards(), "Fighter");
+    AddPreview(upper, menu);
+    AddOffers(upper, menu);
+    AddTabs(upper, menu);
 
     // Cards keep their phone size on a wider screen, so that more than a row of them shows.
-    Plate(safe, Down(1020, 1090, 20), WithAlpha(palette::kDusk, 0.35f));
-    const ListParts list = ScrollList(safe, Down(1000, 1100, 30), Menu::kColumns, 24);
+    Plate(safe, BelowLine(1020, -10, 20), WithAlpha(palette::kDusk, 0.35f));
+    const ListParts list = ScrollList(safe, BelowLine(1000, 0, 30), Menu::kColumns, 24);
     menu.scrollRect = list.view;
     menu.Content = list.content;
     menu.confetti = Group(root, Stretch(), "Confetti").Add<Confetti>();
