@@ -51,7 +51,7 @@ void SetUp(HammerBonus& show, GameObject& props) {
     show.CameraTransform =
         AddView(props, "HammerView", kHammerTower + Vec3{-20, 11, 17}, kHammerTower + Vec3{-4.6f, 4.6f, 0});
     show.PositionZoomin =
-        AddView(props, "HammerZoom", kHammerTower + Vec3{-16, 9, 13}, kHammerTower + Vec3{-3, 7, 0});
+        AddView(props, "HammerZoom", kHammerTower + Vec3{-17, 9, 14}, kHammerTower + Vec3{-4, 6.5f, 0});
     show.HammerCamera = props.AddChild("HammerCamera").SetActive(false);
     show.HammerCamera->Add<Camera>();
     show.heldHammer = {"HeldHammer", BuildHeldHammer};
