@@ -62,7 +62,8 @@ void SetUp(HammerBonus& show, GameObject& props) {
     show.HammerController = b.Build();
 }
 
-/// Round the dancer, who stands at the origin: a move for each of his.
+/// Round the dancer, who stands at the origin: a move for each of his, a little down on him, so that the
+/// stage fills the picture and the sky does not.
 PropertyClip DanceCameraMoves() {
     constexpr Ease kEase = Ease::InOutSine;
     return PropertyClip{}.Look("Lens",
@@ -73,7 +74,6 @@ PropertyClip DanceCameraMoves() {
                                 {15, {-15, 6.5f, 2}, kEase},
                                 {16.6f, {-12.5f, 3.5f, 0}, kEase},
                                 {18, {-14, 4, 0}}},
-                               // A little down on him, so that the stage fills the picture and the sky does not.
                                {{0, {0, 6, 0}}, {3, {0, 3.9f, 0}, kEase}});
 }
 
