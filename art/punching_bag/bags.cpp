@@ -99,7 +99,7 @@ Model Corner() {
               WaterBottle().At(4.6f, 0, -6.4f) + PlateStack(3).At(9, 0, -3);
     corner += PicketFence(70).At(0, 0, 15) + StreetLamp().At(13, 0, 17).MirroredX() +
               Bunting({-13, kLampHook, 17}, {13, kLampHook, 17}) + FloweringBush(1).At(7, 0, 18).MirroredX();
-    corner += Shop("BOXING", kDanger).At(0, 0, 52) + House(3).At(-23, 0, 53) + House(8).At(23, 0, 53);
+    corner += Shop("BOXING", kDanger).At(-3, 0, 62) + House(3).At(-26, 0, 63) + House(8).At(20, 0, 63);
     corner += RoundTree(2).At(-17, 0, 26) + FruitTree(5).At(18, 0, 27) + Hill(70, 26).At(-45, 0, 130) +
               Hill(80, 32).At(55, 0, 150) + Cloud(1).At(-26, 52, 150) + Cloud(4).At(34, 66, 170);
     return corner.Bake();

@@ -19,7 +19,7 @@ constexpr Drift animations[]{{"Vertical", 0}, {"LeftSlant", -150}, {"RightSlant"
 /// Where a face appears, in the body's own units.
 constexpr Vec3 kOverHead{0, 1.95f, 0};
 /// In canvas units, a hundred to one of the world's.
-constexpr float kFaceSize = 115, kClimb = 340, kSway = 22;
+constexpr float kFaceSize = 115, kClimb = 250, kSway = 22;
 
 float Lifetime() {
     return Random::Range(2.4f, 4.0f);

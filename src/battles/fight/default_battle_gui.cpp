@@ -103,6 +103,8 @@ void DefaultBattleGUI::SetGamePlay() {
         stamina.Place(Anchor::kTopLeft, {215, -185}, stamina.size).pivot = Anchor::kLeft;
     }
     player1GUI.gauge->SetLocalScale(gym ? 1.7f : 1);
+    // At the bag the bars are named, as at every other station.
+    player1GUI.gauge.label->text = gym ? "Stamina" : "";
 
     if (GameConstants::isTutorial) {
         Vexa::HideHeader();
@@ -172,7 +174,11 @@ void DefaultBattleGUI::ShowCombo() {
     comboBar->SetActive(combo_.Fill() > 0 && !endGameCondition);
     comboBar.fill->SetFillAmount(combo_.Fill());
     comboBar.fill->color = boosted ? palette::kDanger : palette::kOrange;
-    comboBar.label->text = !boosted ? "" : InGym() ? "Coins +25%" : "Power +25%";
+    if (InGym()) {
+        comboBar.label->text = boosted ? "Coins +25%" : "Combo";
+    } else {
+        comboBar.label->text = boosted ? "Power +25%" : "";
+    }
 }
 
 void DefaultBattleGUI::OnHit(const Hit& /*hit*/, const MoveInfo& /*move*/, ControlsScript& player) {

@@ -45,8 +45,9 @@ constexpr const char* kPlayer = DefaultOutroCutscene::kPlayerTrack;
 constexpr const char* kOpponent = DefaultOutroCutscene::kOpponentTrack;
 /// Where the fallen player's chest ends up.
 constexpr Vec3 kFallen{-kApart - 3.2f, 0.8f, 0};
-/// Looking at the floor in front of the body, from above, keeps the body in the top half of the picture.
-constexpr Vec3 kOverFallen = kFallen + Vec3{0.5f, 0, -5};
+/// Looking at the floor in front of the body, from above and from beside its feet, lays the body across the
+/// top half of the picture, clear of the offer under it.
+constexpr Vec3 kOverFallen = kFallen + Vec3{3.6f, 0, -5.5f};
 
 Timeline Defeat() {
     const Vec3 winner{kApart, 5.5f, 0};
@@ -61,8 +62,8 @@ Timeline Defeat() {
                      {kGloat - 0.05f, {-4.5f, 3.5f, -18}, {-1, 4, 0}},
                      {kGloat, {-1.5f, 2.5f, -12}, winner},
                      {kOffer - 0.05f, {-0.5f, 3, -13.5f}, winner},
-                     {kOffer, {-5.5f, 15, -14}, kOverFallen},
-                     {kDecision, {-6, 12.5f, -12}, kOverFallen},
+                     {kOffer, {6, 19, -14.5f}, kOverFallen},
+                     {kDecision, {5, 17.5f, -14}, kOverFallen},
                      {kFailed, {-1.5f, 2.5f, -12}, winner},
                      {kFailed + 2.5f, {-2, 9, -20}, {-1.5f, 3, 0}, Ease::OutCubic},
                      {kDefeatLength, {-2, 10, -22}, {-1.5f, 3, 0}}})
@@ -91,7 +92,7 @@ Timeline Comeback() {
         .Play(kOpponent, kBurst, {kAmbientClips, "Reel"}, {.blend = 0.1f})
         .Play(kOpponent, kReady, {kAmbientClips, "Bounce"}, {.blend = 0.3f})
         .CameraMove(CutSceneBase::kCameraTrack,
-                    {{0, {-6, 12.5f, -12}, kOverFallen},
+                    {{0, {5, 17.5f, -14}, kOverFallen},
                      {kGetUp, {-4.5f, 7, -11}, kFallen + Vec3{1, 1, -1}},
                      {kBurst - 0.3f, {2, 3, -9}, hero},
                      {kBurst, {1.5f, 3.5f, -11.5f}, hero},
@@ -130,7 +131,7 @@ GameObject& AddTitle(GameObject& safeArea, const char* name, std::string ribbon,
 }
 
 void AddOffer(GameObject& safeArea, DefaultOutroCutscene& scene) {
-    GameObject& offer = Group(safeArea, Bottom(0, 560, 900, 880), "Offer").SetActive(false);
+    GameObject& offer = Group(safeArea, Bottom(0, 430, 900, 880), "Offer").SetActive(false);
     scene.offer = offer;
     offer.Add<PopIn>();
     Ribbon(offer, Top(0, 0, 700, 150), "Get up!", palette::kDanger);

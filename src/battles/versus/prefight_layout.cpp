@@ -39,8 +39,8 @@ Timeline Script() {
         .Play(opponent, kOpponentShot - 0.1f, {kAmbientClips, "Flurry"}, {.blend = 0.15f})
         .Play(opponent, kFaceOff + 0.2f, {kAmbientClips, "Bounce"}, {.blend = 0.3f})
         .CameraMove(CutSceneBase::kCameraTrack,
-                    {{0, {-16, 19, -40}, {0, 3, 6}},
-                     {kPlayerShot - 0.05f, {6, 7, -30}, middle, Ease::OutSine},
+                    {{0, {-13, 15, -31}, {0, 3, 6}},
+                     {kPlayerShot - 0.05f, {5, 6.5f, -22}, middle, Ease::OutSine},
                      // Cuts in on each fighter, and drifts.
                      {kPlayerShot, {2.5f, 5, -10.5f}, playerFace},
                      {kOpponentShot - 0.05f, {1.5f, 6, -12.5f}, playerFace + Vec3{0, 0.3f, 0}},

@@ -102,7 +102,9 @@ Manager::ModelObjects Target(const char* node, const char* title) {
 }
 
 void AddCameras(GameObject& root, MiniGameCamController& cameras) {
-    constexpr Vec3 kOpening{9, 5, -15}, kOpeningAim{-1, 7, 0}, kRest{-1.5f, 8, -24}, kRestAim{0, 4.3f, 0};
+    constexpr Vec3 kOpening{9, 5, -15}, kOpeningAim{-1, 7, 0};
+    // Near enough that the fighter and the target fill the picture under the title.
+    constexpr Vec3 kRest{-0.5f, 6.5f, -19}, kRestAim{-0.3f, 3.8f, 0};
     constexpr float kSwoopSeconds = 1.5f;
     AnimatorBuilder b;
     b.State("Waiting");

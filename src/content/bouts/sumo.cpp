@@ -63,7 +63,7 @@ void AddCameras(SumoFight& fight) {
     camera.Add<Camera>();
     camera.Add<CameraBrain>();
     camera.Add<CameraShake>();
-    fight.virtualCamera = AddShot(root, "RingCam", {3, 10.5f, 23}, {0, 2.9f, 0});
+    fight.virtualCamera = AddShot(root, "RingCam", {2.5f, 10, 19.5f}, {0, 5.2f, 0});
     fight.PlayerWinsCam = AddShot(root, "PlayerWinsCam", {-23, 13, 16}, {-3.4f, 3, 0});
     fight.OpponentWinsCam = AddShot(root, "OpponentWinsCam", {23, 13, 16}, {3.4f, 3, 0});
 }

@@ -51,7 +51,7 @@ void SetUp(HammerBonus& show, GameObject& props) {
     show.CameraTransform =
         AddView(props, "HammerView", kHammerTower + Vec3{-20, 11, 17}, kHammerTower + Vec3{-4.6f, 4.6f, 0});
     show.PositionZoomin =
-        AddView(props, "HammerZoom", kHammerTower + Vec3{-16, 9, 13}, kHammerTower + Vec3{-3, 7, 0});
+        AddView(props, "HammerZoom", kHammerTower + Vec3{-17, 9, 14}, kHammerTower + Vec3{-4, 6.5f, 0});
     show.HammerCamera = props.AddChild("HammerCamera").SetActive(false);
     show.HammerCamera->Add<Camera>();
     show.heldHammer = {"HeldHammer", BuildHeldHammer};
@@ -62,18 +62,19 @@ void SetUp(HammerBonus& show, GameObject& props) {
     show.HammerController = b.Build();
 }
 
-/// Round the dancer, who stands at the origin: a move for each of his.
+/// Round the dancer, who stands at the origin: a move for each of his, a little down on him, so that the
+/// stage fills the picture and the sky does not.
 PropertyClip DanceCameraMoves() {
     constexpr Ease kEase = Ease::InOutSine;
     return PropertyClip{}.Look("Lens",
                                {{0, {-24, 8, 0}},
-                                {3, {-14, 5, -4}, kEase},
-                                {7, {-13, 4, 6}, kEase},
-                                {11, {-14, 7, -6}, kEase},
-                                {15, {-16, 5, 2}, kEase},
-                                {16.6f, {-13, 2.5f, 0}, kEase},
-                                {18, {-15, 3, 0}}},
-                               {{0, {0, 6, 0}}, {3, {0, 4.5f, 0}, kEase}});
+                                {3, {-13, 6.5f, -4}, kEase},
+                                {7, {-12.5f, 5.5f, 6}, kEase},
+                                {11, {-13, 8, -6}, kEase},
+                                {15, {-15, 6.5f, 2}, kEase},
+                                {16.6f, {-12.5f, 3.5f, 0}, kEase},
+                                {18, {-14, 4, 0}}},
+                               {{0, {0, 6, 0}}, {3, {0, 3.9f, 0}, kEase}});
 }
 
 void SetUp(DanceFiller& show, GameObject& props) {

@@ -54,6 +54,9 @@ void PlayerChangeCutScene::OnShow() {
     if (auto* props = model.Get<PropsManager>()) props->SetPlayerOneProps(newcomer.characterID);
     SetCharacter(kPlayerTrack, model, *playerPosition);
     nameLabel->text = newcomer.characterName;
+    // The show fills the screen: the coins and the level come back with the home screen.
+    Vexa::HideHeader();
+    onEnded.Subscribe(*this, [] { Vexa::ShowHeader(); });
     StartGame();
 }
 

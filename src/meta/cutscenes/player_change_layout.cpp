@@ -20,7 +20,8 @@ constexpr float kScale = 4;
 enum Sound { kPowerUp, kFanfare, kCheer };
 
 Timeline Script() {
-    const Vec3 chest{0, 4.3f, 0};
+    // Above the chest, so that the newcomer stands whole between his name and the line under him.
+    const Vec3 chest{0, 4.9f, 0};
     return Timeline{kLength}
         .Play(kPlayerTrack, 0, {kShowOffClips, "PowerUp"})
         .Play(kPlayerTrack, kReveal - kWindUp, {kShowOffClips, "DoubleBiceps"}, {.blend = 0.1f})
@@ -28,11 +29,12 @@ Timeline Script() {
                  PropertyClip{}
                      .UniformScale("", {{0, 0.05f}, {kGrown, kScale, Ease::OutBack}})
                      .Rotation("", {{0, {0, -540, 0}}, {kGrown, {0, 180, 0}, Ease::OutCubic}}))
-        .CameraMove(CutSceneBase::kCameraTrack, {{0, {-7, 8, 20}, chest},
-                                                 {kGrown, {-19, 6, -3}, chest},
-                                                 {kReveal, {-4, 5, -22}, chest, Ease::OutCubic},
-                                                 {kReveal + 0.2f, {-3, 5, -20}, chest, Ease::OutCubic},
-                                                 {kLength, {4, 5.2f, -23}, chest}})
+        .CameraMove(CutSceneBase::kCameraTrack,
+                    {{0, {-7, 8, 20}, chest},
+                     {kGrown, {-19, 6, -3}, chest},
+                     {kReveal, {-3, 5.5f, -20}, chest, Ease::OutCubic},
+                     {kReveal + 0.2f, {-2.5f, 5.5f, -18.5f}, chest, Ease::OutCubic},
+                     {kLength, {3, 5.8f, -20}, chest}})
         .Activate("Swirl", 0, kReveal)
         .Activate("Angry", 0.2f, kReveal)
         .Activate("Cheer", kReveal)

@@ -15,9 +15,9 @@ constexpr int kFramesPerSpeedUp = 20;
 constexpr int kFramesPerChink = 5;
 constexpr int kFramesPerCoin = 3;
 
-constexpr float kCoinSize = 1.5f;
-constexpr float kTossFromHeight = 5;
-constexpr float kTossArc = 4.5f;
+constexpr float kCoinSize = 1.3f;
+constexpr float kTossFromHeight = 4;
+constexpr float kTossArc = 3.5f;
 constexpr float kTossSeconds = 0.5f;
 
 }  // namespace
