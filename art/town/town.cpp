@@ -41,8 +41,8 @@ Model BuildTown() {
 
     Model model = scenery.Bake();
     tall.CutOut(model, kSinkingNode);
-    AddDistantForms(model);
     AddLandmarks(model, landmarks);
+    AddDistantForms(model);
     return model;
 }
 

@@ -27,6 +27,22 @@ void ClearFor(const Camera& camera) {
     glClear(GL_DEPTH_BUFFER_BIT | (camera.clear == Camera::Clear::Color ? GL_COLOR_BUFFER_BIT : 0));
 }
 
+/// A rigid piece smaller than this across, in the world's units, is drawn in no more detail than its size on
+/// the screen can show: a face across the square, a dumbbell in the distance. Larger scenery brings its own
+/// cheaper forms.
+constexpr float kLargestProp = 4;
+/// How far a simplified prop may stray from the real one.
+constexpr float kPropErrorPixels = 0.3f;
+
+const Mesh& InSightDetail(const View& view, const MeshRenderer& renderer) {
+    const Mesh& mesh = *renderer.mesh;
+    const Bounds box = renderer.WorldBounds();
+    if (glm::length(box.Size()) > kLargestProp) return mesh;
+    const float scale = std::abs(renderer.Owner().WorldScale().y);
+    const float error = kPropErrorPixels / (scale * view.PixelsPerUnit(box.Center()));
+    return error < GpuMesh::kErrors[1] ? mesh : DetailLevel::Of(mesh, error).mesh;
+}
+
 /// For shaders that make their own corners.
 void DrawStrip(int corners) {
     ++gl::FrameStatistics().draws;
@@ -92,7 +108,7 @@ void ScenePainter::DrawItem(const View& view, const Item& item, bool opaque) {
 }
 
 void ScenePainter::DrawScenery(const View& view, const MeshRenderer& renderer, bool opaque) {
-    const ClusteredMesh& mesh = ClusteredMesh::Of(*renderer.mesh);
+    const ClusteredMesh& mesh = ClusteredMesh::Of(InSightDetail(view, renderer));
     const Mat4& toWorld = renderer.Owner().WorldMatrix();
     for (std::size_t slot = 0; slot < mesh.clusters.size(); ++slot) {
         const Material& material = renderer.MaterialAt(slot);
