@@ -70,7 +70,7 @@ void DefineQueryCommands(Interpreter& interpreter);
 void DefineMediaCommands(Interpreter& interpreter);
 /// The levels of a recording, as `listen` and `record` answer them and `check heard.FIELD` reads them.
 Json HeardJson(const WaveLevels& levels);
-/// Writes all that is heard while `play` runs into a WAV at `path`, even when `play` fails.
+/// Writes all that is heard while `play` runs into a WAV at `path` (none for "-"), even when `play` fails.
 void RecordWhile(Session& session, const std::string& path, const std::function<void()>& play);
 
 }  // namespace brawn::playtest

@@ -10,6 +10,9 @@
 namespace brawn::playtest {
 namespace {
 
+/// In place of a recording's file: only its levels are wanted.
+constexpr std::string_view kNoFile = "-";
+
 // Frames side by side, `seconds` from the first to the last.
 Bitmap Strip(Session& session, int frames, double seconds) {
     if (frames < 2 || frames > 32) throw Failure("a strip has 2 to 32 frames");
@@ -29,6 +32,7 @@ Bitmap Strip(Session& session, int frames, double seconds) {
 
 void Save(Session& session, const AudioOutput& ear, const std::string& path) {
     session.SetHeard(WaveLevels::Of(ear.Recording()));
+    if (path == kNoFile) return;
     if (!(std::ofstream{path, std::ios::binary} << ear.Recording().Encode() << std::flush)) {
         throw Failure("cannot write {}", path);
     }
