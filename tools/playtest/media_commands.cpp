@@ -95,6 +95,7 @@ Json HeardJson(const WaveLevels& levels) {
 }
 
 void RecordWhile(Session& session, const std::string& path, const std::function<void()>& play) {
+    if (session.WatchesTicks()) throw Failure("a recording is already under way");
     session.Boot();
     AudioOutput ear{AudioOutput::Target::Memory};
     session.WatchTicks([&] { session.IsCovered() ? ear.Hold() : ear.Update(); });

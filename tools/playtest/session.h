@@ -41,6 +41,7 @@ public:
     void Wait(double seconds);
     /// Calls `watch` after every tick from now on, an ad's too, until it is replaced or cleared with `{}`.
     void WatchTicks(std::function<void()> watch) { tickWatch_ = std::move(watch); }
+    bool WatchesTicks() const { return bool(tickWatch_); }
     /// How loud the last `listen` or `record` was; all zero before one.
     const WaveLevels& Heard() const { return heard_; }
     void SetHeard(const WaveLevels& levels) { heard_ = levels; }
