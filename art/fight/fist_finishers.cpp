@@ -93,7 +93,9 @@ Finisher Flurry() {
     Pose sagging = Dazed();
     sagging.torso.bend = 20;
     f.victim.To(88, Snapped(Dazed(), 1.3f)).To(uppercut, sagging);
-    f.victim.To(uppercut + 3, Moved(Launched(), kUp * 0.2f), Ease::Linear).Fly(168, Crashed(0), 1.5f, -2);
+    // Back along the somersaults, so that he lies clear of the winner's feet rather than under them.
+    f.victim.To(uppercut + 3, Moved(Launched(), kUp * 0.2f), Ease::Linear)
+        .Fly(168, Crashed(-0.45f), 1.5f, -2);
     BounceAndLie(f.victim, 168, end);
 
     f.attacker.To(90, UppercutCoil(kAdvance)).Strain(uppercut - 5);

@@ -13,7 +13,8 @@ std::string Smash() {
             Tone(Shape::Triangle, Sweep(pitch, pitch / 2, 0.05f), 0.1f) + Noise(0.1f, i).BandPass(4 * pitch);
         smash.Add(knock.Shaped(Decay(0.1f)), 0.3f + 0.1f * i + 0.03f * (i % 3), 0.6f - 0.05f * i);
     }
-    return EffectWav(smash);
+    // It lands on the heaviest punch's own thump.
+    return EffectWav(smash, 0.45f);
 }
 
 const Recipe kSmash{"sounds/smash.wav", Smash};

@@ -30,17 +30,17 @@ Pose HammerReady(float phase) {
     return Wielding(0.08f + 0.03f * Wave(phase), 8, {0, 1.15f, 0.44f}, 68 + 9 * Wave(phase - 0.15f));
 }
 
-/// Lands 0.46 s in, and then he watches the puck.
+/// Lands 0.55 s in, when the show strikes the pad, and then he leans on the handle to watch the puck: the
+/// hammer stays in his hands until he walks off.
 Clip HammerSwing() {
     Pose raised = Wielding(0, -24, {0, 1.72f, 0.33f}, 125);
     raised.leftLeg.heel = raised.rightLeg.heel = 30;
-    Pose watching = HandsOnHips();
-    watching.SetLegs(Crouch(0).leftLeg);
-    watching.head.bend = -24;
+    Pose watching = Wielding(0.12f, 38, {0, 1.05f, 0.45f}, 36);
+    watching.head.bend = -40;
     return ClipBuilder{"HammerSwing", HammerReady(0)}
-        .To(raised, 0.26f, Ease::OutQuad)
-        .Hold(0.08f)
-        .To(Wielding(0.18f, 45, {0, 1.05f, 0.45f}, 48), 0.12f, Ease::InQuad)
+        .To(raised, 0.3f, Ease::OutQuad)
+        .Hold(0.11f)
+        .To(Wielding(0.18f, 45, {0, 1.05f, 0.45f}, 48), 0.14f, Ease::InQuad)
         .Hold(0.3f)
         .Tremble(2)
         .To(watching, 0.4f)

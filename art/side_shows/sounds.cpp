@@ -27,7 +27,8 @@ std::string DanceMusic() {
     const Sound horns = song.Play(Brass,
                                   "A4+E5 . . A4+E5 . . G5 E5 . . C5 . D5 . E5 . | "
                                   "A4+F#5 . . A4+F#5 . . A5 F#5 . . E5 . D5 C5 B4 .");
-    return LoopWav(song.Loop(drums + bass * 0.7f + horns * 0.4f));
+    // As loud as the other tunes: the show is watched, not danced to by the player.
+    return LoopWav(song.Loop(drums + bass * 0.7f + horns * 0.4f), 0.3f);
 }
 
 const Recipe kStrike{"sounds/hammer_strike.wav", Strike};

@@ -14,7 +14,8 @@ Pose Struck(float force) {
     pose.hips = Vec3{0.06f, -0.03f, -0.05f} * force;
     pose.torso = {-14 * force, 32 * force, 18 * force};
     pose.head = {-10, 55, 22};
-    pose.SetArms({.hand = {0.5f + 0.3f * force, 0.9f + 0.45f * force, 0.1f}, .curl = kOpen});
+    // Flung up and back, clear of the slapper's arm, which is still out over the table.
+    pose.SetArms({.hand = {0.45f + 0.15f * force, 1.0f + 0.5f * force, -0.12f}, .curl = kOpen});
     return pose;
 }
 
@@ -58,7 +59,8 @@ Clip Bobble() {
         return pose;
     };
     Pose clamp = Stand();
-    clamp.SetArms({.hand = {0.24f, 1.62f, 0.05f}, .elbow = {1, -0.3f, 0.5f}, .curl = kOpen});
+    // Elbows out to the sides: ahead, they would reach the slapper across the table.
+    clamp.SetArms({.hand = {0.24f, 1.62f, 0.05f}, .elbow = {1, -0.3f, 0.1f}, .curl = kOpen});
     return Hit("Bobble", 0.8f)
         .Play(1.1f, wag)
         .To(clamp, 0.12f, Ease::OutQuad)

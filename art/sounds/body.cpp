@@ -37,7 +37,8 @@ std::string Cheer() {
     Sound cheer = Crowd(1.7f, Vowel::Eh, {{0, 0.9f}, {0.35f, 1.2f}, {1.7f, 1.05f}}).Normalized();
     cheer.Add(Applause(2.1f).Normalized(), 0.1f, 0.7f);
     cheer.Add(Tone(Shape::Sine, whistle, 0.55f).Shaped(Held(0.45f, 0.04f, 1)), 0.3f, 0.1f);
-    return EffectWav(cheer.Reverb(0.25f, 0.8f), 0.75f);
+    // A crowd behind the moment, which has a sound of its own: a win, a new look.
+    return EffectWav(cheer.Reverb(0.25f, 0.8f), 0.6f);
 }
 
 const Recipe kGrunt{"sounds/grunt.wav", Grunt};

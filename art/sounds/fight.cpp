@@ -44,6 +44,13 @@ std::string Fall() {
     return EffectWav(fall.Reverb(0.18f, 0.5f), 0.8f);
 }
 
+/// The snap that marks a counter. It lands with the blow's own sound, so it brings no thump of its own.
+std::string CounterCrack() {
+    Sound crack = Noise(0.05f, 29).BandPass(3800, 1.4f).Shaped(Decay(0.05f, 0.0005f));
+    crack.Add(Noise(0.04f, 30).HighPass(5000).Shaped(Decay(0.04f, 0.0005f)), 0.045f, 0.7f);
+    return EffectWav(crack.Driven(2).Reverb(0.1f, 0.3f), 0.4f);
+}
+
 std::string Swing(float pitch, float seconds, float peak) {
     return EffectWav(Whoosh(pitch, seconds, 27) + Whoosh(pitch * 0.4f, seconds, 28) * 0.6f, peak);
 }
@@ -58,6 +65,7 @@ const Recipe kHeavy{"sounds/hit_heavy.wav",
 const Recipe kCrushing{"sounds/hit_crushing.wav", Crushing};
 const Recipe kBlock{"sounds/block.wav", Block};
 const Recipe kParry{"sounds/parry.wav", Parry};
+const Recipe kCounterCrack{"sounds/counter_crack.wav", CounterCrack};
 const Recipe kFall{"sounds/fall.wav", Fall};
 
 }  // namespace

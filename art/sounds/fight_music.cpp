@@ -39,11 +39,12 @@ std::string FightMusic() {
     return LoopWav(kSong.Loop(drums + bass * 0.45f + guitar * 0.15f + tune * 0.33f), 0.3f);
 }
 
-/// Fades a stinger out by `seconds`, so that the next has room.
+/// Fades a stinger out by `seconds`, so that the next has room. A call lands on the blow that earned it, so
+/// it sits under the hit's peak.
 std::string Stinger(const Sound& sound, float seconds) {
     Sound cut = sound.Driven(1.5f).Reverb(0.15f).Shaped({{0.65f * seconds, 1}, {seconds, 0}});
     cut.samples.resize(std::size_t(seconds * kSampleRate));
-    return EffectWav(cut, 0.7f);
+    return EffectWav(cut, 0.55f);
 }
 
 Sound Slam() {

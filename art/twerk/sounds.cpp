@@ -19,7 +19,8 @@ std::string Boing() {
     const Sound spring = Tone(Shape::Saw, Wobble(Sweep(120, 250, 0.3f), 15, 0.14f), 0.7f)
                              .LowPass(Wobble(Sweep(500, 1500, 0.25f), 15, 0.35f), 5)
                              .Shaped(Decay(0.7f, 0.01f));
-    return EffectWav((drum + spring.Normalized(0.8f)).Driven(1.8f).Reverb(0.14f, 0.4f), 0.6f);
+    // Under the punch that lands with it.
+    return EffectWav((drum + spring.Normalized(0.8f)).Driven(1.8f).Reverb(0.14f, 0.4f), 0.45f);
 }
 
 const Recipe kWindUp{"sounds/twerk_wind_up.wav", WindUp};

@@ -64,6 +64,35 @@ TEST_F(BattleGUITest, ShownLifeChasesTheRealOne) {
     EXPECT_NEAR(hud->player1.targetLife, 380, 1);
 }
 
+TEST_F(BattleGUITest, TheAnnouncerSaysOneCallAtATimeAndACallOnceWhileItIsHeard) {
+    Begin();
+    const LanguageOptions& texts = config.selectedLanguage;
+    const auto said = [&] { return hud->announcerVoice->Voices(); };
+    // Asked again and again, as a combo asks at every blow: the call goes on from where it was.
+    for (int blow = 0; blow < 3; ++blow) {
+        Vexa::OnNewAlert.Raise(texts.firstHit, &Fighter(1));
+        RunFor(0.1f);
+    }
+    ASSERT_EQ(said().size(), 1u);
+    EXPECT_NEAR(said()[0].seconds, 0.3, 0.02);
+    // Once it has been said it may be said again.
+    RunFor(0.3f);
+    Vexa::OnNewAlert.Raise(texts.firstHit, &Fighter(1));
+    ASSERT_EQ(said().size(), 1u);
+    EXPECT_EQ(said()[0].seconds, 0);
+
+    // A knock-out in the same breath as another call is said in its place.
+    Vexa::OnNewAlert.Raise(texts.counterHit, &Fighter(1));
+    Vexa::OnNewAlert.Raise(texts.ko, &Fighter(1));
+    ASSERT_EQ(said().size(), 1u);
+    EXPECT_EQ(hud->announcerVoice->clip, hud->announcer.ko);
+
+    RunFor(1.5f);
+    Vexa::SetSoundFX(false);
+    Vexa::OnNewAlert.Raise(texts.ko, &Fighter(1));
+    EXPECT_TRUE(said().empty());
+}
+
 TEST_F(BattleGUITest, AMeterPastHalfBoostsDamageAndPay) {
     Begin(GamePlay::MainMenu);
     const int income = GameConstants::GetIncome();

@@ -71,6 +71,10 @@ Interpreter::Interpreter(Session& played, bool strict) : session(played), strict
     DefineAction("repeat", 2, kAnyNumber, [this](const Arguments& args) {
         for (int i = args.Integer(0); i > 0; --i) Run({args.words.begin() + 1, args.words.end()});
     });
+    Define("record", 2, kAnyNumber, [this](const Arguments& args) {
+        RecordWhile(session, args.Word(0), [&] { Run({args.words.begin() + 1, args.words.end()}); });
+        return HeardJson(session.Heard());
+    });
     DefineAction("if", 3, kAnyNumber, [this](const Arguments& args) {
         try {
             Run({"until", args.Word(0), args.Word(1), "0"});

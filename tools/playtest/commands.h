@@ -68,5 +68,9 @@ void DefinePhoneCommands(Interpreter& interpreter);
 void DefineServiceCommands(Interpreter& interpreter);
 void DefineQueryCommands(Interpreter& interpreter);
 void DefineMediaCommands(Interpreter& interpreter);
+/// The levels of a recording, as `listen` and `record` answer them and `check heard.FIELD` reads them.
+Json HeardJson(const WaveLevels& levels);
+/// Writes all that is heard while `play` runs into a WAV at `path` (none for "-"), even when `play` fails.
+void RecordWhile(Session& session, const std::string& path, const std::function<void()>& play);
 
 }  // namespace brawn::playtest

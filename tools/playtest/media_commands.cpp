@@ -10,6 +10,9 @@
 namespace brawn::playtest {
 namespace {
 
+/// In place of a recording's file: only its levels are wanted.
+constexpr std::string_view kNoFile = "-";
+
 // Frames side by side, `seconds` from the first to the last.
 Bitmap Strip(Session& session, int frames, double seconds) {
     if (frames < 2 || frames > 32) throw Failure("a strip has 2 to 32 frames");
@@ -27,6 +30,14 @@ Bitmap Strip(Session& session, int frames, double seconds) {
     return strip;
 }
 
+void Save(Session& session, const AudioOutput& ear, const std::string& path) {
+    session.SetHeard(WaveLevels::Of(ear.Recording()));
+    if (path == kNoFile) return;
+    if (!(std::ofstream{path, std::ios::binary} << ear.Recording().Encode() << std::flush)) {
+        throw Failure("cannot write {}", path);
+    }
+}
+
 void Listen(Session& session, const std::string& path, double seconds) {
     session.Boot();
     AudioOutput ear{AudioOutput::Target::Memory};
@@ -34,9 +45,7 @@ void Listen(Session& session, const std::string& path, double seconds) {
         session.Tick();
         session.IsCovered() ? ear.Hold() : ear.Update();
     }
-    if (!(std::ofstream{path, std::ios::binary} << ear.Recording().Encode() << std::flush)) {
-        throw Failure("cannot write {}", path);
-    }
+    Save(session, ear, path);
 }
 
 Json Percentiles(std::vector<double> milliseconds) {
@@ -76,6 +85,31 @@ Json Bench(Session& session, double seconds) {
 
 }  // namespace
 
+Json HeardJson(const WaveLevels& levels) {
+    const auto rounded = [](double value) { return std::round(value * 10000) / 10000; };
+    return {{"peak", rounded(levels.peak)},
+            {"rms", rounded(levels.rms)},
+            {"pinned", levels.pinned},
+            {"longest_quiet", rounded(levels.longestQuiet)},
+            {"seconds", rounded(levels.seconds)}};
+}
+
+void RecordWhile(Session& session, const std::string& path, const std::function<void()>& play) {
+    if (session.WatchesTicks()) throw Failure("a recording is already under way");
+    session.Boot();
+    AudioOutput ear{AudioOutput::Target::Memory};
+    session.WatchTicks([&] { session.IsCovered() ? ear.Hold() : ear.Update(); });
+    try {
+        play();
+    } catch (...) {
+        session.WatchTicks({});
+        Save(session, ear, path);
+        throw;
+    }
+    session.WatchTicks({});
+    Save(session, ear, path);
+}
+
 void DefineMediaCommands(Interpreter& interpreter) {
     Session& session = interpreter.session;
     interpreter.DefineAction(
@@ -83,8 +117,10 @@ void DefineMediaCommands(Interpreter& interpreter) {
     interpreter.DefineAction("strip", 3, 3, [&](const Arguments& args) {
         Strip(session, args.Integer(1), args.Seconds(2)).SavePng(args.Word(0));
     });
-    interpreter.DefineAction("listen", 2, 2,
-                             [&](const Arguments& args) { Listen(session, args.Word(0), args.Seconds(1)); });
+    interpreter.Define("listen", 2, 2, [&](const Arguments& args) {
+        Listen(session, args.Word(0), args.Seconds(1));
+        return HeardJson(session.Heard());
+    });
     interpreter.Define("bench", 1, 1, [&](const Arguments& args) { return Bench(session, args.Seconds(0)); });
 }
 

@@ -103,9 +103,16 @@ void Compare(const std::string& what, const Json& actual, const std::string& op,
     if (!outcome->second) throw Failure("{} is {}, not {} {}", what, actual.dump(), op, wanted.dump());
 }
 
-// "prefs.KEY", or a path into the state such as "player.0" or "components.Animator".
+// "prefs.KEY", "heard.peak" and the rest of a recording's levels, or a path into the state such as "player.0"
+// or "components.Animator".
 Json Field(Session& session, std::string path) {
     if (path.starts_with("prefs.")) return StoredInteger(session, path.substr(path.find('.') + 1));
+    if (path.starts_with("heard.")) {
+        const Json heard = HeardJson(session.Heard());
+        const std::string name = path.substr(path.find('.') + 1);
+        if (!heard.contains(name)) throw Failure("a recording has no {}", name);
+        return heard[name];
+    }
     session.Boot();
     std::ranges::replace(path, '.', '/');
     const Json state = State(session);

@@ -78,6 +78,7 @@ void Session::Step() {
     if (Application::IsQuitting()) throw Failure("the game has quit; restart it");
     ++ticks_;
     game_->Tick();
+    if (tickWatch_) tickWatch_();
 }
 
 void Session::Wait(double seconds) {

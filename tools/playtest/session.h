@@ -7,6 +7,7 @@
 
 #include "app/game.h"
 #include "app/host_options.h"
+#include "engine/audio/wave_levels.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/core/math.h"
@@ -38,6 +39,12 @@ public:
 
     void Tick();
     void Wait(double seconds);
+    /// Calls `watch` after every tick from now on, an ad's too, until it is replaced or cleared with `{}`.
+    void WatchTicks(std::function<void()> watch) { tickWatch_ = std::move(watch); }
+    bool WatchesTicks() const { return bool(tickWatch_); }
+    /// How loud the last `listen` or `record` was; all zero before one.
+    const WaveLevels& Heard() const { return heard_; }
+    void SetHeard(const WaveLevels& levels) { heard_ = levels; }
     /// The simulated time that has passed since the session began, across restarts and ads.
     double Seconds() const;
 
@@ -82,6 +89,8 @@ private:
     std::vector<std::string> analytics_;
     std::optional<Finger> finger_;
     bool finishesAds_ = false;
+    std::function<void()> tickWatch_;
+    WaveLevels heard_;
 
     std::optional<Window> window_;
     std::optional<Renderer> renderer_;

@@ -3,6 +3,7 @@
 #include "battles/fight/default_battle_gui.h"
 
 #include "battles/tutorial/default_game_tutorial.h"
+#include "engine/audio/audio_source.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/text.h"
 #include "framework/config/global_info.h"
@@ -56,7 +57,13 @@ void DefaultBattleGUI::AlertGUI::Step(float seconds) {
 }
 
 void DefaultBattleGUI::Announce(const AudioClip& clip) const {
-    if (!muteAnnouncer && clip) Vexa::PlaySound(clip);
+    if (muteAnnouncer || !clip || !Vexa::GetSoundFX()) return;
+    if (!announcerVoice) return Vexa::PlaySound(clip);
+    // A combo asks for its call at every blow: it is said once, and again only when it has been said.
+    if (announcerVoice->clip == clip && announcerVoice->IsPlaying()) return;
+    announcerVoice->clip = clip;
+    announcerVoice->volume = Vexa::config.soundfxVolume;
+    announcerVoice->Play();
 }
 
 std::string DefaultBattleGUI::ProcessMessage(const std::string& msg, const ControlsScript* player) const {

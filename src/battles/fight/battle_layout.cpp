@@ -2,6 +2,7 @@
 #include "battles/fight/versus_intro.h"
 #include "battles/pause/default_pause_screen.h"
 #include "battles/tutorial/default_game_tutorial.h"
+#include "engine/audio/audio_source.h"
 #include "framework/fight/move_info.h"
 #include "framework/sorting_order.h"
 #include "framework/ui_kit/kit.h"
@@ -164,6 +165,7 @@ void BuildDamageNumber(GameObject& root) {
 void BuildBattleGUI(GameObject& root) {
     auto& hud = root.Add<Hud>();
     hud.announcer = Announcer();
+    hud.announcerVoice = root.Add<AudioSource>();
     hud.pauseScreen = PauseScreenTemplate();
     hud.networkPlayerPointer = {"Local Pointer", BuildLocalPointer};
     hud.damageNumber = {"DamageNumber", BuildDamageNumber};

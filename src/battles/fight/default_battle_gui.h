@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
 #include "framework/gym/combo_meter.h"
 #include "framework/screens/battle_gui.h"
 #include "framework/ui_kit/parts.h"
@@ -52,6 +53,9 @@ public:
 
     bool muteAnnouncer = false;
     AnnouncerOptions announcer;
+    /// The announcer's one voice: a call takes the place of the one before, so that two are never said at
+    /// once.
+    Ref<AudioSource> announcerVoice;
     Template pauseScreen;
 
     // The display (default_battle_gui.cpp, battle_alerts.cpp)

@@ -61,10 +61,10 @@ void BuildFighter(GameObject& root) {
     body.Require("RightHand").AddChild(Manager::kHandNames[0]).SetLocalScale(1 / kCharacterScale);
 }
 
-/// Tips `object` by `degrees` about z, and lets it swing to rest.
-AnimatorController Swing(const char* state, const char* object, float degrees) {
+/// Tips `object` by `degrees` about z, and lets it swing to rest, back past upright by `rebound` of that.
+AnimatorController Swing(const char* state, const char* object, float degrees, float rebound) {
     Curve<Vec3> keys{{0, Vec3{0}}, {0.09f, {0, 0, degrees}, Ease::OutQuad}};
-    for (const float share : {-0.5f, 0.3f, -0.12f, 0.0f})
+    for (const float share : {-rebound, 0.6f * rebound, -0.24f * rebound, 0.0f})
         keys.push_back({keys.back().time + 0.2f, {0, 0, degrees * share}, Ease::InOutSine});
     AnimatorBuilder b;
     b.State("Still");
@@ -89,10 +89,11 @@ void BuildTarget(GameObject& root, const std::string& node) {
     auto& target = root.Add<modelHandler>();
     target.rb = body;
     if (root.Find("Hinge")) {
-        target.ballAnim = root.Add<Animator>(Swing("hitBaloon", "Hinge", 55));
+        target.ballAnim = root.Add<Animator>(Swing("hitBaloon", "Hinge", 55, 0.5f));
         target.scoreText = AddReadOut(root);
     } else {
-        target.modelAnim = root.Add<Animator>(Swing("HitModelAnimation", "Model", -13));
+        // A standing target rocks back only a little: any more, and it leans into the fist that is still out.
+        target.modelAnim = root.Add<Animator>(Swing("HitModelAnimation", "Model", -13, 0.15f));
     }
 }
 

@@ -17,7 +17,7 @@ HitOptions FightHitOptions() {
                        .crushingHit = blow("sounds/hit_crushing.wav", 1.4f, 0.6f),
                        .block = blow("sounds/block.wav", 0.3f, 0.05f),
                        .parry = blow("sounds/parry.wav", 0.6f, 0.2f),
-                       .counterHitSound = AudioClip{"sounds/punch.wav"},
+                       .counterHitSound = AudioClip{"sounds/counter_crack.wav"},
                        .jumpSound = AudioClip{"sounds/swing_light.wav"},
                        .fallSound = AudioClip{"sounds/fall.wav"}};
     options.mediumHit.vibratePop = options.heavyHit.vibratePop = true;

@@ -56,7 +56,6 @@ void HammerBonus::PlayActionAnimation() {
 }
 
 void HammerBonus::ButtonHit() {
-    Destroy(inHand_);
     Vexa::PlaySound({"sounds/hammer_strike.wav"});
     effects::PlayAt(effects::HitSpark(), pad->Position(), 1.3f);
     effects::PlayAt(effects::DustPuff(), pad->Position());
@@ -92,6 +91,8 @@ void HammerBonus::GetBonus() {
 }
 
 void HammerBonus::WalkOutBonus() {
+    // He puts the hammer down as the camera cuts away, rather than losing it on the pad.
+    Destroy(inHand_);
     CutTo(*HammerCamera, false);
     Vexa::player->Get<CharacterSandboxMovement>()->ReattachAnimator();
     RunTo(*ExitPosition, 1, [this] {
