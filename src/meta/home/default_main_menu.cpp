@@ -77,12 +77,15 @@ void DefaultMainMenu::GreetPlayer() {
         Invoke(&DefaultMainMenu::ConditionForArrow, kArrowAfterLossSeconds);
     if (GameConstants::GetIntPref(integerPref::GamePlayed) == 0) {
         GameConstants::SetIntPref(integerPref::GamePlayed, 1);
+        firstLaunchRun = true;
         TutorialShow();
         kitsMenu->SetActive(false);
         if (const auto header = DefaultHeaderMenu::instance) header->settingsBtn->SetActive(false);
         return;
     }
-    ResetTeaBreak();
+    // The tea break thanks a player for coming back; a new player's first run is left to learn the game
+    // without one cutting into his sets.
+    if (!firstLaunchRun) ResetTeaBreak();
     if (!firstOfRun) return;
     GameConstants::SetPref(kTutorialPlayedKey, 2);
     SlapController::Activate();
