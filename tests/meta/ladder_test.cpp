@@ -51,11 +51,11 @@ TEST_F(LadderTest, ThePlayerStandsBelowTheNextOpponent) {
         const char *title, *progress, *rows;
     };
     const Case cases[]{
-        {Leagues::Beginner, 1, 3, "BEGINNER'S LEAGUE", "0/2", "TIER 1 1:650 2:500 3:525*"},
-        {Leagues::Beginner, 2, 2, "BEGINNER'S LEAGUE", "1/2", "TIER 1 1:650 2:525* (3:500)"},
-        {Leagues::Expert, 3, 10, "EXPERT'S LEAGUE", "2/5",
+        {Leagues::Beginner, 1, 3, "BEGINNER LEAGUE", "0/2", "TIER 1 1:650 2:500 3:525*"},
+        {Leagues::Beginner, 2, 2, "BEGINNER LEAGUE", "1/2", "TIER 1 1:650 2:525* (3:500)"},
+        {Leagues::Expert, 3, 10, "EXPERT LEAGUE", "2/5",
          "TIER 1 1:1500 2:950 3:900 4:850 5:800 6:750 TIER 2 7:950 8:650 9:600 10:525* (11:550) (12:500)"},
-        {Leagues::Legendary, 6, 7, "LEGENDARY'S LEAGUE", "0/6",
+        {Leagues::Legendary, 6, 7, "LEGENDARY LEAGUE", "0/6",
          "TIER 1 1:1500 2:950 3:900 4:850 5:800 6:750 7:525* TIER 2 (8:950) (9:650) (10:600) (11:550) "
          "(12:500)"},
     };

@@ -95,6 +95,8 @@ void GameController::AfterSlap() {
 
 void GameController::ShowTapButton() {
     TapButton->SetActive(true);
+    // Every turn of his says so, not only the first: the needle alone is easy to take for the opponent's.
+    StartText->SetActive(true);
 }
 
 void GameController::GiveExtraSlap() {

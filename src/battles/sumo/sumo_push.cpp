@@ -1,6 +1,7 @@
 #include "battles/bout/emoji_spawner.h"
 #include "battles/sumo/sumo_fight.h"
 #include "battles/sumo/sumo_sound_manager.h"
+#include "battles/tutorial/slap_mode_tutorial.h"
 #include "engine/animation/animator.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
@@ -30,6 +31,12 @@ constexpr float animUpperThreshold = 1;
 constexpr float animLowerThreshold = 0.8f;
 constexpr float kFastestFeet = 2.8f;
 
+/// The coach is still pointing at the upgrade cards, and one pointing hand at a time is enough.
+bool CoachOnUpgrades() {
+    const Ref<SlapMode_Tutorial> lesson = SlapMode_Tutorial::instance;
+    return lesson && lesson->Tutorial1 && lesson->Tutorial1->IsActiveInHierarchy();
+}
+
 }  // namespace
 
 void TriggerDetector::OnCollisionEnter(Collider& other) {
@@ -44,6 +51,7 @@ void SumoFight::FixedUpdate() {
         Push(Input::PointerDown());
         emojis->SpawnEmoji(Parent->Position().x <= MidPoint());
     } else {
+        if (!startSumoFightTest) FingerTutorial->SetActive(!CoachOnUpgrades());
         RunUp(Input::PointerDown() && startSumoFightTest);
     }
     if (timerOn) CountDown();

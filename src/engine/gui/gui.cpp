@@ -1,5 +1,8 @@
 #include "engine/gui/gui.h"
 
+#include <cctype>
+#include <cmath>
+
 #include "engine/assets/assets.h"
 #include "engine/core/application.h"
 #include "engine/core/per_run.h"
@@ -15,6 +18,16 @@ constexpr float kFontPixels = 36;
 constexpr float kFontPoints = 12;
 constexpr float kRoundingPoints = 7;
 constexpr int kBackspaceKey = 0;
+/// The darker strip under a button's face, which the face sinks onto while it is held.
+constexpr float kLipPoints = 3;
+constexpr float kOutlinePoints = 2;
+/// The game's own colours: ink, the button's blue and its lip, the paper of a label, a greyed button.
+constexpr Color kInk = Rgb(0x23204A);
+constexpr Color kFace = Rgb(0x35B6FF);
+constexpr Color kLip = Rgb(0x1E72B8);
+constexpr Color kPaper = Rgb(0xFFF6E5);
+constexpr Color kGrey = Rgb(0x9A98A8);
+constexpr Color kGreyLip = Rgb(0x6C6A7C);
 
 struct State {
     ActiveList<GuiBehaviour> panels;
@@ -42,10 +55,47 @@ void CreateContext() {
             ImGui::GetStyle().Colors[part] = {color.r, color.g, color.b, color.a};
     };
     paint({ImGuiCol_FrameBg, ImGuiCol_FrameBgHovered, ImGuiCol_FrameBgActive}, Rgb(0x23204A, 0.85f));
-    paint({ImGuiCol_Button, ImGuiCol_ButtonHovered, ImGuiCol_SliderGrab}, Rgb(0x1E86D8));
-    paint({ImGuiCol_ButtonActive, ImGuiCol_SliderGrabActive}, Rgb(0x145A94));
+    paint({ImGuiCol_Button, ImGuiCol_ButtonHovered}, kFace);
+    paint({ImGuiCol_ButtonActive}, kLip);
+    paint({ImGuiCol_SliderGrab}, Rgb(0xFFC629));
+    paint({ImGuiCol_SliderGrabActive}, Rgb(0xE0A800));
     paint({ImGuiCol_CheckMark}, Rgb(0x4CD964));
-    paint({ImGuiCol_Border}, Rgb(0x23204A));
+    paint({ImGuiCol_Border}, kInk);
+}
+
+ImU32 Packed(Color color) {
+    return ImGui::GetColorU32(ImVec4{color.r, color.g, color.b, color.a});
+}
+
+/// Capitals in `fill` with an ink outline, as every text of the game is drawn, centred on `middle`.
+void OutlinedText(ImDrawList& list, ImVec2 middle, const std::string& text, Color fill) {
+    std::string capitals = text;
+    for (char& c : capitals) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    const ImVec2 extent = ImGui::CalcTextSize(capitals.c_str());
+    const ImVec2 corner{std::round(middle.x - extent.x / 2), std::round(middle.y - extent.y / 2)};
+    const float width = std::max(1.0f, std::round(kOutlinePoints * 0.6f * PixelsPerPoint()));
+    for (const auto& [dx, dy] :
+         {std::pair{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}})
+        list.AddText({corner.x + dx * width, corner.y + dy * width}, Packed(kInk), capitals.c_str());
+    list.AddText(corner, Packed(fill), capitals.c_str());
+}
+
+/// A pill of the game's kit: an ink rim, a darker lip below, the face and its shine, sunk onto the lip
+/// while `held`.
+void DrawPill(ImDrawList& list, ImVec2 min, ImVec2 max, Color face, Color lip, bool held) {
+    const float scale = PixelsPerPoint();
+    const float rounding = ImGui::GetStyle().FrameRounding;
+    const float drop = kLipPoints * scale;
+    const float rim = kOutlinePoints * scale;
+    list.AddRectFilled(min, max, Packed(kInk), rounding + rim);
+    const ImVec2 inMin{min.x + rim, min.y + rim}, inMax{max.x - rim, max.y - rim};
+    list.AddRectFilled(inMin, inMax, Packed(lip), rounding);
+    const float top = held ? inMin.y + drop : inMin.y;
+    const float bottom = held ? inMax.y : inMax.y - drop;
+    list.AddRectFilled({inMin.x, top}, {inMax.x, bottom}, Packed(face), rounding);
+    const float shine = (bottom - top) * 0.38f;
+    list.AddRectFilled({inMin.x + rounding * 0.6f, top + rim}, {inMax.x - rounding * 0.6f, top + rim + shine},
+                       Packed(WithAlpha(Rgb(0xFFFFFF), 0.28f)), rounding * 0.6f);
 }
 
 void FeedInput(ImGuiIO& io) {
@@ -120,25 +170,57 @@ void GuiBehaviour::OnDisable() {
 bool Gui::Button(Area area, const std::string& label) {
     const Placement place{area, label};
     state.texts.push_back(label);
-    return ImGui::Button(label.c_str(), place.size);
+    const bool tapped = ImGui::InvisibleButton(label.c_str(), place.size);
+    const bool held = ImGui::IsItemActive();
+    const ImVec2 max{place.corner.x + place.size.x, place.corner.y + place.size.y};
+    ImDrawList& list = *ImGui::GetWindowDrawList();
+    DrawPill(list, place.corner, max, kFace, kLip, held);
+    const float sink = held ? 0 : kLipPoints * PixelsPerPoint() / 2;
+    OutlinedText(list, {(place.corner.x + max.x) / 2, (place.corner.y + max.y) / 2 - sink}, label,
+                 Rgb(0xFFFFFF));
+    return tapped;
 }
 
 void Gui::Label(Area area, const std::string& text) {
     const Placement place{area};
     state.texts.push_back(text);
     const auto [x, y] = place.corner;
-    const ImVec2 extent = ImGui::CalcTextSize(text.c_str());
+    const float rounding = ImGui::GetStyle().FrameRounding;
+    const float rim = kOutlinePoints * PixelsPerPoint();
     ImDrawList& list = *ImGui::GetWindowDrawList();
-    list.AddRectFilled({x, y}, {x + place.size.x, y + place.size.y}, ImGui::GetColorU32(ImGuiCol_FrameBg),
-                       ImGui::GetStyle().FrameRounding);
-    list.AddText({x + (place.size.x - extent.x) / 2, y + (place.size.y - extent.y) / 2}, IM_COL32_WHITE,
-                 text.c_str());
+    list.AddRectFilled({x, y}, {x + place.size.x, y + place.size.y}, Packed(kInk), rounding + rim);
+    list.AddRectFilled({x + rim, y + rim}, {x + place.size.x - rim, y + place.size.y - rim}, Packed(kPaper),
+                       rounding);
+    const ImVec2 extent = ImGui::CalcTextSize(text.c_str());
+    list.AddText(
+        {std::round(x + (place.size.x - extent.x) / 2), std::round(y + (place.size.y - extent.y) / 2)},
+        Packed(kInk), text.c_str());
+}
+
+void Gui::Panel(Area area) {
+    const Placement place{area};
+    const float rounding = ImGui::GetStyle().FrameRounding * 1.6f;
+    const float rim = kOutlinePoints * PixelsPerPoint();
+    const ImVec2 max{place.corner.x + place.size.x, place.corner.y + place.size.y};
+    ImDrawList& list = *ImGui::GetWindowDrawList();
+    // See-through, so that the fight behind still shows what the controls do to it.
+    list.AddRectFilled(place.corner, max, Packed(WithAlpha(kInk, 0.85f)), rounding + rim);
+    list.AddRectFilled({place.corner.x + rim, place.corner.y + rim}, {max.x - rim, max.y - rim},
+                       Packed(WithAlpha(Rgb(0x3A3470), 0.55f)), rounding);
 }
 
 bool Gui::Toggle(Area area, const std::string& label, bool& value) {
-    ImGui::PushStyleColor(ImGuiCol_Button, ImGui::GetColorU32(value ? ImGuiCol_CheckMark : ImGuiCol_FrameBg));
-    const bool tapped = Button(area, label);
-    ImGui::PopStyleColor();
+    const Placement place{area, label};
+    state.texts.push_back(label);
+    const bool tapped = ImGui::InvisibleButton(label.c_str(), place.size);
+    const bool held = ImGui::IsItemActive();
+    const ImVec2 max{place.corner.x + place.size.x, place.corner.y + place.size.y};
+    ImDrawList& list = *ImGui::GetWindowDrawList();
+    // Green while on, grey while off: the game's go and disabled colours.
+    DrawPill(list, place.corner, max, value ? Rgb(0x4CD964) : kGrey, value ? Rgb(0x2E9E46) : kGreyLip, held);
+    const float sink = held ? 0 : kLipPoints * PixelsPerPoint() / 2;
+    OutlinedText(list, {(place.corner.x + max.x) / 2, (place.corner.y + max.y) / 2 - sink}, label,
+                 Rgb(0xFFFFFF));
     if (tapped) value = !value;
     return tapped;
 }
@@ -155,7 +237,10 @@ bool Gui::TextField(Area area, const std::string& name, std::string& text, std::
     const Placement place{area, name};
     std::string buffer = text.substr(0, maxLength);
     buffer.resize(maxLength + 1);
+    ImGui::PushStyleColor(ImGuiCol_FrameBg, Packed(kPaper));
+    ImGui::PushStyleColor(ImGuiCol_Text, Packed(kInk));
     const bool edited = ImGui::InputText("##text", buffer.data(), buffer.size());
+    ImGui::PopStyleColor(2);
     if (edited) text = buffer.c_str();
     state.texts.push_back(text);
     return edited;

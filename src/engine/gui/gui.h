@@ -32,6 +32,8 @@ inline constexpr float kWidth = 360;
 bool Button(Area area, const std::string& label);
 /// Text in a box.
 void Label(Area area, const std::string& text);
+/// A card behind a group of controls, drawn under those that follow it.
+void Panel(Area area);
 
 // These return true when the finger has changed the value. `name` is for tools, and is not shown.
 

@@ -105,7 +105,7 @@ public:
     static inline bool& FirstTap = PerRun<bool>(false);
     /// The guide arrow may show.
     static inline bool& ArrowOn = PerRun<bool>(true);
-    /// Set by a lost battle and cleared by a win.
+    /// Set by a lost battle and cleared by a win; the next greeting in town turns it into the guide arrow.
     static inline bool& PointAtActivity = PerRun<bool>(true);
     /// The welcome-back page is still due.
     static inline bool& ShowFirstPopUp = PerRun<bool>(true);

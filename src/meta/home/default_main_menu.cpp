@@ -17,6 +17,8 @@ namespace {
 
 /// The child of a battle HUD that holds its bars and buttons.
 constexpr const char* kBattleHudAssets = "sharedAssets";
+/// Long enough for the arrow to have registered itself with the new screen.
+constexpr float kArrowAfterLossSeconds = 0.5f;
 
 GameMode StoredGameMode() {
     // Nothing the player does writes it, so a value from outside the list is damage: the home screen's own
@@ -70,14 +72,20 @@ void DefaultMainMenu::OnHide() {
 
 void DefaultMainMenu::GreetPlayer() {
     const bool firstOfRun = std::exchange(GameConstants::ShowFirstPopUp, false);
+    // After a lost battle the town points the way back to training at once, as the lose screen promised.
+    if (std::exchange(GameConstants::PointAtActivity, false) && !firstOfRun)
+        Invoke(&DefaultMainMenu::ConditionForArrow, kArrowAfterLossSeconds);
     if (GameConstants::GetIntPref(integerPref::GamePlayed) == 0) {
         GameConstants::SetIntPref(integerPref::GamePlayed, 1);
+        firstLaunchRun = true;
         TutorialShow();
         kitsMenu->SetActive(false);
         if (const auto header = DefaultHeaderMenu::instance) header->settingsBtn->SetActive(false);
         return;
     }
-    ResetTeaBreak();
+    // The tea break thanks a player for coming back; a new player's first run is left to learn the game
+    // without one cutting into his sets.
+    if (!firstLaunchRun) ResetTeaBreak();
     if (!firstOfRun) return;
     GameConstants::SetPref(kTutorialPlayedKey, 2);
     SlapController::Activate();

@@ -169,6 +169,9 @@ public:
     void ContinueTeaBreak();
 
 private:
+    /// This run began as the game's first launch.
+    static inline bool& firstLaunchRun = PerRun<bool>(false);
+
     void GreetPlayer();
     void PlayLevelUp(int level);
     /// What a cutscene hides wherever the player is.

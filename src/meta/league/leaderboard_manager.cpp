@@ -100,7 +100,7 @@ void LeaderboardManager::SetButtonInfo() {
     fightsInfo->text = "TIER BATTLES: " + std::to_string(done) + "/" + std::to_string(needed);
     leagueProgress->SetFillAmount(static_cast<float>(done) / static_cast<float>(needed));
 
-    panelLeagueName->text = Capitals(NameOf(Vexa::leagueInfo)) + "'S LEAGUE";
+    panelLeagueName->text = Capitals(NameOf(Vexa::leagueInfo)) + " LEAGUE";
     panelBadge->sprite = Sprite{kBadges[static_cast<int>(Vexa::leagueInfo)]};
     if (leagueBadge) leagueBadge->sprite = panelBadge->sprite;
 }

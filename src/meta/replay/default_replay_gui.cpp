@@ -13,6 +13,11 @@ namespace {
 constexpr std::size_t kBufferDigits = 6;
 /// The slider stops this far short of the right edge.
 constexpr float kSliderMargin = 280;
+/// Cards behind the recorder's controls and behind the player's, so that they read over the fight.
+constexpr Gui::Area kRecorderCard{4, 324, 152, 82};
+/// The player's card reaches from its highest row that shows down to under the slider.
+constexpr float kPlayerCardBottom = 420;
+constexpr float kPlayerCardWidth = Gui::kWidth - kSliderMargin + 248;
 
 /// Draws its recorder's controls in every GUI pass.
 class ReplayPanel final : public GuiBehaviour {
@@ -38,8 +43,10 @@ void DefaultReplayGUI::OnGUI() {
     // The pause screen's buttons lie where these do.
     if (!enableControls || !Vexa::gameRunning || Vexa::isPaused()) return;
     if (enableStateTrackerControls) {
-        if (Gui::Button({10, 10, 160, 40}, "Save State")) SaveState();
-        if (Gui::Button({10, 60, 160, 40}, "Load State")) LoadState();
+        // Under the fight's bars and portraits, which the developer still wants to read.
+        Gui::Panel({4, 96, 248, 50});
+        if (Gui::Button({10, 101, 115, 40}, "Save State")) SaveState();
+        if (Gui::Button({131, 101, 115, 40}, "Load State")) LoadState();
     }
     if (enableRecordingControls) RecordingControls();
     if (enablePlayback && isPlayback) PlaybackControls();
@@ -47,10 +54,12 @@ void DefaultReplayGUI::OnGUI() {
 
 void DefaultReplayGUI::RecordingControls() {
     if (isRecording) {
+        Gui::Panel(kRecorderCard);
         if (Gui::Button({10, 360, 50, 40}, "Stop")) StopRecording();
         return;
     }
     if (isPlayback) return;
+    Gui::Panel(kRecorderCard);
     if (enableRecording) {
         Gui::Label({10, 330, 80, 25}, "Buffer Size");
         std::string typed = std::to_string(maxBuffer);
@@ -66,6 +75,8 @@ void DefaultReplayGUI::PlaybackControls() {
     const auto& network = Vexa::config.networkOptions;
     const bool logging = network.synchronizationAction == NetworkSynchronizationAction::PlaybackTool &&
                          network.logVariables && Vexa::fluxCapacitor && !recordedFrames.empty();
+    const float top = logging ? 264 : !track2.empty() ? 294 : 324;
+    Gui::Panel({4, top, kPlayerCardWidth, kPlayerCardBottom - top});
     if (logging && Gui::Button({10, 270, 140, 25}, "Generate Log"))
         Vexa::fluxCapacitor->CreateLogFile(recordedFrames[currentRecFrame].state);
     if (!track2.empty()) {

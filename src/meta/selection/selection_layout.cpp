@@ -20,6 +20,13 @@ using Menu = DefaultPlayerSelectionMenu;
 constexpr Vec2 kCardSize{300, 330};
 /// The whole body, standing, in the space of the podium.
 constexpr Bounds kStanding{{-2.6f, -0.3f, -1.5f}, {2.6f, 8.1f, 1.5f}};
+/// As tall as the body is, so that a taller stage shows a bigger fighter rather than more sky.
+constexpr int kPreviewWidth = 448;
+constexpr int kPreviewHeight = 680;
+/// The stage reaches from under the title to over the tabs, so that a taller screen shows a taller fighter;
+/// on a phone it is 620 high.
+constexpr float kStageTop = 290;
+constexpr float kStageBottom = 190;
 /// Where the right-hand column of buttons stands, from the middle.
 constexpr float kColumnX = 290;
 /// On a phone's safe area of 1700, the cards take the bottom 600 and the fighter and his offers the rest. A
@@ -56,14 +63,21 @@ void BuildCard(GameObject& root) {
 }
 
 void AddPreview(GameObject& upper, Menu& menu) {
-    GameObject& stage = Group(upper, Center(-235, -50, 560, 620), "Preview");
+    const Place tall{
+        {0.5f, 0}, {0.5f, 1}, {-235, (kStageBottom - kStageTop) / 2}, {560, -(kStageTop + kStageBottom)}};
+    GameObject& stage = Group(upper, tall, "Preview");
     Sunburst(stage, Center(0, 40, 760), WithAlpha(kWhite, 0.55f));
     Picture(stage, Bottom(0, 100, 380, 80), ShapeSprite("circle"), WithAlpha(palette::kInk, 0.35f));
     Image& picture = Picture(stage, Stretch({0, 0, 0, 52}), {});
-    const ModelPicture::Options options{
-        .width = 448, .height = 496, .yaw = 20, .pitch = 6, .live = true, .frame = kStanding};
+    const ModelPicture::Options options{.width = kPreviewWidth,
+                                        .height = kPreviewHeight,
+                                        .yaw = 20,
+                                        .pitch = 6,
+                                        .live = true,
+                                        .frame = kStanding};
     menu.preview = picture.Owner().Add<ModelPicture>(Template{"Podium", [](GameObject&) {}}, options);
     picture.sprite = Sprite{menu.preview->Texture()};
+    picture.preserveAspect = true;
     picture.Owner().Add<CharacterRotation>();
 
     RoundButton(stage, BottomLeft(40, 150), palette::kPlayer, "back", Call<&Menu::ChangeCharacter>(menu, -1));
