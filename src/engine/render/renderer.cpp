@@ -60,22 +60,24 @@ struct Renderer::Impl {
         gui.Draw();
     }
 
-    /// The pictures that the interface shows, before the frame that shows them.
-    void DrawTextures() {
+    /// The pictures that the interface shows, before the frame that shows them. Unless `smooth`, they are
+    /// drawn as the screen is, without the samples that a software rasteriser pays dearly for (the first
+    /// picture that takes them also builds a second set of every shader).
+    void DrawTextures(bool smooth) {
         for (const Camera* camera : Camera::All()) {
             RenderTexture* target = camera->target.get();
             if (!target || (target->still && target->gpu)) continue;
             const glm::ivec2 size = camera->PixelSize();
-            Sized(textureSamples, size, true).Bind();
+            (smooth ? Sized(textureSamples, size, true) : Sized(target->gpu, size)).Bind();
             Fill(kClear);
             DrawView(*camera);
-            textureSamples->CopyTo(Sized(target->gpu, size));
+            if (smooth) textureSamples->CopyTo(Sized(target->gpu, size));
         }
     }
 
-    void BeginFrame() {
+    void BeginFrame(bool smooth) {
         gl::FrameStatistics() = {};
-        DrawTextures();
+        DrawTextures(smooth);
     }
 
     const gl::Framebuffer& DrawOffscreen(bool smooth) {
@@ -101,7 +103,7 @@ Renderer::Renderer() : impl_(std::make_unique<Impl>()) {}
 Renderer::~Renderer() = default;
 
 void Renderer::DrawFrame(int windowWidth, int windowHeight) {
-    impl_->BeginFrame();
+    impl_->BeginFrame(impl_->affordsSmoothing);
     const glm::ivec2 bars = glm::ivec2{windowWidth, windowHeight} - ScreenPixels();
     const bool direct = !impl_->affordsSmoothing && bars == glm::ivec2{0};
     const gl::Framebuffer* picture = direct ? nullptr : &impl_->DrawOffscreen(impl_->affordsSmoothing);
@@ -117,7 +119,7 @@ void Renderer::DrawFrame(int windowWidth, int windowHeight) {
 }
 
 Bitmap Renderer::Capture() {
-    impl_->BeginFrame();
+    impl_->BeginFrame(true);
     Bitmap picture = impl_->DrawOffscreen(true).Read();
     for (std::size_t alpha = 3; alpha < picture.pixels.size(); alpha += 4) picture.pixels[alpha] = 255;
     return picture;
