@@ -1,8 +1,10 @@
 #include "engine/prefs/prefs_file.h"
 
+#include <fmt/core.h>
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <limits>
 
 #include "engine/core/saturate.h"
@@ -48,6 +50,12 @@ private:
 };
 
 PrefsFile::PrefsFile(const std::string& path) : database_(nullptr, sqlite3_close) {
+    // SQLite takes a few bytes for a new store, and would write over them.
+    constexpr std::uintmax_t kHeaderBytes = 100;
+    std::error_code absent;
+    if (const auto size = std::filesystem::file_size(path, absent);
+        !absent && size > 0 && size < kHeaderBytes)
+        throw Error{Error::Kind::Damaged, fmt::format("{} bytes, shorter than the header", size)};
     sqlite3* database = nullptr;
     const int result = sqlite3_open(path.c_str(), &database);
     database_.reset(database);

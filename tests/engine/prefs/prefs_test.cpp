@@ -14,8 +14,10 @@
 namespace brawn {
 namespace {
 
+using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 class Preferences : public EngineTest {
 protected:
@@ -78,7 +80,8 @@ TEST_F(Preferences, AKillLeavesWholeTicksOnly) {
 
 TEST_F(Preferences, AGarbageOrTruncatedFileIsSetAsideAndTheGameStarts) {
     const std::function<void()> damages[] = {[&] { std::ofstream{file} << std::string(9000, 'x'); },
-                                             [&] { std::filesystem::resize_file(file, 5000); }};
+                                             [&] { std::filesystem::resize_file(file, 5000); },
+                                             [&] { std::filesystem::resize_file(file, 1); }};
     int copies = 0;
     for (const auto& damage : damages) {
         for (int key = 0; key < 1000; ++key) Prefs::SetInt("key" + std::to_string(key), 5);
@@ -95,6 +98,15 @@ TEST_F(Preferences, AGarbageOrTruncatedFileIsSetAsideAndTheGameStarts) {
     }
 }
 
+TEST_F(Preferences, AFileCutToNothingIsNamedAndANewGameBegins) {
+    Prefs::SetInt("Coins", 7);
+    engine.reset();
+    std::filesystem::resize_file(file, 0);
+    Restart();
+    EXPECT_THAT(logged, Contains(HasSubstr("is empty; a new one begins")));
+    EXPECT_FALSE(Prefs::HasKey("Coins"));
+}
+
 TEST_F(Preferences, AFailedCommitIsLoggedOnceAndRetried) {
     rlimit normal{};
     getrlimit(RLIMIT_FSIZE, &normal);
@@ -105,9 +117,11 @@ TEST_F(Preferences, AFailedCommitIsLoggedOnceAndRetried) {
     RunFor(3);
     setrlimit(RLIMIT_FSIZE, &normal);
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Cannot save")));
+    EXPECT_THAT(logged, Not(Contains(HasSubstr("saved again"))));
+    RunFor(1.1f);
+    EXPECT_THAT(logged, Contains("The game is saved again"));
 
     // Opening anew drops whatever was not written, as a crash would.
-    RunFor(1.1f);
     Prefs::Open(folder.path);
     EXPECT_EQ(Prefs::GetInt("Coins"), 7);
 }
