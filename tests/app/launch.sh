@@ -36,6 +36,11 @@ rm copy/assets/sounds/music_town.wav
 refused "sounds/music_town.wav: missing" copy/playtest --profile p launch_wait.play
 printf 'RIFF' >copy/assets/sounds/music_town.wav
 refused "sounds/music_town.wav: damaged" env SDL_VIDEODRIVER=offscreen copy/brawn --profile p
+# Damage that keeps the size: one byte of a model changed.
+cp "$build/assets/sounds/music_town.wav" copy/assets/sounds/
+printf 'X' | dd of=copy/assets/models/town.glb bs=1 seek=100 conv=notrunc status=none
+refused "models/town.glb: damaged" env SDL_VIDEODRIVER=offscreen copy/brawn --profile p
+refused "models/town.glb: damaged" copy/playtest --profile p launch_wait.play
 rm -r copy/assets/contents.txt
 refused "contents.txt: missing" env SDL_VIDEODRIVER=offscreen copy/brawn --profile p
 

@@ -7,6 +7,8 @@
 #include <optional>
 #include <typeindex>
 
+#include "engine/assets/md5.h"
+
 namespace brawn {
 namespace {
 
@@ -76,17 +78,22 @@ void Assets::CheckContents() {
     std::size_t lineStart = 0;
     for (std::size_t lineEnd; (lineEnd = list.find('\n', lineStart)) != std::string::npos;
          lineStart = lineEnd + 1) {
+        // SIZE MD5 NAME
         const std::string_view line = std::string_view{list}.substr(lineStart, lineEnd - lineStart);
-        const std::size_t space = line.find(' ');
-        if (space == std::string_view::npos) throw AssetError(kList, "damaged");
-        const std::string_view name = line.substr(space + 1);
+        const std::size_t first = line.find(' ');
+        const std::size_t second = line.find(' ', first + 1);
+        if (second == std::string_view::npos) throw AssetError(kList, "damaged");
+        const std::string_view built = line.substr(0, first);
+        const std::string_view digest = line.substr(first + 1, second - first - 1);
+        const std::string_view name = line.substr(second + 1);
         SDL_RWops* file = Open(name);
         if (!file) throw AssetError(name, "missing");
         const Sint64 size = SDL_RWsize(file);
         SDL_RWclose(file);
-        if (std::to_string(size) != line.substr(0, space))
-            throw AssetError(
-                name, fmt::format("damaged: {} bytes where {} were built", size, line.substr(0, space)));
+        if (std::to_string(size) != built)
+            throw AssetError(name, fmt::format("damaged: {} bytes where {} were built", size, built));
+        if (Md5Hex(Read(name)) != digest)
+            throw AssetError(name, "damaged: its bytes are not those that were built");
     }
 }
 
