@@ -82,7 +82,9 @@ void Read(const std::string& path, bool maySetAside) try {
     store.values = store.file.emplace(path).ReadAll();
 } catch (const PrefsFile::Error& error) {
     store.file.reset();
-    if (error.kind == Failure::InUse) throw InUse{"another copy of the game is already using " + path};
+    if (error.kind == Failure::InUse)
+        throw InUse{
+            fmt::format("another copy of the game is playing the saved game {}; close it first", path)};
     if (error.kind == Failure::Damaged && maySetAside) {
         Log::Error("The saved game is unreadable ({}); it was set aside as {} and a new one begins",
                    error.what(), SetAside(path));
