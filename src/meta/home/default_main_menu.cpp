@@ -9,6 +9,7 @@
 #include "framework/profile/first_launch.h"
 #include "framework/profile/game_constants.h"
 #include "meta/header/default_header_menu.h"
+#include "meta/wheel/wheel_rules.h"
 #include "sandbox/stations/stations.h"
 #include "services/ads/ads.h"
 
@@ -72,6 +73,7 @@ void DefaultMainMenu::OnHide() {
 
 void DefaultMainMenu::GreetPlayer() {
     const bool firstOfRun = std::exchange(GameConstants::ShowFirstPopUp, false);
+    if (firstOfRun) WheelRules::GiveUnfinishedPrize();
     // After a lost battle the town points the way back to training at once, as the lose screen promised.
     if (std::exchange(GameConstants::PointAtActivity, false) && !firstOfRun)
         Invoke(&DefaultMainMenu::ConditionForArrow, kArrowAfterLossSeconds);
