@@ -49,7 +49,6 @@ void CountDown(DelayedActions& actions) {
 GlobalInfo& Vexa::config = PerRun<GlobalInfo>();
 
 void Vexa::Awake() {
-    GameConstants::MendProfile();
     canvas = Owner().AddChild("Canvas").Add<Canvas>(sorting::kHub);
     canvas->Owner().Add<CanvasGroup>();
     CameraFade::Build(Owner());

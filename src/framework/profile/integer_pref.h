@@ -6,7 +6,7 @@
 namespace brawn {
 
 // Each key of the profile with its default, and the least and the most it may hold: a value outside is
-// damage, mended when the hub starts. The names are what players' saved games hold: never respell one.
+// damage, mended when the game starts. The names are what players' saved games hold: never respell one.
 #define BRAWN_PROFILE_KEYS(KEY)             \
     KEY(Current_Max_Level, 1, 1, kMost)     \
     KEY(Current_Player, 0, 0, kMost)        \
