@@ -52,7 +52,7 @@ void DefaultMainMenu::OnShow() {
 void DefaultMainMenu::Start() {
     Vexa::gameMode = StoredGameMode();
     const int opponentHealth = GetPlayer2Health();
-    opHealthStat->text = std::to_string(opponentHealth);
+    opHealthStat->text = GameConstants::FormatCoins(opponentHealth);
     for (const Ref<Button>& button : {kitsButton, leaderboard})
         button->SetInteractable(!GameConstants::isTutorial);
     // Nothing here shows the player's own health, so there is nothing to refresh.
