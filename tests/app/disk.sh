@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# The saved game on a disk that is really full, and in a folder that is really read-only: each is logged
-# clearly, the game plays on, and what was saved before is neither lost nor half written.
-#   disk.sh BUILD   (mounts small file systems, so it needs root; without, it says so and passes)
+# The saved game on a disk that is really full, and in a folder that is really read-only, by its modes and by its
+# mount: each is logged clearly, the game plays on, and what was saved before is neither lost nor half written.
+#   disk.sh BUILD   (mounts small file systems, so most of it needs root; without, it says so and passes)
 set -u
 build=$1
 journeys=$(dirname "$(realpath "$0")")/../journeys
@@ -15,15 +15,46 @@ cleanup() {
 }
 trap cleanup EXIT
 
-if ! mount -t tmpfs -o size=128k tmpfs "$disk" 2>/dev/null; then
-    echo "skipped: mounting a small disk needs root"
-    exit 0
-fi
-
 fail() {
     echo "FAILED: $*"
     exit 1
 }
+
+# A folder whose modes forbid writing, as a player who is not root finds it (root drops to nobody for this).
+as_player=()
+((EUID == 0)) && as_player=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+locked_folder() {
+    chmod 755 "$work"
+    printf 'set Coins 777\ninclude %s\n' "$journeys/common/calm.steps" >"$work/made.play"
+    "$build/playtest" --profile "$work/locked" "$work/made.play" >/dev/null || fail "the locked profile could not be made"
+    cat >"$work/locked.play" <<PLAY
+include $journeys/common/to_home.steps
+logged "the game plays on from it"
+expect Coins == 777
+walk SquatsController
+until button AddDamage 5
+press AddDamage
+expect Power_Level_ == 2
+PLAY
+    printf 'refuse expect Power_Level_ == 2\n' >"$work/after.play"
+    ((EUID == 0)) && chown -R 65534 "$work/locked"
+    chmod -R a-w "$work/locked"
+    "${as_player[@]}" "$build/playtest" --profile "$work/locked" "$work/locked.play" >/dev/null ||
+        fail "a saved game in a folder without write permission could not be played"
+    "${as_player[@]}" "$build/playtest" --profile "$work/locked" "$work/after.play" >/dev/null ||
+        fail "a saved game in a folder without write permission was written"
+    chmod -R u+w "$work/locked"
+}
+if "${as_player[@]}" "$build/playtest" --help >/dev/null 2>&1; then
+    locked_folder
+else
+    echo "skipped the folder without write permission: nobody may run $build/playtest"
+fi
+
+if ! mount -t tmpfs -o size=128k tmpfs "$disk" 2>/dev/null; then
+    echo "skipped the full and read-only disks: mounting a small one needs root"
+    exit 0
+fi
 
 # A game on the profile in the small disk, driven one command at a time, so that the disk can change between
 # two of them. `play` fails on a refused command; `value` answers what `get` read.

@@ -64,6 +64,9 @@ std::optional<PrefsFile::Values> ReadCopyOf(const std::string& path) {
     const std::string copy = folder + "/" + kFileName;
     if (fs::copy_file(path, copy, error)) {
         fs::copy_file(path + "-wal", copy + "-wal", error);
+        // A copy keeps the original's modes, and a read-only store cannot even be read in its journal's mode.
+        for (const char* suffix : {"", "-wal"})
+            fs::permissions(copy + suffix, fs::perms::owner_read | fs::perms::owner_write, error);
         try {
             values = PrefsFile{copy}.ReadAll();
         } catch (const PrefsFile::Error&) {
