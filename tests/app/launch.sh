@@ -41,6 +41,13 @@ cp "$build/assets/sounds/music_town.wav" copy/assets/sounds/
 printf 'X' | dd of=copy/assets/models/town.glb bs=1 seek=100 conv=notrunc status=none
 refused "models/town.glb: damaged" env SDL_VIDEODRIVER=offscreen copy/brawn --profile p
 refused "models/town.glb: damaged" copy/playtest --profile p launch_wait.play
+cp "$build/assets/models/town.glb" copy/assets/models/
+# The list itself cut in the middle of a line.
+{
+    head -n 60 "$build/assets/contents.txt"
+    sed -n 61p "$build/assets/contents.txt" | head -c 10
+} >copy/assets/contents.txt
+refused "contents.txt: damaged" copy/playtest --profile p launch_wait.play
 rm -r copy/assets/contents.txt
 refused "contents.txt: missing" env SDL_VIDEODRIVER=offscreen copy/brawn --profile p
 

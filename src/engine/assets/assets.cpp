@@ -75,6 +75,9 @@ void Assets::CheckContents() {
     constexpr std::string_view kList = "contents.txt";
     if (!Exists(kList)) throw AssetError(kList, "missing: the assets were never built or were moved");
     const std::string list = Read(kList);
+    // A list cut short would leave the files after the cut unchecked.
+    if (list.empty() || list.back() != '\n')
+        throw AssetError(kList, "damaged: it ends in the middle of a line");
     std::size_t lineStart = 0;
     for (std::size_t lineEnd; (lineEnd = list.find('\n', lineStart)) != std::string::npos;
          lineStart = lineEnd + 1) {
