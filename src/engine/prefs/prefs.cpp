@@ -82,7 +82,8 @@ void Read(const std::string& path, bool maySetAside) try {
     // SQLite takes an empty file for a new store, so only this can tell a store cut to nothing.
     if (maySetAside && fs::file_size(path, absent) == 0 && !absent)
         Log::Warning("The saved game {} is empty; a new one begins", path);
-    store.values = store.file.emplace(path).ReadAll();
+    // What was dropped is deleted with the first commit.
+    store.values = store.file.emplace(path).ReadAll(&store.changed);
 } catch (const PrefsFile::Error& error) {
     store.file.reset();
     if (error.kind == Failure::InUse)

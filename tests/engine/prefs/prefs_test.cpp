@@ -1,5 +1,6 @@
 #include "engine/prefs/prefs.h"
 
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -17,6 +18,7 @@ namespace {
 using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using ::testing::IsSupersetOf;
 using ::testing::Not;
 
 class Preferences : public EngineTest {
@@ -105,6 +107,44 @@ TEST_F(Preferences, AFileCutToNothingIsNamedAndANewGameBegins) {
     Restart();
     EXPECT_THAT(logged, Contains(HasSubstr("is empty; a new one begins")));
     EXPECT_FALSE(Prefs::HasKey("Coins"));
+}
+
+TEST_F(Preferences, AValueOfTheWrongTypeOrTooLargeIsNamedAndMended) {
+    Prefs::SetInt("Coins", 1);
+    engine.reset();
+    {
+        sqlite3* database = nullptr;
+        ASSERT_EQ(sqlite3_open(file.c_str(), &database), SQLITE_OK);
+        EXPECT_EQ(
+            sqlite3_exec(database,
+                         "INSERT OR REPLACE INTO prefs VALUES ('Coins', 0, 'lots'), ('Gold', 0, 9e18),"
+                         " ('Level', 0, 99999999999), ('Name', 2, 12), ('Volume', 1, x'00'), ('Pitch', 1, 7),"
+                         " ('Speed', 1, 1e300), ('Odd', 9, 'a table of no type')",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+        sqlite3_close(database);
+    }
+    Restart();
+    EXPECT_THAT(
+        logged,
+        IsSupersetOf({"The saved Coins holds text where a whole number belongs; it is dropped",
+                      "The saved Gold holds real where a whole number belongs; it is dropped",
+                      "The saved Name holds integer where text belongs; it is dropped",
+                      "The saved Volume holds blob where a number belongs; it is dropped",
+                      "The saved Level is 99999999999, more than a whole number holds; using 2147483647"}));
+    EXPECT_THAT(logged, Contains(HasSubstr("The saved Speed is 1e+300, more than a number holds")));
+    EXPECT_FALSE(Prefs::HasKey("Coins"));
+    EXPECT_FALSE(Prefs::HasKey("Gold"));
+    EXPECT_FALSE(Prefs::HasKey("Name"));
+    EXPECT_EQ(Prefs::GetInt("Level"), std::numeric_limits<int>::max());
+    EXPECT_EQ(Prefs::GetFloat("Pitch"), 7);
+    EXPECT_EQ(Prefs::GetFloat("Speed"), std::numeric_limits<float>::max());
+
+    // What was dropped is gone from the file, and says nothing at the next start.
+    Tick();
+    logged.clear();
+    Restart();
+    EXPECT_THAT(logged, Not(Contains(HasSubstr("dropped"))));
 }
 
 TEST_F(Preferences, AFailedCommitIsLoggedOnceAndRetried) {
