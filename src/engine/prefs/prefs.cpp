@@ -187,6 +187,8 @@ void Commit() {
 void Close() {
     store.commitsUntilRetry = 0;
     Commit();
+    if (store.file && !store.changed.empty())
+        Log::Error("The game stops with progress that could not be saved");
     store = {};
 }
 

@@ -32,7 +32,7 @@ inline constexpr Prize kPrizes[]{{RewardType::Coins, 50, 30, 5, 54},
 const Prize& PrizeFor(int roll);
 
 /// A prize is kept the moment the wheel is set turning, and given when it stops, so that quitting in mid-turn
-/// loses neither the price nor the prize.
+/// loses neither the price nor the prize. `prize` is one of `kPrizes`.
 void KeepPrize(const Prize& prize);
 /// Gives the kept prize, as the wheel does when it stops.
 void GivePrize(const Prize& prize);

@@ -164,6 +164,16 @@ TEST_F(Preferences, AFailedCommitIsLoggedOnceAndRetried) {
     // Opening anew drops whatever was not written, as a crash would.
     Prefs::Open(folder.path);
     EXPECT_EQ(Prefs::GetInt("Coins"), 7);
+
+    // Stopping while the disk is still full says what is lost.
+    setrlimit(RLIMIT_FSIZE, &full);
+    Prefs::SetInt("Coins", 8);
+    engine.reset();
+    setrlimit(RLIMIT_FSIZE, &normal);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Cannot save"),
+                                          "The game stops with progress that could not be saved"));
+    Restart();
+    EXPECT_EQ(Prefs::GetInt("Coins"), 7);
 }
 
 TEST_F(Preferences, ASecondCopyIsRefusedAndAnUnusableFolderIsSurvived) {
