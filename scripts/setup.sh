@@ -7,7 +7,7 @@ BUILD_PACKAGES=(
     fonts-league-spartan fonts-dosis libopenal-dev libtheora-dev libogg-dev libsqlite3-dev
     libimgui-dev libstb-dev nlohmann-json3-dev libcli11-dev libfmt-dev libgtest-dev libgmock-dev
 )
-TEST_PACKAGES=(clang-format xvfb xauth xdotool)
+TEST_PACKAGES=(clang-format xvfb xauth xdotool sqlite3)
 
 install_missing() {
     if ! command -v dpkg-query >/dev/null; then

@@ -6,11 +6,13 @@
 #include "engine/assets/assets.h"
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
+#include "framework/profile/game_constants.h"
 
 namespace brawn {
 
 Game::Game(const Engine::Options& options, const ServiceSettings& services) : engine_(options) {
     Assets::CheckContents();
+    GameConstants::MendProfile();
     platform_.emplace(services, options.seed);
     RegisterScenes();
     Scenes::Load(0);

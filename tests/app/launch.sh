@@ -36,8 +36,34 @@ rm copy/assets/sounds/music_town.wav
 refused "sounds/music_town.wav: missing" copy/playtest --profile p launch_wait.play
 printf 'RIFF' >copy/assets/sounds/music_town.wav
 refused "sounds/music_town.wav: damaged" env SDL_VIDEODRIVER=offscreen copy/brawn --profile p
+# Damage that keeps the size: one byte of a model changed.
+cp "$build/assets/sounds/music_town.wav" copy/assets/sounds/
+printf 'X' | dd of=copy/assets/models/town.glb bs=1 seek=100 conv=notrunc status=none
+refused "models/town.glb: damaged" env SDL_VIDEODRIVER=offscreen copy/brawn --profile p
+refused "models/town.glb: damaged" copy/playtest --profile p launch_wait.play
+cp "$build/assets/models/town.glb" copy/assets/models/
+# The list itself cut in the middle of a line.
+{
+    head -n 60 "$build/assets/contents.txt"
+    sed -n 61p "$build/assets/contents.txt" | head -c 10
+} >copy/assets/contents.txt
+refused "contents.txt: damaged" copy/playtest --profile p launch_wait.play
 rm -r copy/assets/contents.txt
 refused "contents.txt: missing" env SDL_VIDEODRIVER=offscreen copy/brawn --profile p
+
+# A second copy on the same saved game is turned away, and the first plays on and keeps it.
+SDL_VIDEODRIVER=offscreen "$build/brawn" --profile shared &
+first=$!
+for _ in $(seq 100); do
+    [[ -s shared/preferences.db ]] && break
+    sleep 0.1
+done
+refused "another copy of the game is playing the saved game" env SDL_VIDEODRIVER=offscreen "$build/brawn" --profile shared
+refused "close it first" "$build/playtest" --profile shared launch_wait.play
+kill -0 "$first" || fail "the first copy stopped"
+kill "$first"
+wait "$first" || fail "the first copy did not quit cleanly"
+"$build/playtest" --profile shared launch_wait.play >/dev/null || fail "the saved game could not be opened after the first copy quit"
 
 printf 'wait 1\n\npress Nothing\nwait 1\n' >failing.play
 refused "line 3" "$build/playtest" failing.play

@@ -10,6 +10,7 @@
 namespace brawn {
 namespace {
 
+using ::testing::ElementsAre;
 using enum integerPref;
 using Profile = GameConstants;
 using Economy = EngineTest;
@@ -94,6 +95,36 @@ TEST_F(Economy, LeaguesCycleWhileOpponentsKeepGrowing) {
     EXPECT_EQ(Profile::GetOpponentHealth(), 1000);
     EXPECT_EQ(Profile::GetOpponentDamage(), 90);
     EXPECT_EQ(Profile::GetOpponentStamina(), 145);
+}
+
+TEST_F(Economy, MendingBringsEveryStoredKeyWithinItsRangeAndSaysSo) {
+    const struct {
+        const char* key;
+        int stored;
+        int mended;
+    } cases[] = {
+        {"Coins", -5, 0},
+        {"Coins", INT_MAX, INT_MAX},
+        {"MorphValue", 9999, 140},
+        {"Tutorial", -1, 0},
+        {"GamePlayed", 7, 1},
+        {"PlayerLevel", INT_MIN, 1},
+        {"PunchBagCounter", 101, 100},
+        {"Health_Level_", INT_MIN, INT_MIN},
+        {"Opp_Base_Health", 0, 1},
+    };
+    for (const auto& [key, stored, mended] : cases) {
+        Prefs::DeleteAll();
+        Prefs::SetInt(key, stored);
+        logged.clear();
+        Profile::MendProfile();
+        EXPECT_EQ(Prefs::GetInt(key), mended) << key << " " << stored;
+        EXPECT_EQ(logged.size(), stored == mended ? 0u : 1u) << key << " " << stored;
+    }
+    EXPECT_THAT(logged, ElementsAre("The stored Opp_Base_Health is 0, which is out of range; using 1"));
+    Prefs::DeleteAll();
+    Profile::MendProfile();
+    EXPECT_FALSE(Prefs::HasInt("Coins")) << "a key never written keeps its default";
 }
 
 TEST_F(Economy, BuiltKeysAndIndicesOutOfRange) {

@@ -51,6 +51,14 @@ TEST_F(HomeTest, ALevelEndsAtItsThresholdAndDropsTheSurplus) {
     }
 }
 
+TEST_F(HomeTest, TheLevelBarAbbreviatesNumbersThatWouldNotFit) {
+    GameConstants::SetIntPref(PlayerLevel, 123'456);
+    GameConstants::SetIntPref(PlayerExperience, 2'000'000'000);
+    ShowAgain();
+    EXPECT_EQ(Home().levelMeter->LevelNumber->text, "123.5k");
+    EXPECT_EQ(Home().levelMeter->Experience->text, "2000M");
+}
+
 TEST_F(HomeTest, OddLevelsOfferACharacterUntilAllAreOwnedAndTheRestGrowMuscle) {
     Home().Particals = CreateObject("Particles").SetActive(false);
     const auto cutsceneAfter = [this](int level) {

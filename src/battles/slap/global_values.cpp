@@ -12,10 +12,17 @@ bool IsBreather(int level) {
     return level % 4 == 0;
 }
 
+// Far beyond any level that a player reaches, and small enough that every sum made of it fits.
+constexpr int kLastLevel = 1'000'000;
+
+int StoredLevel() {
+    return GameConstants::GetIndex("Level", 1, kLastLevel);
+}
+
 }  // namespace
 
 int GlobalValues::GetEnemyHealth() {
-    const int level = Prefs::GetInt("Level", 1);
+    const int level = StoredLevel();
     return level * 25 + (IsBreather(level) ? 15 : 77);
 }
 
@@ -35,7 +42,7 @@ void GlobalValues::SetPower(int power) {
 void GlobalValues::Awake() {
     current = *this;
     OneSlap = isSuperSlap = false;
-    Level = Prefs::GetInt("Level", 1);
+    Level = StoredLevel();
     isBonus = IsBreather(Level);
     if (isBonus) TurnLeft = kBonusSlaps;
     for (const char* key : {"Retry", "RetryScene"}) {

@@ -7,6 +7,8 @@
 #include <optional>
 #include <typeindex>
 
+#include "engine/assets/md5.h"
+
 namespace brawn {
 namespace {
 
@@ -73,20 +75,28 @@ void Assets::CheckContents() {
     constexpr std::string_view kList = "contents.txt";
     if (!Exists(kList)) throw AssetError(kList, "missing: the assets were never built or were moved");
     const std::string list = Read(kList);
+    // A list cut short would leave the files after the cut unchecked.
+    if (list.empty() || list.back() != '\n')
+        throw AssetError(kList, "damaged: it ends in the middle of a line");
     std::size_t lineStart = 0;
     for (std::size_t lineEnd; (lineEnd = list.find('\n', lineStart)) != std::string::npos;
          lineStart = lineEnd + 1) {
+        // SIZE MD5 NAME
         const std::string_view line = std::string_view{list}.substr(lineStart, lineEnd - lineStart);
-        const std::size_t space = line.find(' ');
-        if (space == std::string_view::npos) throw AssetError(kList, "damaged");
-        const std::string_view name = line.substr(space + 1);
+        const std::size_t first = line.find(' ');
+        const std::size_t second = line.find(' ', first + 1);
+        if (second == std::string_view::npos) throw AssetError(kList, "damaged");
+        const std::string_view built = line.substr(0, first);
+        const std::string_view digest = line.substr(first + 1, second - first - 1);
+        const std::string_view name = line.substr(second + 1);
         SDL_RWops* file = Open(name);
         if (!file) throw AssetError(name, "missing");
         const Sint64 size = SDL_RWsize(file);
         SDL_RWclose(file);
-        if (std::to_string(size) != line.substr(0, space))
-            throw AssetError(
-                name, fmt::format("damaged: {} bytes where {} were built", size, line.substr(0, space)));
+        if (std::to_string(size) != built)
+            throw AssetError(name, fmt::format("damaged: {} bytes where {} were built", size, built));
+        if (Md5Hex(Read(name)) != digest)
+            throw AssetError(name, "damaged: its bytes are not those that were built");
     }
 }
 

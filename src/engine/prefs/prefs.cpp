@@ -1,7 +1,10 @@
 #include "engine/prefs/prefs.h"
 
+#include <stdlib.h>
+
 #include <filesystem>
 #include <optional>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/prefs/prefs_file.h"
@@ -52,17 +55,58 @@ std::string SetAside(const std::string& path) {
     return aside;
 }
 
+// A store that can be read but not written, as in a read-only folder, is read from a copy, journal and all.
+std::optional<PrefsFile::Values> ReadCopyOf(const std::string& path) {
+    std::error_code error;
+    std::string folder = (fs::temp_directory_path(error) / "brawn-saved-game-XXXXXX").string();
+    if (error || !mkdtemp(folder.data())) return std::nullopt;
+    std::optional<PrefsFile::Values> values;
+    const std::string copy = folder + "/" + kFileName;
+    if (fs::copy_file(path, copy, error)) {
+        fs::copy_file(path + "-wal", copy + "-wal", error);
+        // A copy keeps the original's modes, and a read-only store cannot even be read in its journal's mode.
+        for (const char* suffix : {"", "-wal"})
+            fs::permissions(copy + suffix, fs::perms::owner_read | fs::perms::owner_write, error);
+        try {
+            values = PrefsFile{copy}.ReadAll();
+        } catch (const PrefsFile::Error&) {
+            values.reset();
+        }
+    }
+    fs::remove_all(folder, error);
+    return values;
+}
+
 void Read(const std::string& path, bool maySetAside) try {
-    store.values = store.file.emplace(path).ReadAll();
+    std::error_code absent;
+    // SQLite takes an empty file for a new store, so only this can tell a store cut to nothing.
+    if (maySetAside && fs::file_size(path, absent) == 0 && !absent)
+        Log::Warning("The saved game {} is empty; a new one begins", path);
+    // What was dropped is deleted with the first commit.
+    store.values = store.file.emplace(path).ReadAll(&store.changed);
 } catch (const PrefsFile::Error& error) {
     store.file.reset();
-    if (error.kind == Failure::InUse) throw InUse{"another copy of the game is already using " + path};
+    if (error.kind == Failure::InUse)
+        throw InUse{
+            fmt::format("another copy of the game is playing the saved game {}; close it first", path)};
     if (error.kind == Failure::Damaged && maySetAside) {
         Log::Error("The saved game is unreadable ({}); it was set aside as {} and a new one begins",
                    error.what(), SetAside(path));
         return Read(path, false);
     }
-    Log::Error("Cannot open {} ({}); progress will not be saved", path, error.what());
+    std::error_code absent;
+    if (fs::file_size(path, absent) > 0 && !absent) {
+        if (std::optional<PrefsFile::Values> values = ReadCopyOf(path)) {
+            store.values = std::move(*values);
+            Log::Error(
+                "Cannot write the saved game {} ({}); the game plays on from it, but progress will not be "
+                "saved",
+                path, error.what());
+            return;
+        }
+    }
+    Log::Error("Cannot open the saved game {} ({}); a new one begins, and progress will not be saved", path,
+               error.what());
 }
 
 }  // namespace
@@ -129,10 +173,12 @@ void Commit() {
     try {
         store.file->Write(store.values, store.changed);
         store.changed.clear();
-        store.failing = false;
+        if (std::exchange(store.failing, false)) Log::Info("The game is saved again");
         store.commitsUntilRetry = 0;
     } catch (const PrefsFile::Error& error) {
-        if (!store.failing) Log::Error("Cannot save the game ({}); will keep trying", error.what());
+        if (!store.failing)
+            Log::Error("Cannot save the game ({}); play goes on, and saving is tried again every second",
+                       error.what());
         store.failing = true;
         store.commitsUntilRetry = kCommitsBetweenRetries;
     }
@@ -141,6 +187,8 @@ void Commit() {
 void Close() {
     store.commitsUntilRetry = 0;
     Commit();
+    if (store.file && !store.changed.empty())
+        Log::Error("The game stops with progress that could not be saved");
     store = {};
 }
 

@@ -1,10 +1,14 @@
 #include "engine/prefs/prefs_file.h"
 
+#include <fmt/core.h>
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cmath>
+#include <filesystem>
 #include <limits>
 
+#include "engine/core/log.h"
 #include "engine/core/saturate.h"
 
 namespace brawn {
@@ -32,11 +36,8 @@ public:
         return result == SQLITE_ROW;
     }
 
-    int Int(int column) const { return Saturate(sqlite3_column_int64(statement_, column)); }
-    float Float(int column) const {
-        constexpr double kLargest = std::numeric_limits<float>::max();
-        return static_cast<float>(std::clamp(sqlite3_column_double(statement_, column), -kLargest, kLargest));
-    }
+    std::int64_t Wide(int column) const { return sqlite3_column_int64(statement_, column); }
+    double Double(int column) const { return sqlite3_column_double(statement_, column); }
     std::string Text(int column) const {
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
         return text ? std::string(text, sqlite3_column_bytes(statement_, column)) : "";
@@ -48,6 +49,12 @@ private:
 };
 
 PrefsFile::PrefsFile(const std::string& path) : database_(nullptr, sqlite3_close) {
+    // SQLite takes a few bytes for a new store, and would write over them.
+    constexpr std::uintmax_t kHeaderBytes = 100;
+    std::error_code absent;
+    if (const auto size = std::filesystem::file_size(path, absent);
+        !absent && size > 0 && size < kHeaderBytes)
+        throw Error{Error::Kind::Damaged, fmt::format("{} bytes, shorter than the header", size)};
     sqlite3* database = nullptr;
     const int result = sqlite3_open(path.c_str(), &database);
     database_.reset(database);
@@ -73,17 +80,40 @@ void PrefsFile::Execute(const char* sql) {
     Check(sqlite3_exec(database_.get(), sql, nullptr, nullptr, nullptr));
 }
 
-PrefsFile::Values PrefsFile::ReadAll() {
+PrefsFile::Values PrefsFile::ReadAll(Keys* dropped) {
     Statement check{*this, "PRAGMA quick_check(1)"};
     if (!check.Step() || check.Text(0) != "ok") Check(SQLITE_CORRUPT);
 
+    // What SQLite holds for each of the types, and how the log names it.
+    constexpr const char* kHeld[] = {"integer", "real", "text"};
+    constexpr const char* kWords[] = {"a whole number", "a number", "text"};
+    constexpr double kLargestFloat = std::numeric_limits<float>::max();
     Values values;
-    for (Statement row{*this, "SELECT name, type, value FROM prefs"}; row.Step();) {
-        switch (row.Int(1)) {
-            case 0: values[0][row.Text(0)] = row.Int(2); break;
-            case 1: values[1][row.Text(0)] = row.Float(2); break;
-            case 2: values[2][row.Text(0)] = row.Text(2); break;
-            default: break;
+    for (Statement row{*this, "SELECT name, type, value, typeof(value) FROM prefs"}; row.Step();) {
+        const std::int64_t type = row.Wide(1);
+        if (type < 0 || type >= std::ssize(kHeld)) continue;
+        const std::string name = row.Text(0);
+        const std::string held = row.Text(3);
+        // A whole number does for a number, as a hand-edited store may hold one.
+        if (held != kHeld[type] && !(type == 1 && held == kHeld[0])) {
+            Log::Warning("The saved {} holds {} where {} belongs; it is dropped", name, held, kWords[type]);
+            if (dropped) dropped->emplace(type, name);
+            continue;
+        }
+        if (type == 0) {
+            const std::int64_t wide = row.Wide(2);
+            if (wide != Saturate(wide))
+                Log::Warning("The saved {} is {}, more than a whole number holds; using {}", name, wide,
+                             Saturate(wide));
+            values[0][name] = Saturate(wide);
+        } else if (type == 1) {
+            const double wide = row.Double(2);
+            const float near = static_cast<float>(std::clamp(wide, -kLargestFloat, kLargestFloat));
+            if (std::abs(wide) > kLargestFloat)
+                Log::Warning("The saved {} is {}, more than a number holds; using {}", name, wide, near);
+            values[1][name] = near;
+        } else {
+            values[2][name] = row.Text(2);
         }
     }
     return values;

@@ -31,7 +31,9 @@ public:
 
     explicit PrefsFile(const std::string& path);
 
-    Values ReadAll();
+    /// Every value, but those whose stored type is not their table's, which are logged and named in
+    /// `dropped`.
+    Values ReadAll(Keys* dropped = nullptr);
     /// In one transaction, stores the `changed` keys as they stand in `values`, and deletes those not there.
     void Write(const Values& values, const Keys& changed);
 

@@ -1,4 +1,5 @@
 #include "engine/audio/audio_source.h"
+#include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/prefs/prefs.h"
 #include "framework/config/global_info.h"
@@ -13,13 +14,21 @@ constexpr float kUsualMusicVolume = 0.8f;
 // The tick in which each interface sound was last started.
 auto& lastPlayed = PerRun<std::map<int, std::int64_t>>();
 
+// The setters bring it within 0 to 1; this says so when they will.
+float StoredVolume(const char* key, float fallback) {
+    const float stored = Prefs::GetFloat(key, fallback);
+    if (stored != Clamp01(stored))
+        Log::Warning("The stored {} is {}, which is out of range; using {}", key, stored, Clamp01(stored));
+    return stored;
+}
+
 }  // namespace
 
 void Vexa::LoadSettings() {
     SetMusic(Prefs::GetInt(MusicEnabledKey, 1) > 0);
-    SetMusicVolume(Prefs::GetFloat(MusicVolumeKey, kUsualMusicVolume));
+    SetMusicVolume(StoredVolume(MusicVolumeKey, kUsualMusicVolume));
     SetSoundFX(Prefs::GetInt(SoundsEnabledKey, 1) > 0);
-    SetSoundFXVolume(Prefs::GetFloat(SoundsVolumeKey, 1));
+    SetSoundFXVolume(StoredVolume(SoundsVolumeKey, 1));
     SetAIDifficulty(Prefs::GetInt(DifficultyLevelKey, config.aiOptions.difficulty));
 }
 

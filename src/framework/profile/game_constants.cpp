@@ -47,6 +47,16 @@ int LastLeagueLevel() {
     return known ? static_cast<int>(opponents->second.size()) : kNoLimit;
 }
 
+// The stored value brought within least..most, and stored so, with a word in the log if it was not.
+int Mended(std::string_view item, int stored, int least, int most) {
+    const int valid = std::clamp(stored, least, most);
+    if (valid != stored) {
+        Log::Warning("The stored {} is {}, which is out of range; using {}", item, stored, valid);
+        Prefs::SetInt(item, valid);
+    }
+    return valid;
+}
+
 }  // namespace
 
 int GameConstants::GetIntPref(integerPref item) {
@@ -70,13 +80,15 @@ void GameConstants::SetPref(std::string_view item, int value) {
 }
 
 int GameConstants::GetIndex(std::string_view item, int first, int last) {
-    const int stored = Prefs::GetInt(item, first);
-    const int valid = std::clamp(stored, first, std::max(first, last));
-    if (valid != stored) {
-        Log::Warning("The stored {} is {}, which is out of range; using {}", item, stored, valid);
-        Prefs::SetInt(item, valid);
+    return Mended(item, Prefs::GetInt(item, first), first, std::max(first, last));
+}
+
+void GameConstants::MendProfile() {
+    for (int i = 0; i < kProfileKeyCount; ++i) {
+        const auto item = static_cast<integerPref>(i);
+        const auto [least, most] = RangeOf(item);
+        if (Prefs::HasInt(NameOf(item))) Mended(NameOf(item), GetIntPref(item), least, most);
     }
-    return valid;
 }
 
 int GameConstants::GetCurrentPlayer() {

@@ -46,6 +46,9 @@ public:
     static int GetPref(std::string_view item);
     static void SetPref(std::string_view item, int value);
 
+    /// Brings every stored profile key that holds more or less than it may back within its range, each with a
+    /// logged warning.
+    static void MendProfile();
     /// A stored number that chooses from a list. One outside `first`..`last` is logged, and read and stored
     /// as the nearest that is valid; `first` is also its default.
     static int GetIndex(std::string_view item, int first, int last);

@@ -1,5 +1,7 @@
 #include "framework/widgets/needle_gauge.h"
 
+#include <algorithm>
+
 #include "engine/animation/animation.h"
 #include "framework/ui_kit/kit.h"
 
@@ -46,7 +48,9 @@ void NeedleGauge::Show(int power) {
 }
 
 void NeedleGauge::SpeedUp(float swingsPerSecond) {
-    animation->speed += swingsPerSecond * kSwingSeconds;
+    // Any faster, and a swing would take less than four ticks: the needle would only flicker.
+    constexpr float kFastest = kSwingSeconds * 15;
+    animation->speed = std::clamp(animation->speed + swingsPerSecond * kSwingSeconds, 0.0f, kFastest);
 }
 
 void NeedleGauge::Play() {

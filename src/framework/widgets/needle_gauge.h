@@ -36,7 +36,7 @@ public:
     int Read(int min, int max);
     void Show(int power);
 
-    /// Adds to the swings there and back in a second, of which there are 0.5 at first.
+    /// Adds to the swings there and back in a second, of which there are 0.5 at first and 15 at most.
     void SpeedUp(float swingsPerSecond);
     /// From one side.
     void Play();

@@ -92,8 +92,17 @@ void PlayerDifficulityProfile::SaveCustomDifficulity(const DifficulitySettings& 
 }
 
 void PlayerDifficulityProfile::LoadCustomDifficulity() {
-    for (DifficulitySettings& setting : customDifficulity)
-        setting.currentValue = Prefs::GetFloat(KeyOf(setting.attribute), 1);
+    for (DifficulitySettings& setting : customDifficulity) {
+        const std::string key = KeyOf(setting.attribute);
+        const float stored = Prefs::GetFloat(key, 1);
+        // A rise may overshoot the maximum by one step, and no further.
+        setting.currentValue =
+            std::clamp(stored, setting.threshold_min, setting.threshold_max + setting.increment);
+        if (setting.currentValue == stored) continue;
+        Log::Warning("The stored {} is {}, which is out of range; using {}", key, stored,
+                     setting.currentValue);
+        Prefs::SetFloat(key, setting.currentValue);
+    }
 }
 
 void PlayerDifficulityProfile::IncreaseCustomDifficulity() {

@@ -9,6 +9,7 @@
 #include "framework/profile/first_launch.h"
 #include "framework/profile/game_constants.h"
 #include "meta/header/default_header_menu.h"
+#include "meta/wheel/wheel_rules.h"
 #include "sandbox/stations/stations.h"
 #include "services/ads/ads.h"
 
@@ -51,7 +52,7 @@ void DefaultMainMenu::OnShow() {
 void DefaultMainMenu::Start() {
     Vexa::gameMode = StoredGameMode();
     const int opponentHealth = GetPlayer2Health();
-    opHealthStat->text = std::to_string(opponentHealth);
+    opHealthStat->text = GameConstants::FormatCoins(opponentHealth);
     for (const Ref<Button>& button : {kitsButton, leaderboard})
         button->SetInteractable(!GameConstants::isTutorial);
     // Nothing here shows the player's own health, so there is nothing to refresh.
@@ -72,6 +73,7 @@ void DefaultMainMenu::OnHide() {
 
 void DefaultMainMenu::GreetPlayer() {
     const bool firstOfRun = std::exchange(GameConstants::ShowFirstPopUp, false);
+    if (firstOfRun) WheelRules::GiveUnfinishedPrize();
     // After a lost battle the town points the way back to training at once, as the lose screen promised.
     if (std::exchange(GameConstants::PointAtActivity, false) && !firstOfRun)
         Invoke(&DefaultMainMenu::ConditionForArrow, kArrowAfterLossSeconds);

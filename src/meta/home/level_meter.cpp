@@ -1,6 +1,7 @@
 #include "meta/home/level_meter.h"
 
 #include "engine/core/time.h"
+#include "framework/profile/game_constants.h"
 #include "framework/ui_kit/kit.h"
 #include "framework/ui_kit/skin.h"
 
@@ -17,9 +18,10 @@ constexpr float kTopUpSpeed = 1.5f;
 }  // namespace
 
 void LevelMeter::Show(int level, int experience, int threshold) {
-    LevelNumber->text = std::to_string(level);
-    Experience->text = std::to_string(experience);
-    TotalExperience->text = "/" + std::to_string(threshold);
+    // Abbreviated as the coins are, so that no number outgrows its place.
+    LevelNumber->text = GameConstants::FormatCoins(level);
+    Experience->text = GameConstants::FormatCoins(experience);
+    TotalExperience->text = "/" + GameConstants::FormatCoins(threshold);
     target_ = std::clamp(static_cast<float>(experience) / static_cast<float>(threshold), 0.0f, 1.0f);
 
     const int before = std::exchange(level_, level);

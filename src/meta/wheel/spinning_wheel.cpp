@@ -146,7 +146,9 @@ void SpinningWheel::WatchVideoAdsClicked() {
 }
 
 int SpinningWheel::DecideReward() {
-    prize_ = PrizeFor(Random::Range(0, 100));
+    const Prize& drawn = PrizeFor(Random::Range(0, 100));
+    prize_ = drawn;
+    KeepPrize(drawn);
     return Random::Range(prize_.firstStop, prize_.lastStop + 1);
 }
 
@@ -174,17 +176,14 @@ void SpinningWheel::DistributeReward() {
     audioSource_->Stop();
     audioSource_->pitch = 1;
     turning_ = false;
+    GivePrize(prize_);
     switch (prize_.type) {
         case RewardType::Coins:
             ShowResult("You win!", fmt::format("You have got {} coins.", prize_.coins));
-            GameConstants::UpdateCoins(prize_.coins);
             FlyCoins(Owner(), rewardImage->Owner(), *purseCounter, prize_.coins / kCoinsPerFlyingCoin,
                      [this](float) { ShowCoins(); });
             break;
-        case RewardType::Retry:
-            ShowResult("Spin again!", "You have got a free spin.");
-            ResetTimer();
-            break;
+        case RewardType::Retry: ShowResult("Spin again!", "You have got a free spin."); break;
         case RewardType::Nothing: ShowResult("So close!", "Better Luck next time."); break;
     }
     Log::Info("Wheel prize: {} {}", KindOf(prize_), prize_.coins);

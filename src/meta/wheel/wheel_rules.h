@@ -31,6 +31,14 @@ inline constexpr Prize kPrizes[]{{RewardType::Coins, 50, 30, 5, 54},
 /// For a roll of 0 to 99.
 const Prize& PrizeFor(int roll);
 
+/// A prize is kept the moment the wheel is set turning, and given when it stops, so that quitting in mid-turn
+/// loses neither the price nor the prize. `prize` is one of `kPrizes`.
+void KeepPrize(const Prize& prize);
+/// Gives the kept prize, as the wheel does when it stops.
+void GivePrize(const Prize& prize);
+/// At the start of a run: gives the prize of a wheel that was still turning when the last run ended.
+void GiveUnfinishedPrize();
+
 /// Kept between runs. Long ago if there has been none, or if the stored text is no date.
 DateTime LastFreeSpin();
 void SetLastFreeSpin(DateTime time);

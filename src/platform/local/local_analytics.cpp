@@ -60,7 +60,7 @@ bool LocalAnalytics::Append(const char* fileName, const std::string& line) {
     if (!error && size + line.size() >= kFileCap)
         std::filesystem::rename(path, path.string() + ".old", error);
     if (std::ofstream{path, std::ios::app} << line << std::endl) return true;
-    if (!std::exchange(warned_, true)) Log::Warning("cannot write {}", path.string());
+    if (!std::exchange(warned_, true)) Log::Warning("Cannot write {}; its events are dropped", path.string());
     return false;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/prefs/prefs.h"
 
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -14,8 +15,11 @@
 namespace brawn {
 namespace {
 
+using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using ::testing::IsSupersetOf;
+using ::testing::Not;
 
 class Preferences : public EngineTest {
 protected:
@@ -78,7 +82,8 @@ TEST_F(Preferences, AKillLeavesWholeTicksOnly) {
 
 TEST_F(Preferences, AGarbageOrTruncatedFileIsSetAsideAndTheGameStarts) {
     const std::function<void()> damages[] = {[&] { std::ofstream{file} << std::string(9000, 'x'); },
-                                             [&] { std::filesystem::resize_file(file, 5000); }};
+                                             [&] { std::filesystem::resize_file(file, 5000); },
+                                             [&] { std::filesystem::resize_file(file, 1); }};
     int copies = 0;
     for (const auto& damage : damages) {
         for (int key = 0; key < 1000; ++key) Prefs::SetInt("key" + std::to_string(key), 5);
@@ -95,6 +100,53 @@ TEST_F(Preferences, AGarbageOrTruncatedFileIsSetAsideAndTheGameStarts) {
     }
 }
 
+TEST_F(Preferences, AFileCutToNothingIsNamedAndANewGameBegins) {
+    Prefs::SetInt("Coins", 7);
+    engine.reset();
+    std::filesystem::resize_file(file, 0);
+    Restart();
+    EXPECT_THAT(logged, Contains(HasSubstr("is empty; a new one begins")));
+    EXPECT_FALSE(Prefs::HasKey("Coins"));
+}
+
+TEST_F(Preferences, AValueOfTheWrongTypeOrTooLargeIsNamedAndMended) {
+    Prefs::SetInt("Coins", 1);
+    engine.reset();
+    {
+        sqlite3* database = nullptr;
+        ASSERT_EQ(sqlite3_open(file.c_str(), &database), SQLITE_OK);
+        EXPECT_EQ(
+            sqlite3_exec(database,
+                         "INSERT OR REPLACE INTO prefs VALUES ('Coins', 0, 'lots'), ('Gold', 0, 9e18),"
+                         " ('Level', 0, 99999999999), ('Name', 2, 12), ('Volume', 1, x'00'), ('Pitch', 1, 7),"
+                         " ('Speed', 1, 1e300), ('Odd', 9, 'a table of no type')",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+        sqlite3_close(database);
+    }
+    Restart();
+    EXPECT_THAT(
+        logged,
+        IsSupersetOf({"The saved Coins holds text where a whole number belongs; it is dropped",
+                      "The saved Gold holds real where a whole number belongs; it is dropped",
+                      "The saved Name holds integer where text belongs; it is dropped",
+                      "The saved Volume holds blob where a number belongs; it is dropped",
+                      "The saved Level is 99999999999, more than a whole number holds; using 2147483647"}));
+    EXPECT_THAT(logged, Contains(HasSubstr("The saved Speed is 1e+300, more than a number holds")));
+    EXPECT_FALSE(Prefs::HasKey("Coins"));
+    EXPECT_FALSE(Prefs::HasKey("Gold"));
+    EXPECT_FALSE(Prefs::HasKey("Name"));
+    EXPECT_EQ(Prefs::GetInt("Level"), std::numeric_limits<int>::max());
+    EXPECT_EQ(Prefs::GetFloat("Pitch"), 7);
+    EXPECT_EQ(Prefs::GetFloat("Speed"), std::numeric_limits<float>::max());
+
+    // What was dropped is gone from the file, and says nothing at the next start.
+    Tick();
+    logged.clear();
+    Restart();
+    EXPECT_THAT(logged, Not(Contains(HasSubstr("dropped"))));
+}
+
 TEST_F(Preferences, AFailedCommitIsLoggedOnceAndRetried) {
     rlimit normal{};
     getrlimit(RLIMIT_FSIZE, &normal);
@@ -105,10 +157,22 @@ TEST_F(Preferences, AFailedCommitIsLoggedOnceAndRetried) {
     RunFor(3);
     setrlimit(RLIMIT_FSIZE, &normal);
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Cannot save")));
+    EXPECT_THAT(logged, Not(Contains(HasSubstr("saved again"))));
+    RunFor(1.1f);
+    EXPECT_THAT(logged, Contains("The game is saved again"));
 
     // Opening anew drops whatever was not written, as a crash would.
-    RunFor(1.1f);
     Prefs::Open(folder.path);
+    EXPECT_EQ(Prefs::GetInt("Coins"), 7);
+
+    // Stopping while the disk is still full says what is lost.
+    setrlimit(RLIMIT_FSIZE, &full);
+    Prefs::SetInt("Coins", 8);
+    engine.reset();
+    setrlimit(RLIMIT_FSIZE, &normal);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Cannot save"),
+                                          "The game stops with progress that could not be saved"));
+    Restart();
     EXPECT_EQ(Prefs::GetInt("Coins"), 7);
 }
 

@@ -195,6 +195,20 @@ TEST_F(HubTest, StoredIndicesOutOfRangeAreReadAsTheNearest) {
     EXPECT_THAT(logged, ::testing::Contains(HasSubstr("SIndexP01 is 999")));
 }
 
+TEST_F(HubTest, StoredVolumesOutsideZeroToOneAreMendedAndSaySo) {
+    Prefs::SetFloat(Vexa::MusicVolumeKey, 3e38f);
+    Prefs::SetFloat(Vexa::SoundsVolumeKey, -1);
+    logged.clear();
+    // A hub reads them as it wakes.
+    CreateObject("Vexa").Add<Vexa>();
+    Tick();
+    EXPECT_EQ(Vexa::config.musicVolume, 1);
+    EXPECT_EQ(Vexa::config.soundfxVolume, 0);
+    EXPECT_EQ(Prefs::GetFloat(Vexa::MusicVolumeKey), 1);
+    EXPECT_THAT(logged, ::testing::Contains(
+                            HasSubstr("The stored SoundsVolume is -1, which is out of range; using 0")));
+}
+
 TEST_F(HubTest, PropsRecolourTheKitAndReplaceTheHeadGear) {
     GameObject& body = Instantiate(config.characters[0].characterPrefab);
     auto& props = *body.Get<PropsManager>();

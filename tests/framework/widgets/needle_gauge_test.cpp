@@ -1,5 +1,6 @@
 #include "framework/widgets/needle_gauge.h"
 
+#include "engine/animation/animation.h"
 #include "engine/scene/game_object.h"
 #include "support/animation_test.h"
 
@@ -27,6 +28,16 @@ TEST_F(NeedleGaugeTest, SwingsAtItsSpeedAndStaysWhereItIsStopped) {
     gauge.Stop();
     RunFor(0.3f);
     EXPECT_NEAR(gauge.Angle(), -32, 1.5f);
+}
+
+TEST_F(NeedleGaugeTest, NoLevelDrivesItPastFifteenSwingsASecondOrBackwards) {
+    NeedleGauge& gauge = AddNeedleGauge(figure, {});
+    gauge.SpeedUp(1e8f);
+    RunFor(1);
+    EXPECT_TRUE(gauge.IsSwinging());
+    EXPECT_EQ(gauge.animation->speed, 30);
+    gauge.SpeedUp(-1e8f);
+    EXPECT_EQ(gauge.animation->speed, 0);
 }
 
 }  // namespace

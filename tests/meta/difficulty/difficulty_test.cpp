@@ -45,5 +45,20 @@ TEST_F(DifficultyTest, AStepMayPassTheMaximumOnceButNeverTheMinimum) {
     EXPECT_EQ(setting.currentValue, 0.5f);
 }
 
+TEST_F(DifficultyTest, AStoredMultiplierOutsideItsStepsIsMendedAndSaysSo) {
+    const std::pair<float, float> cases[]{{1e30f, 5.5f}, {-3, 0.5f}, {5.5f, 5.5f}, {0.75f, 0.75f}};
+    Instantiate(DifficultyProfileTemplate());
+    Tick();
+    PlayerDifficulityProfile& profile = *PlayerDifficulityProfile::_instance;
+    for (const auto& [stored, mended] : cases) {
+        Prefs::SetFloat("Power", stored);
+        logged.clear();
+        profile.LoadCustomDifficulity();
+        EXPECT_EQ(profile.GetAttribute(AIAttributes::Power)->currentValue, mended) << stored;
+        EXPECT_EQ(Prefs::GetFloat("Power"), mended) << stored;
+        EXPECT_EQ(logged.size(), stored == mended ? 0u : 1u) << stored;
+    }
+}
+
 }  // namespace
 }  // namespace brawn

@@ -68,6 +68,48 @@ TEST_F(SpinningWheelTest, PaysThePrizeThatStopsUnderThePointer) {
     EXPECT_EQ(seen.size(), results.size());
 }
 
+TEST_F(SpinningWheelTest, APrizeIsKeptWithItsPriceAndGivenOnceTheWheelStops) {
+    RunFor(1);
+    WheelRules::SetLastFreeSpin(Clock::Now());
+    Prefs::SetInt("Coins", 100);
+    wheel.Spin();
+    EXPECT_EQ(Prefs::GetInt("Coins"), 0);
+    EXPECT_TRUE(Prefs::HasInt("WheelPrize"));
+    RunFor(9.1f);
+    EXPECT_FALSE(Prefs::HasInt("WheelPrize"));
+}
+
+TEST_F(SpinningWheelTest, ARunThatEndedInMidTurnIsGivenItsPrizeOnceAtTheNextStart) {
+    using namespace WheelRules;
+    const struct {
+        const Prize& prize;
+        int coins;
+        bool freeSpin;
+        const char* said;
+    } cases[] = {{kPrizes[0], 50, false, "given now: 50 coins"},
+                 {kPrizes[1], 0, false, "given now: nothing"},
+                 {kPrizes[3], 0, true, "given now: a free spin"},
+                 {kPrizes[4], 200, false, "given now: 200 coins"}};
+    for (const auto& [prize, coins, freeSpin, said] : cases) {
+        Prefs::SetInt("Coins", 0);
+        SetLastFreeSpin(Clock::Now());
+        KeepPrize(prize);
+        GiveUnfinishedPrize();
+        GiveUnfinishedPrize();
+        EXPECT_EQ(Prefs::GetInt("Coins"), coins) << said;
+        EXPECT_EQ(SecondsToWait() <= 0, freeSpin) << said;
+        EXPECT_THAT(std::exchange(logged, {}), ::testing::Contains(::testing::HasSubstr(said)));
+    }
+    for (const int damaged : {0, 6, -1}) {
+        Prefs::SetInt("WheelPrize", damaged);
+        GiveUnfinishedPrize();
+        EXPECT_EQ(Prefs::GetInt("Coins"), 200);
+        EXPECT_FALSE(Prefs::HasInt("WheelPrize"));
+        EXPECT_THAT(std::exchange(logged, {}),
+                    ::testing::Contains(::testing::HasSubstr("which is no prize")));
+    }
+}
+
 TEST_F(SpinningWheelTest, AnUnreadableDateGivesAFreeSpin) {
     Prefs::SetString("PlayTime", "31.12.2999 kl. 10");
     EXPECT_EQ(WheelRules::LastFreeSpin().ToString(), "01/01/2000 00:00:00");
