@@ -12,7 +12,7 @@ constexpr float kTexel = 0.08f;
 /// Outlines are traced on a grid of this many texels.
 constexpr int kCell = 3;
 /// How far a simplified outline may stray from the traced one, as a share of the softness of its edge.
-constexpr float kTolerance = 0.33f;
+constexpr float kTolerance = 0.6f;
 
 float Cross(Vec2 a, Vec2 b) {
     return a.x * b.y - a.y * b.x;

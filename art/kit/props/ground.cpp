@@ -28,7 +28,18 @@ Shape MatOf(const std::function<Outline(float)>& inset, Color color) {
 
 Shape Lawn(Vec2 size, Color color, float tile) {
     const glm::ivec2 count = Tiles(size, tile);
-    return Checker(size, count.x, count.y, {color, Lerp(color, color * color, 0.2f)});
+    const Vec2 cell = size / Vec2{count};
+    // Every other square lies on a sheet of the first colour, which is a hair below the ground and a layer
+    // below the squares: the same checker in half the triangles.
+    Shape lawn = Rect(size, color).Up(-0.9f * kLayer);
+    const Shape square = Rect(cell, Lerp(color, color * color, 0.2f));
+    for (int x = 0; x < count.x; ++x) {
+        for (int z = 1 - x % 2; z < count.y; z += 2) {
+            const Vec2 place = (Vec2{x, z} + 0.5f) * cell - size / 2.0f;
+            lawn += square.At(place.x, 0, place.y);
+        }
+    }
+    return lawn;
 }
 
 Shape Surroundings(Vec2 size, float reach, Color color) {
