@@ -88,6 +88,8 @@ const std::vector<std::vector<Errand>> kErrands = {
     // The fighters, their kits and head gear.
     {{"GoToPlayerSelectionMeu"}, {"OnCharacterSelect"}, {"ChangeKit"}, {"ChangeHeadGear"}, {"GoForward"}},
 };
+// The odds, at each look at free roam with nothing in mind, that the player thinks of an errand.
+constexpr double kErrandOdds = 0.15;
 // Game time that an errand is given before the player forgets it.
 constexpr double kErrandSeconds = 240;
 // Of the fights the monkey meets, the share it gives up at once and lets the opponent win.
@@ -337,30 +339,25 @@ private:
         inBattle_ = inBattle;
         const bool fighting = inBattle && !givingUp_;
         const bool passive = inBattle && givingUp_;
-        if (errand_.empty() && freeRoam && Chance(0.15)) {
+        if (errand_.empty() && freeRoam && Chance(kErrandOdds)) {
             errand_ = Pick(kErrands);
             errandEnds_ = result_.seconds + kErrandSeconds;
         }
         if (!errand_.empty() && result_.seconds > errandEnds_) errand_.clear();
         const auto errandButtons = ErrandButtons(buttons);
+        // A fight given up is mostly waited out, with a press now and then for whatever the game asks.
+        const double press = buttons.empty() ? 0 : passive ? 8 : 40;
+        const double mash = fighting ? 25 : passive ? 0 : 4;
+        const double drag = freeRoam ? 8 : passive ? 0 : 3;
         const std::vector<std::pair<double, void (Monkey::*)(const Json&, const std::vector<Button>&)>>
             actions{
                 {errandButtons.empty() ? 0 : 250, &Monkey::PursueErrand},
-                {buttons.empty() ? 0
-                 : passive       ? 8
-                                 : 40,
-                 &Monkey::PressOne},
-                {buttons.empty() || passive ? 0 : 4, &Monkey::PressTwo},
+                {press, &Monkey::PressOne},
+                {passive ? 0 : press / 10, &Monkey::PressTwo},
                 {freeRoam ? 20 : 0, &Monkey::WalkSomewhere},
                 {passive ? 0 : 6, &Monkey::TapAnywhere},
-                {fighting  ? 25
-                 : passive ? 0
-                           : 4,
-                 &Monkey::Mash},
-                {freeRoam  ? 8
-                 : passive ? 0
-                           : 3,
-                 &Monkey::Drag},
+                {mash, &Monkey::Mash},
+                {drag, &Monkey::Drag},
                 {passive ? 30 : 8, &Monkey::Idle},
                 {2, &Monkey::Back},
                 {1, &Monkey::Leave},
