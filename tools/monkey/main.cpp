@@ -46,9 +46,9 @@ const std::vector<std::string> kScreens = {
 const std::vector<std::string> kGamePlays = {"MainMenu", "VersusMode",     "SlapMode",
                                              "SumoMode", "ArmWrestleMode", "TwerkMode"};
 const std::vector<std::string> kActivities = {
-    "BackSquatMode",        "PushUpsMode",           "BenchPressMode",    "PunchingBagMode",
-    "DateController",       "MiniGameModuleManager", "MiniGameTitleCard", "MorphCutscene",
-    "DefaultTrialCutscene", "DefaultPauseScreen",
+    "BackSquatMode",  "PushUpsMode",           "BenchPressMode",     "PunchingBagMode",
+    "DateController", "MiniGameModuleManager", "MiniGameTitleCard",  "MiniGameModuleSummary",
+    "MorphCutscene",  "DefaultTrialCutscene",  "DefaultPauseScreen",
 };
 
 void PrintUnseen(const std::vector<Result>& results) {
