@@ -1,7 +1,9 @@
 // Plays the game at random through playtest, seed after seed, and keeps a script of every run that breaks it.
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <atomic>
 #include <mutex>
 #include <thread>
@@ -20,6 +22,48 @@ void PrintSeen(const char* what, const std::vector<Result>& results,
     fmt::print("{} seen:\n", what);
     for (const auto& [name, count] : seeds)
         fmt::print("  {} ({} of {} seeds)\n", name, count, results.size());
+}
+
+// Every screen, kind of game play and activity that a player can reach, which a long round must have seen.
+const std::vector<std::string> kScreens = {
+    "TextureIntroScreen",
+    "DefaultMainMenu",
+    "DefaultOptionsScreen",
+    "DefaultLoadingBattleScreen",
+    "DefaultModeSelectionMenu",
+    "DefaultLevelsMenu",
+    "DefaultPlayerSelectionMenu",
+    "DefaultCutscene_1",
+    "SpinningWheel",
+    "DefaultChallangesMenu",
+    "DefaultChallangePassed",
+    "DefaultChallangeFailed",
+    "DefaultVersusMenu",
+    "DefaultVersusModeAfterBattleScreen",
+    "DefaultVersusModeAfterBattleLoseScreen",
+    "DefaultOutroCutscene",
+};
+const std::vector<std::string> kGamePlays = {"MainMenu", "VersusMode",     "SlapMode",
+                                             "SumoMode", "ArmWrestleMode", "TwerkMode"};
+const std::vector<std::string> kActivities = {
+    "BackSquatMode",  "PushUpsMode",           "BenchPressMode",     "PunchingBagMode",
+    "DateController", "MiniGameModuleManager", "MiniGameTitleCard",  "MiniGameModuleSummary",
+    "MorphCutscene",  "DefaultTrialCutscene",  "DefaultPauseScreen",
+};
+
+void PrintUnseen(const std::vector<Result>& results) {
+    std::vector<std::string> unseen;
+    const auto check = [&](const std::vector<std::string>& names, std::map<std::string, int> Result::*seen) {
+        for (const std::string& name : names) {
+            if (std::ranges::none_of(results,
+                                     [&](const Result& result) { return (result.*seen).contains(name); }))
+                unseen.push_back(name);
+        }
+    };
+    check(kScreens, &Result::screens);
+    check(kGamePlays, &Result::gamePlays);
+    check(kActivities, &Result::activities);
+    fmt::print("Not seen: {}\n", unseen.empty() ? "none" : fmt::format("{}", fmt::join(unseen, ", ")));
 }
 
 int Main(int argc, char** argv) {
@@ -70,6 +114,7 @@ int Main(int argc, char** argv) {
     PrintSeen("Screens", results, &Result::screens);
     PrintSeen("Game-play kinds", results, &Result::gamePlays);
     PrintSeen("Activities", results, &Result::activities);
+    PrintUnseen(results);
     fmt::print("{} seeds, {:.2f} game hours, {} failed\n", results.size(), seconds / 3600, failed);
     return failed ? 1 : 0;
 }

@@ -43,19 +43,57 @@ const std::vector<std::string> kConsentErrors = {
     "Failed to show consent form",
 };
 
-// The profile keys of somebody well into the game, with the highest value each may take.
-const std::vector<std::pair<const char*, int>> kAdvancedProfile = {
-    {"Coins", 2'000'000},      {"PlayerLevel", 40},        {"PlayerExperience", 5000},
-    {"MorphValue", 100},       {"Power_Level_", 40},       {"Stamina_Level_", 40},
-    {"Health_Level_", 40},     {"Income_Level_", 40},      {"LeagueName", 3},
-    {"TierWins", 4},           {"FightsWon", 60},          {"TotalWins", 120},
-    {"FightNumber", 30},       {"SlapNumber", 20},         {"SumoNumber", 20},
-    {"ArmWreslteNumber", 20},  {"TwerkNumber", 20},        {"PushUpProp_Level_", 6},
-    {"Bench_Level", 6},        {"Current_Max_Level", 30},  {"Current_Player", 6},
-    {"SumoTutShown", 1},       {"SlapTutShown", 1},        {"UnlockingZoneHammer", 1},
-    {"UnlockingZoneDance", 1}, {"UnlockingPatchBench", 1}, {"UnlockingPatchFarm", 1},
-    {"UnlockingZoneSumo", 1},  {"UnlockingZoneTwerk", 1},
+// The profile keys of somebody well into the game, with the least and the most each may hold. Such a
+// player has won the levels that the challenges ask for.
+struct Stored {
+    const char* key;
+    int lowest;
+    int highest;
 };
+const std::vector<Stored> kAdvancedProfile = {
+    {"Coins", 0, 2'000'000},       {"PlayerLevel", 0, 40},
+    {"PlayerExperience", 0, 5000}, {"MorphValue", 0, 100},
+    {"Power_Level_", 0, 40},       {"Stamina_Level_", 0, 40},
+    {"Health_Level_", 0, 40},      {"Income_Level_", 0, 40},
+    {"LeagueName", 0, 3},          {"TierWins", 0, 4},
+    {"FightsWon", 0, 60},          {"TotalWins", 0, 120},
+    {"FightNumber", 0, 30},        {"SlapNumber", 0, 20},
+    {"SumoNumber", 0, 20},         {"ArmWreslteNumber", 0, 20},
+    {"TwerkNumber", 0, 20},        {"PushUpProp_Level_", 0, 6},
+    {"Bench_Level", 0, 6},         {"Current_Max_Level", 10, 30},
+    {"Current_Player", 0, 6},      {"Current_Challanges", 0, 9},
+    {"SumoTutShown", 0, 1},        {"SlapTutShown", 0, 1},
+    {"UnlockingZoneHammer", 0, 1}, {"UnlockingZoneDance", 0, 1},
+    {"UnlockingPatchBench", 0, 1}, {"UnlockingPatchFarm", 0, 1},
+    {"UnlockingZoneSumo", 0, 1},   {"UnlockingZoneTwerk", 0, 1},
+};
+
+// What a player sets out to do through the menus: the buttons they look for, in whatever order they turn up,
+// until they have pressed the last. Of a button marked `last`, only the last of that name will do: the
+// challenges' card is the last of the modes, locked or not.
+struct Errand {
+    std::string button;
+    bool last = false;
+};
+const std::vector<std::vector<Errand>> kErrands = {
+    // A challenge: the modes, the challenges' card unlocked and opened, a challenge, the fighters' podiums.
+    {{"GoToModeSelectionMenu"},
+     {"LockedFunction", true},
+     {"UnlockedFunction", true},
+     {"ClickButton"},
+     {"Fight"},
+     {"StartFight"}},
+    // A level, and the fighter who plays it.
+    {{"GoToModeSelectionMenu"}, {"UnlockedFunction"}, {"ClickButton"}, {"GoForward"}, {"StartFight"}},
+    // The fighters, their kits and head gear.
+    {{"GoToPlayerSelectionMeu"}, {"OnCharacterSelect"}, {"ChangeKit"}, {"ChangeHeadGear"}, {"GoForward"}},
+};
+// The odds, at each look at free roam with nothing in mind, that the player thinks of an errand.
+constexpr double kErrandOdds = 0.15;
+// Game time that an errand is given before the player forgets it.
+constexpr double kErrandSeconds = 240;
+// Of the fights the monkey meets, the share it gives up at once and lets the opponent win.
+constexpr double kGivingUp = 0.3;
 
 // Components that the player can walk into, by the endings of their names.
 bool IsDestination(const std::string& component) {
@@ -66,9 +104,12 @@ bool IsDestination(const std::string& component) {
 }
 
 // What runs a gym mode, a cutscene, a date or a mini-game in the town, which have no screen of their own.
+// The pause and the punching mini-game's cards are drawn over a fight, not as the hub's screen.
 bool IsActivity(const std::string& component) {
-    return component.ends_with("Mode") || component.ends_with("Cutscene") || component == "DateController" ||
-           component == "MiniGameModuleManager";
+    return component.ends_with("Mode") || component.ends_with("Cutscene") ||
+           component.ends_with("CutScene") || component == "DateController" ||
+           component == "DefaultPauseScreen" || component.starts_with("MiniGameModule") ||
+           component == "MiniGameTitleCard";
 }
 
 // How much a button looks like a way back, from 0 (not at all) to 3 (at once); -1 for one that leads
@@ -278,9 +319,10 @@ private:
             return;
         }
         result_.profile = "advanced";
-        for (const auto& [key, highest] : kAdvancedProfile) {
+        for (const auto& [key, lowest, highest] : kAdvancedProfile) {
             if (Chance(0.75))
-                Send(fmt::format("set {} {}", key, Below(static_cast<std::uint64_t>(highest) + 1)));
+                Send(fmt::format("set {} {}", key,
+                                 lowest + Below(static_cast<std::uint64_t>(highest - lowest + 1))));
         }
     }
 
@@ -292,15 +334,31 @@ private:
         const std::vector<Button> buttons = Buttons(state);
         const bool freeRoam = state["canMove"] == true;
         const bool inBattle = state["gamePlay"] != "MainMenu";
+        // Each fight is fought, or given up from the start and left to the opponent.
+        if (inBattle && !inBattle_) givingUp_ = Chance(kGivingUp);
+        inBattle_ = inBattle;
+        const bool fighting = inBattle && !givingUp_;
+        const bool passive = inBattle && givingUp_;
+        if (errand_.empty() && freeRoam && Chance(kErrandOdds)) {
+            errand_ = Pick(kErrands);
+            errandEnds_ = result_.seconds + kErrandSeconds;
+        }
+        if (!errand_.empty() && result_.seconds > errandEnds_) errand_.clear();
+        const auto errandButtons = ErrandButtons(buttons);
+        // A fight given up is mostly waited out, with a press now and then for whatever the game asks.
+        const double press = buttons.empty() ? 0 : passive ? 8 : 40;
+        const double mash = fighting ? 25 : passive ? 0 : 4;
+        const double drag = freeRoam ? 8 : passive ? 0 : 3;
         const std::vector<std::pair<double, void (Monkey::*)(const Json&, const std::vector<Button>&)>>
             actions{
-                {buttons.empty() ? 0 : 40, &Monkey::PressOne},
-                {buttons.empty() ? 0 : 4, &Monkey::PressTwo},
+                {errandButtons.empty() ? 0 : 250, &Monkey::PursueErrand},
+                {press, &Monkey::PressOne},
+                {passive ? 0 : press / 10, &Monkey::PressTwo},
                 {freeRoam ? 20 : 0, &Monkey::WalkSomewhere},
-                {6, &Monkey::TapAnywhere},
-                {inBattle ? 25 : 4, &Monkey::Mash},
-                {freeRoam ? 8 : 3, &Monkey::Drag},
-                {8, &Monkey::Idle},
+                {passive ? 0 : 6, &Monkey::TapAnywhere},
+                {mash, &Monkey::Mash},
+                {drag, &Monkey::Drag},
+                {passive ? 30 : 8, &Monkey::Idle},
                 {2, &Monkey::Back},
                 {1, &Monkey::Leave},
                 {1, &Monkey::ToggleNetwork},
@@ -327,6 +385,36 @@ private:
             return;
         }
         Send("wait " + Number(Between(0.1, 1.5)));
+    }
+
+    // The buttons on the way to what the player set out to do.
+    std::vector<Button> ErrandButtons(const std::vector<Button>& buttons) const {
+        std::vector<Button> wanted;
+        for (const Button& button : buttons) {
+            const auto step = std::ranges::find(errand_, button.name, &Errand::button);
+            if (step == errand_.end()) continue;
+            const auto later = [&](const Button& other) {
+                return other.name == button.name && other.ordinal > button.ordinal;
+            };
+            if (!step->last || std::ranges::none_of(buttons, later)) wanted.push_back(button);
+        }
+        return wanted;
+    }
+
+    void PursueErrand(const Json&, const std::vector<Button>& buttons) {
+        const std::vector<Button> wanted = ErrandButtons(buttons);
+        const Button& button = Pick(wanted);
+        if (Try(Press(button))) {
+            if (button.name == errand_.back().button) errand_.clear();
+        } else {
+            // Something is in the way: the player closes it.
+            std::vector<Button> closers;
+            for (const Button& other : buttons) {
+                if (WayBack(other.name) == 3) closers.push_back(other);
+            }
+            if (!closers.empty()) Send(Press(Pick(closers)));
+        }
+        Pause();
     }
 
     void PressOne(const Json&, const std::vector<Button>& buttons) {
@@ -359,7 +447,10 @@ private:
         if (places.empty()) return Drag(state, {});
         const auto& [component, count] = Pick(places);
         const std::uint64_t ordinal = Below(static_cast<std::uint64_t>(count));
-        Send(ordinal == 0 ? "walk " + component : fmt::format("walk {} {}", component, ordinal));
+        // Having walked there, the player often stays long enough for a pad to fill.
+        if (Try(ordinal == 0 ? "walk " + component : fmt::format("walk {} {}", component, ordinal)) &&
+            Chance(0.6))
+            Send("wait " + Number(Between(0.5, 5)));
     }
 
     void TapAnywhere(const Json&, const std::vector<Button>&) {
@@ -452,6 +543,7 @@ private:
     // As a player would: the ad's own buttons, any button that looks like a way back, the back key, a drag,
     // or waiting. Fails when none of it brings back free roam in time.
     void GoHome() {
+        errand_.clear();
         // The phone comes back online first: that is no part of what a finger can do.
         if (offline_) ToggleNetwork({}, {});
         const double deadline = Clock() + kLongestWayHome;
@@ -552,6 +644,10 @@ private:
     Json services_;
     std::vector<std::string> tolerated_;
     bool offline_ = false;
+    bool inBattle_ = false;
+    bool givingUp_ = false;
+    std::vector<Errand> errand_;
+    double errandEnds_ = 0;
     std::optional<Player> player_;
     std::vector<std::string> transcript_;
     // The commands so far, as they go: what a seed that takes too long, or is stopped, was doing.

@@ -125,15 +125,15 @@ void DefaultGameTutorial::Update() {
         if (touchCount >= kTapsToEnd) EndTaps();
     }
 
-    // The fight button is the last step, even for a player who bought the power card before the others.
+    // One card at a time, the first in order that is still to be bought: a card bought before the coach
+    // dimmed the bag is passed over. Two steps asked for at once would each cut the other's short on every
+    // frame, and no card would come up over the dim. The fight button is the last step.
     if (!isTouchTutorial && InGym() && !fightBtnShown) {
-        if (Level(integerPref::Stamina_Level_) == 1 && !staminaCardShown) {
+        if (!staminaCardShown) {
             StartCardStep(&DefaultGameTutorial::ShowStaminaCard);
-        }
-        if (Level(integerPref::Income_Level_) == 1 && !incomeCardShown && staminaCardShown) {
+        } else if (!incomeCardShown) {
             StartCardStep(&DefaultGameTutorial::ShowIncomeCard);
-        }
-        if (Level(integerPref::Power_Level_) == 1 && !powerCardShown && incomeCardShown) {
+        } else if (!powerCardShown) {
             StartCardStep(&DefaultGameTutorial::ShowPowerCard);
         }
     }

@@ -1,6 +1,7 @@
 #include "framework/fight/replay_mode.h"
 
 #include "engine/core/log.h"
+#include "framework/config/global_info.h"
 #include "framework/fight/camera_script.h"
 #include "framework/fight/running_fight.h"
 #include "framework/hub/vexa.h"
@@ -13,7 +14,10 @@ void ReplayMode::SaveState() {
 }
 
 void ReplayMode::LoadState() {
-    if (!saved_ || isPlayback) return;
+    // While the fighters are held, the end of a round is under way on the screen: the finishing moves or the
+    // revive on offer, a finisher landing, the next round coming. A fight put back from before then would go
+    // on with none of its buttons, its opponent idle, and no way out.
+    if (!saved_ || isPlayback || Vexa::config.lockInputs) return;
     RunningFight::Current().state = *saved_;
     Say("State loaded");
 }

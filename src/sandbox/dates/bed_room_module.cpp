@@ -76,6 +76,9 @@ void BedRoomModule::FixedUpdate() {
     if (!home) return;
     for (const Ref<GameObject>& part : {home->kitsMenu, home->doubleIncomePopup, home->Infinity})
         part->SetActive(false);
+    // A home screen built again in the middle of the date, as one that a screen on top gives way to, has
+    // never been shown the buttons, and they are the only way out.
+    if (choosing_ && IsHomeInFront() && !home->DateButtons->IsActive()) home->DateButtons->SetActive(true);
 }
 
 Routine BedRoomModule::ActivateeDateButtons() {
@@ -83,6 +86,7 @@ Routine BedRoomModule::ActivateeDateButtons() {
     // The buttons are the only way out, so they wait for their screen however long it takes.
     while (!IsHomeInFront()) co_await NextFrame();
     DefaultMainMenu::instance->DateButtons->SetActive(true);
+    choosing_ = true;
 }
 
 void BedRoomModule::WaveAnimationPLAY() {
@@ -100,6 +104,7 @@ void BedRoomModule::KissAnimationPLAY() {
 
 void BedRoomModule::PlayScene(std::string_view state, float seconds) {
     // A break that began now would hide the scene, and could be gone with its screen before it had paid.
+    choosing_ = false;
     if (DefaultMainMenu::instance) DefaultMainMenu::instance->PauseTeaBreak();
     for (const Ref<GameObject>& actor : {Vexa::player, Girl})
         actor->Get<Animator>()->CrossFade(state, kSceneFade);

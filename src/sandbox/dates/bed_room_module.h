@@ -42,6 +42,9 @@ private:
     void DeactivateParticals();
     Routine ActivateeDateButtons();
     Routine GoBackToMainMenuWithDelay(float seconds);
+
+    /// The choice of scene is on offer, on whichever home screen is in front, until one is chosen.
+    bool choosing_ = false;
 };
 
 }  // namespace brawn

@@ -2,6 +2,7 @@
 
 #include "battles/fight/default_battle_gui.h"
 #include "content/fight/move_set.h"
+#include "engine/ui/rect_transform.h"
 #include "framework/fight/controls_script.h"
 #include "framework/gym/gym_modes.h"
 #include "platform/local/local_platform.h"
@@ -119,6 +120,30 @@ TEST_F(GameTutorialTest, AtTheBagTheTapsGoOnUntilACardCanBeBoughtThenPointAtEach
     EXPECT_TRUE(hud->playBtnFinger->IsActive());
     // The lesson ends in the fight that the button starts.
     EXPECT_EQ(GameConstants::GetIntPref(integerPref::Tutorial), 0);
+}
+
+TEST_F(GameTutorialTest, ACardBoughtBeforeTheDimIsPassedOverAndTheOthersComeOneAtATime) {
+    GameConstants::SetIntPref(integerPref::Coins, 300);
+    GameConstants::SetIntPref(integerPref::Income_Level_, 2);
+    Begin(GamePlay::MainMenu);
+    ASSERT_TRUE(Running());
+    Tap(5);
+    ASSERT_FALSE(lesson->isTouchTutorial);
+    // The bubble stands over the card it points at: stamina on the right, power on the left.
+    const auto bubble = [&] { return hud->updateText->Get<RectTransform>()->anchoredPosition.x; };
+    RunFor(0.4f);
+    EXPECT_TRUE(hud->updateText->IsActive());
+    EXPECT_GT(bubble(), 0);
+
+    GameConstants::SetIntPref(integerPref::Stamina_Level_, 2);
+    RunFor(0.4f);
+    EXPECT_TRUE(hud->updateText->IsActive());
+    EXPECT_LT(bubble(), 0);
+    EXPECT_FALSE(hud->playButton->IsActive());
+
+    GameConstants::SetIntPref(integerPref::Power_Level_, 2);
+    Tick(2);
+    EXPECT_TRUE(hud->playButton->IsActive());
 }
 
 TEST_F(GameTutorialTest, APlayerWithPowerAlreadyBoughtGoesStraightToTheFightButton) {
