@@ -114,7 +114,8 @@ void AddTrainingLesson(BackSquatMode& mode) {
                "Free")
         ->Add<Pulse>();
     Bubble(free, BottomRight(330, kHighRow, 600), "Tired? Let auto-tap lift for you, free!")->Add<PopIn>();
-    TutorialHand(free, BottomRight(kEdge + 50, kLowRow - 30));
+    // On the button's shoulder, clear of the word under it.
+    TutorialHand(free, BottomRight(kEdge - 45, kLowRow + 50));
     mode.TutorialAutoPunch = free;
 
     GameObject& finger = Group(canvas, Stretch(), "Finger").SetActive(false);
