@@ -157,6 +157,21 @@ public:
     ImVec2 corner, size;
 };
 
+/// A pill that can be pressed, labelled in outlined white; true in the frame that it is tapped.
+bool PressablePill(Gui::Area area, const std::string& label, Color face, Color lip) {
+    const Placement place{area, label};
+    state.texts.push_back(label);
+    const bool tapped = ImGui::InvisibleButton(label.c_str(), place.size);
+    const bool held = ImGui::IsItemActive();
+    const ImVec2 max{place.corner.x + place.size.x, place.corner.y + place.size.y};
+    ImDrawList& list = *ImGui::GetWindowDrawList();
+    DrawPill(list, place.corner, max, face, lip, held);
+    const float sink = held ? 0 : kLipPoints * PixelsPerPoint() / 2;
+    OutlinedText(list, {(place.corner.x + max.x) / 2, (place.corner.y + max.y) / 2 - sink}, label,
+                 Rgb(0xFFFFFF));
+    return tapped;
+}
+
 }  // namespace
 
 void GuiBehaviour::OnEnable() {
@@ -168,17 +183,7 @@ void GuiBehaviour::OnDisable() {
 }
 
 bool Gui::Button(Area area, const std::string& label) {
-    const Placement place{area, label};
-    state.texts.push_back(label);
-    const bool tapped = ImGui::InvisibleButton(label.c_str(), place.size);
-    const bool held = ImGui::IsItemActive();
-    const ImVec2 max{place.corner.x + place.size.x, place.corner.y + place.size.y};
-    ImDrawList& list = *ImGui::GetWindowDrawList();
-    DrawPill(list, place.corner, max, kFace, kLip, held);
-    const float sink = held ? 0 : kLipPoints * PixelsPerPoint() / 2;
-    OutlinedText(list, {(place.corner.x + max.x) / 2, (place.corner.y + max.y) / 2 - sink}, label,
-                 Rgb(0xFFFFFF));
-    return tapped;
+    return PressablePill(area, label, kFace, kLip);
 }
 
 void Gui::Label(Area area, const std::string& text) {
@@ -210,17 +215,9 @@ void Gui::Panel(Area area) {
 }
 
 bool Gui::Toggle(Area area, const std::string& label, bool& value) {
-    const Placement place{area, label};
-    state.texts.push_back(label);
-    const bool tapped = ImGui::InvisibleButton(label.c_str(), place.size);
-    const bool held = ImGui::IsItemActive();
-    const ImVec2 max{place.corner.x + place.size.x, place.corner.y + place.size.y};
-    ImDrawList& list = *ImGui::GetWindowDrawList();
     // Green while on, grey while off: the game's go and disabled colours.
-    DrawPill(list, place.corner, max, value ? Rgb(0x4CD964) : kGrey, value ? Rgb(0x2E9E46) : kGreyLip, held);
-    const float sink = held ? 0 : kLipPoints * PixelsPerPoint() / 2;
-    OutlinedText(list, {(place.corner.x + max.x) / 2, (place.corner.y + max.y) / 2 - sink}, label,
-                 Rgb(0xFFFFFF));
+    const bool tapped =
+        PressablePill(area, label, value ? Rgb(0x4CD964) : kGrey, value ? Rgb(0x2E9E46) : kGreyLip);
     if (tapped) value = !value;
     return tapped;
 }
