@@ -18,6 +18,9 @@
 namespace brawn {
 namespace {
 
+/// The far end of the town fades into the sky's haze, and what lies wholly in it is not drawn.
+constexpr float kHazeStart = 90, kHazeEnd = 170;
+
 /// A tree that ducks is left the size of a shrub.
 constexpr float kDuckedScale = 0.35f;
 
@@ -49,7 +52,13 @@ void BuildTown(GameObject& root) {
 }  // namespace
 
 StageOptions TownStage() {
-    return {.stageName = "Town", .prefab = {"Town", BuildTown}};
+    return {.stageName = "Town",
+            .prefab = {"Town", BuildTown},
+            .fog = true,
+            .fogMode = RenderSettings::FogMode::Linear,
+            .fogStartDistance = kHazeStart,
+            .fogEndDistance = kHazeEnd,
+            .fogColor = Sky{}.horizon};
 }
 
 }  // namespace brawn

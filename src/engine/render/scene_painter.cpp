@@ -87,7 +87,7 @@ void ScenePainter::Collect(const View& view) {
     MeshRenderer::Active().ForEach([&](const MeshRenderer& renderer) {
         if (!view.Shows(renderer.Owner())) return;
         const Bounds box = renderer.WorldBounds();
-        if (!view.Sees(box)) return;
+        if (!view.Sees(box) || view.LosesInFog(box)) return;
         const bool isFigure = dynamic_cast<const SkinnedMeshRenderer*>(&renderer) ||
                               std::ranges::any_of(renderer.materials, &Material::outline);
         items_.push_back({&renderer, SortingDistance(view, box), isFigure});
@@ -116,7 +116,7 @@ void ScenePainter::DrawScenery(const View& view, const MeshRenderer& renderer, b
         clusters_.clear();
         for (const ClusteredMesh::Cluster& cluster : mesh.clusters[slot]) {
             const Bounds box = cluster.bounds.Transformed(toWorld);
-            if (view.Sees(box))
+            if (view.Sees(box) && !view.LosesInFog(box))
                 clusters_.emplace_back(SortingDistance(view, box) * (opaque ? 1 : -1), &cluster);
         }
         if (clusters_.empty()) continue;

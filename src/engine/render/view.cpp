@@ -1,5 +1,7 @@
 #include "engine/render/view.h"
 
+#include <limits>
+
 #include "engine/render/camera.h"
 #include "engine/scene/game_object.h"
 
@@ -21,7 +23,10 @@ View::View(const Camera& from)
       right(from.Owner().Rotation() * kRight),
       up(from.Owner().Rotation() * kUp),
       forward(from.Owner().Forward()),
-      settings(from.subject ? StudioLight(from) : RenderSettings::Current()) {
+      settings(from.subject ? StudioLight(from) : RenderSettings::Current()),
+      fogWall_(settings.fog && settings.fogMode == RenderSettings::FogMode::Linear
+                   ? settings.fogEndDistance
+                   : std::numeric_limits<float>::infinity()) {
     const Mat4 rows = glm::transpose(worldToClip);
     for (int axis = 0; axis < 3; ++axis) {
         planes_[2 * axis] = rows[3] + rows[axis];
@@ -39,6 +44,13 @@ bool View::Sees(const Bounds& box) const {
     return std::ranges::all_of(planes_, [&](Vec4 plane) {
         return glm::dot(Vec3{plane}, center) + glm::dot(glm::abs(Vec3{plane}), half) + plane.w >= 0;
     });
+}
+
+bool View::LosesInFog(const Bounds& box) const {
+    // Fog goes by the depth along the camera's axis, as the surface shader measures it.
+    const float nearest =
+        glm::dot(box.Center() - eye, forward) - glm::dot(box.Size() * 0.5f, glm::abs(forward));
+    return nearest > fogWall_;
 }
 
 bool View::Shows(const GameObject& object) const {

@@ -16,8 +16,10 @@ class View {
 public:
     explicit View(const Camera& from);
 
-    /// False only if the box is certainly out of sight.
+    /// False only if the box is certainly out of the frame.
     bool Sees(const Bounds& box) const;
+    /// Whether linear fog leaves nothing of a surface anywhere in the box.
+    bool LosesInFog(const Bounds& box) const;
     /// Whether the camera's layers and subject let it see this object, wherever that is.
     bool Shows(const GameObject& object) const;
     /// How many pixels one unit covers at that point.
@@ -36,6 +38,8 @@ public:
 
 private:
     std::array<Vec4, 6> planes_;
+    /// Along `forward`, beyond which linear fog leaves nothing of a surface.
+    float fogWall_;
     /// The subjects of other cameras.
     std::vector<const GameObject*> hidden_;
 };

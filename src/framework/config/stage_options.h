@@ -19,7 +19,11 @@ struct StageOptions {
     Template cutScene;
 
     bool fog = false;
+    RenderSettings::FogMode fogMode = RenderSettings::FogMode::Exponential;
     float density = 0;
+    /// For linear fog.
+    float fogStartDistance = 0;
+    float fogEndDistance = RenderSettings{}.fogEndDistance;
     Color fogColor = RenderSettings{}.fogColor;
     Color ambientColor = RenderSettings{}.ambientLight;
     Sky customSkyBox;

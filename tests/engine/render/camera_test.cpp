@@ -56,6 +56,27 @@ TEST_F(CameraTest, CullsOnlyWhatIsWhollyOutOfSight) {
     EXPECT_FALSE(sees({102, 5, 0}, 1));
 }
 
+TEST_F(CameraTest, LeavesOutOnlyWhatLinearFogWhollyHides) {
+    RenderSettings& air = RenderSettings::Current();
+    const RenderSettings clear = air;
+    air.fog = true;
+    air.fogMode = RenderSettings::FogMode::Linear;
+    air.fogStartDistance = 40;
+    air.fogEndDistance = 60;
+    const auto lost = [&](Vec3 center, float half) {
+        return View{camera}.LosesInFog({center - half, center + half});
+    };
+    EXPECT_FALSE(lost({50, 5, 0}, 1)) << "in the thinning fog";
+    EXPECT_FALSE(lost({62, 5, 0}, 3)) << "its near side still shows";
+    EXPECT_TRUE(lost({62, 5, 0}, 1));
+    EXPECT_FALSE(lost({50, 5, 40}, 1)) << "the depth goes along the camera's axis, not the slant";
+    EXPECT_FALSE(lost({-62, 5, 0}, 1)) << "behind is the frame's business";
+    air.fogMode = RenderSettings::FogMode::Exponential;
+    EXPECT_FALSE(lost({500, 5, 0}, 1)) << "exponential fog never hides all";
+    air = clear;
+    EXPECT_FALSE(lost({500, 5, 0}, 1));
+}
+
 TEST_F(CameraTest, MainGoesByTagAndCurrentByDepth) {
     EXPECT_EQ(Camera::Main(), nullptr);
     camera.Owner().tag = Camera::kMainTag;
