@@ -91,7 +91,8 @@ const DetailLevel& DetailLevel::Of(const Mesh& mesh, float error) {
     while (index > 0 && GpuMesh::kErrors[index] > error) --index;
     std::optional<DetailLevel>& level = KeptWith(mesh).levels[index];
     if (level) return *level;
-    level = {index == 0 ? mesh : Simplified(mesh, GpuMesh::kErrors[index])};
+    level = {index == 0 ? mesh
+                        : Simplified(mesh, GpuMesh::kErrors[index], index >= GpuMesh::kFirstLooseLevel)};
     // The copy must not keep its own owner alive.
     level->mesh.gpu = nullptr;
     level->vertices = VerticesOf(level->mesh);

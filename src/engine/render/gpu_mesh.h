@@ -63,6 +63,9 @@ struct DetailLevel {
 struct GpuMesh {
     /// What each level of detail may stray, in the mesh's units.
     static constexpr std::array kErrors{0.0f, 0.002f, 0.004f, 0.007f, 0.012f, 0.024f};
+    /// From this level on a mesh is a few dozen pixels tall, and its simplified form's borders may move: a
+    /// far figure's seams would otherwise keep a thousand triangles that nobody can see.
+    static constexpr std::size_t kFirstLooseLevel = 3;
 
     std::optional<ClusteredMesh> clustered;
     std::array<std::optional<DetailLevel>, kErrors.size()> levels;

@@ -15,7 +15,7 @@ void Keep(std::vector<T>& values, const std::vector<std::uint32_t>& remap, std::
 
 }  // namespace
 
-Mesh Simplified(const Mesh& mesh, float error) {
+Mesh Simplified(const Mesh& mesh, float error, bool moveBorders) {
     Mesh result = mesh;
     result.gpu = nullptr;
     if (mesh.indices.empty()) return result;
@@ -32,7 +32,7 @@ Mesh Simplified(const Mesh& mesh, float error) {
         const std::size_t count =
             meshopt_simplify(result.indices.data() + end, mesh.indices.data() + submesh.firstIndex,
                              submesh.indexCount, &shaped[0].x, shaped.size(), sizeof(Vec3), 0, error / extent,
-                             meshopt_SimplifyLockBorder, nullptr);
+                             moveBorders ? 0 : meshopt_SimplifyLockBorder, nullptr);
         submesh = {end, std::uint32_t(count), submesh.material};
         std::uint32_t* indices = result.indices.data() + end;
         meshopt_optimizeVertexCache(indices, indices, count, shaped.size());

@@ -33,5 +33,17 @@ TEST(SimplifyTest, DropsWhatIsFlatButKeepsWhatABlendShapeRaises) {
     EXPECT_EQ(simple.colors.at(peak), (Color{4, 0, 4, 1}));
 }
 
+TEST(SimplifyTest, MovesTheBordersOnlyWhenAllowed) {
+    Mesh sheet = Sheet();
+    sheet.blendShapes.clear();
+    const auto corners = [](const Mesh& mesh) {
+        return std::ranges::count_if(mesh.positions, [](Vec3 p) { return p.x == 0 || p.z == 0; });
+    };
+    EXPECT_EQ(corners(Simplified(sheet, 0.01f)), corners(sheet));
+    const Mesh loose = Simplified(sheet, 0.01f, true);
+    EXPECT_LT(corners(loose), corners(sheet) / 2);
+    EXPECT_LE(loose.indices.size(), 6u) << "a flat square needs two triangles";
+}
+
 }  // namespace
 }  // namespace brawn
