@@ -23,8 +23,15 @@ public:
     Ref<Text> textbubble;
 
     void TurnOnTap();
+    /// While her last word has not been up long enough to read, the needle does not stop for the first tap.
+    bool StillTalking() const;
+    /// She falls silent for the prompt at the needle, so that one prompt shows at a time.
+    void GiveWay();
 
     void Awake() override;
+
+private:
+    double tapShownAt_ = 0;
 };
 
 /// Health, then power, with everything else dimmed and deaf. A card that the coins do not cover is passed
