@@ -32,6 +32,7 @@ void SlapMode_Tutorial::Awake() {
     Owner().SetActive(false);
     Tutorial1->SetActive(true);
     TaptoStart->SetActive(false);
+    if (heading) heading->SetActive(false);
 }
 
 void SlapMode_Tutorial::TurnOnTap() {
