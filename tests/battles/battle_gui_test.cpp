@@ -1,5 +1,7 @@
 #include "battles/fight/default_battle_gui.h"
 #include "content/fight/move_set.h"
+#include "engine/ui/image.h"
+#include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "framework/fight/controls_script.h"
 #include "framework/widgets/revive_countdown.h"
@@ -132,10 +134,29 @@ TEST_F(BattleGUITest, NoComboCountShowsUnderTheFinishingRibbonButTheFinisherCoun
     EXPECT_NE(hud->player1GUI.alert.text->text, "");
 }
 
+TEST_F(BattleGUITest, TheReviveClockWaitsUntilTheCardCanBeRead) {
+    Begin();
+    Stun(1);
+    const ReviveCountdown& offer = *hud->revivePanel;
+    RunFor(ReviveCountdown::kAnswersAfter - 0.1f);
+    EXPECT_FALSE(offer.answers->IsActive());
+    RunFor(ReviveCountdown::kSettleSeconds - ReviveCountdown::kAnswersAfter + 0.1f);
+    EXPECT_TRUE(offer.reviveButton->IsInteractable());
+    EXPECT_EQ(offer.filler->FillAmount(), 0);
+    EXPECT_EQ(offer.secondsLeft->text, "6");
+    RunFor(2.5f);
+    EXPECT_NEAR(offer.filler->FillAmount(), 2.5f / 6, 0.01f);
+    EXPECT_EQ(offer.secondsLeft->text, "4");
+    RunFor(3.4f);
+    EXPECT_EQ(Defeats(), 0);
+    RunFor(0.2f);
+    EXPECT_EQ(Defeats(), 1);
+}
+
 TEST_F(BattleGUITest, ARefusedReviveLosesOnceAndALateOneIsNotOffered) {
     Begin();
     Stun(1);
-    RunFor(5.1f);
+    RunFor(ReviveCountdown::kSettleSeconds + 5.1f);
     EXPECT_TRUE(hud->revivePanel->CanRevive());
     RunFor(0.2f);
     EXPECT_FALSE(hud->revivePanel->CanRevive());

@@ -1,6 +1,7 @@
 #include "battles/slap/power_bar.h"
 
 #include "battles/slap/global_values.h"
+#include "battles/tutorial/slap_mode_tutorial.h"
 #include "engine/scene/game_object.h"
 #include "framework/profile/game_constants.h"
 #include "framework/widgets/needle_gauge.h"
@@ -34,7 +35,12 @@ void PowerBar::ShowMaxPower() {
 }
 
 void PowerBar::CheckTut() {
-    if (!std::exchange(GameConstants::SlapTutTapNow, false)) return;
+    // The coach first says what the needle is for; at the centre after that it stops, and she gives way to
+    // the prompt beside it.
+    const Ref<SlapMode_Tutorial>& coach = SlapMode_Tutorial::instance;
+    if (!GameConstants::SlapTutTapNow || (coach && coach->StillTalking())) return;
+    GameConstants::SlapTutTapNow = false;
+    if (coach) coach->GiveWay();
     gauge->StopAtCentre();
     ShowMaxPower();
     Finger->SetActive(true);

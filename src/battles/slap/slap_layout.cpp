@@ -118,7 +118,8 @@ CanvasManager& AddSlapHud(GameObject& root, GameController& controller) {
     hud.PowerIncButton =
         AddCard(*hud.buttonParent, kSideX, palette::kOrange, "slap", Call<&Hud::IncreasePower>(hud));
     AddSettingsPanel(root, hud);
-    const SlapMode_Tutorial& lesson = AddSlapTutorial(root, *hud.HealthIncButton, *hud.PowerIncButton);
+    SlapMode_Tutorial& lesson = AddSlapTutorial(root, *hud.HealthIncButton, *hud.PowerIncButton);
+    lesson.heading = controller.StartText;
     hud.TutorialGirlImage = lesson.Owner();
     hud.tutorial = lesson.Tutorial1->Get<Tutorial1>();
     AddFailPanel(root, hud);

@@ -1,5 +1,6 @@
 #include "battles/tutorial/slap_mode_tutorial.h"
 
+#include "engine/core/time.h"
 #include "engine/scene/game_object.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/canvas.h"
@@ -10,6 +11,9 @@
 
 namespace brawn {
 namespace {
+
+/// Long enough to read the coach's line about the needle.
+constexpr double kReadSeconds = 2.5;
 
 bool CostsVideo(const UpgradeButton& card) {
     return card.videoNote->Owner().IsActive();
@@ -28,10 +32,20 @@ void SlapMode_Tutorial::Awake() {
     Owner().SetActive(false);
     Tutorial1->SetActive(true);
     TaptoStart->SetActive(false);
+    if (heading) heading->SetActive(false);
 }
 
 void SlapMode_Tutorial::TurnOnTap() {
     TaptoStart->SetActive(true);
+    tapShownAt_ = Time::Now();
+}
+
+bool SlapMode_Tutorial::StillTalking() const {
+    return TaptoStart->IsActive() && Time::Now() - tapShownAt_ < kReadSeconds;
+}
+
+void SlapMode_Tutorial::GiveWay() {
+    TaptoStart->SetActive(false);
 }
 
 void UpgradeLesson::Start() {

@@ -21,10 +21,20 @@ public:
     /// The coach's last word. The tap that starts the bout takes it away.
     Ref<GameObject> TaptoStart;
     Ref<Text> textbubble;
+    /// The bout's own call to tap, if it has one. It stays away while she teaches, so that one prompt shows
+    /// at a time; the bout brings it back on the next turn.
+    Ref<GameObject> heading;
 
     void TurnOnTap();
+    /// While her last word has not been up long enough to read, the needle does not stop for the first tap.
+    bool StillTalking() const;
+    /// She falls silent for the prompt at the needle, so that one prompt shows at a time.
+    void GiveWay();
 
     void Awake() override;
+
+private:
+    double tapShownAt_ = 0;
 };
 
 /// Health, then power, with everything else dimmed and deaf. A card that the coins do not cover is passed

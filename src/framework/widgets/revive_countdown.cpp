@@ -11,13 +11,14 @@ using namespace kit;
 
 namespace {
 
-/// A finger that is still drumming on the fight must not answer by accident.
-constexpr float kAnswerDelay = 0.6f;
+/// The ring's empty track (`ring_track.svg`): the time spent is painted in it, so the red drains away.
+constexpr Color kSpent = Rgb(0x514B8F);
 
 }  // namespace
 
 void ReviveCountdown::Show() {
     TimeSpent = 0;
+    settling_ = 0;
     Owner().SetActive(true);
     Vexa::PlayPopUpSound();
     Draw();
@@ -37,15 +38,23 @@ bool ReviveCountdown::CanRevive() const {
     return Owner().IsActive() && TimeSpent < lastCall;
 }
 
+bool ReviveCountdown::IsCounting() const {
+    return settling_ >= kSettleSeconds;
+}
+
 void ReviveCountdown::Update() {
-    TimeSpent += Time::DeltaTime();
+    if (IsCounting()) {
+        TimeSpent += Time::DeltaTime();
+    } else {
+        settling_ += Time::DeltaTime();
+    }
     if (TimeSpent >= seconds) return Refuse();
     Draw();
 }
 
 void ReviveCountdown::Draw() {
     filler->SetFillAmount(TimeSpent / seconds);
-    answers->SetActive(TimeSpent >= kAnswerDelay);
+    answers->SetActive(settling_ >= kAnswersAfter);
     reviveButton->SetInteractable(CanRevive());
     const std::string left = std::to_string(static_cast<int>(std::ceil(seconds - TimeSpent)));
     if (std::exchange(secondsLeft->text, left) != left) Tween::PunchScale(secondsLeft->Owner(), 0.3f, 0.3f);
@@ -57,7 +66,10 @@ ReviveCountdown& AddReviveCountdown(GameObject& parent, Operation<> revive) {
     GameObject& content = *dialog.content;
 
     Sunburst(content, Top(0, 240, 640), palette::kPink);
-    const MeterParts ring = Ring(content, Top(0, 240, 420), palette::kDanger);
+    const MeterParts ring = Ring(content, Top(0, 240, 420), kSpent);
+    Picture(ring, Stretch(), ShapeSprite("ring"), palette::kDanger)
+        .Owner()
+        .SetSiblingIndex(ring.fill->Owner().SiblingIndex());
     Icon(ring, Center(0, -6, 240), "heart").Owner().Add<Pulse>(0.1f, 0.5f);
     countdown.filler = ring.fill;
     countdown.secondsLeft = Label(ring, Center(0, 4, 160), "", kTitle.Sized(120));

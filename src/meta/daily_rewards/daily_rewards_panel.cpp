@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "framework/hub/vexa.h"
@@ -14,6 +15,13 @@
 #include "services/rewards/plugin_callback_manager.h"
 
 namespace brawn {
+namespace {
+
+/// After the last coin lands: long enough to see the purse fill and the tick on the day.
+constexpr float kLingerSeconds = 0.8f;
+constexpr float kFadeSeconds = 0.25f;
+
+}  // namespace
 
 void PluginCallbackManager::NextDailyReward() {
     if (DailyRewardsPanel::instance) DailyRewardsPanel::instance->ClaimNextDay();
@@ -29,6 +37,11 @@ void DailyRewardsPanel::OnEnable() {
 
 void DailyRewardsPanel::OnDisable() {
     if (instance.Get() == this) instance = nullptr;
+    closeWhenHome_ = false;
+    leaving_.Kill();
+    CanvasGroup& group = Owner().GetOrAdd<CanvasGroup>();
+    group.alpha = 1;
+    group.interactable = true;
 }
 
 void DailyRewardsPanel::CloseDailyRewards() {
@@ -47,6 +60,7 @@ void DailyRewardsPanel::ClaimDailyReward() {
     const int day = DailyRewards::NextDay();
     if (!DailyRewards::Claim()) return;
     GameAnalyticsManager::DailyRewardAnalytics(DailyRewardClaim::DailyReward_Normal);
+    closeWhenHome_ = true;
     Celebrate(day);
 }
 
@@ -91,7 +105,19 @@ void DailyRewardsPanel::Celebrate(int day) {
             GameConstants::FormatCoins(GameConstants::GetIntPref(integerPref::Coins) - inFlight);
         Tween::KillAll(*purse.root);
         Tween::PunchScale(*purse.root, 0.2f, 0.25f).SetUnscaled();
+        if (landed >= 1 && std::exchange(closeWhenHome_, false)) FadeOut();
     });
+}
+
+void DailyRewardsPanel::FadeOut() {
+    CanvasGroup& group = Owner().GetOrAdd<CanvasGroup>();
+    leaving_ =
+        Tween::Sequence(*this)
+            .AppendInterval(kLingerSeconds)
+            .AppendCallback([&group] { group.interactable = false; })
+            .Append(Tween::Value(*this, 1, 0, kFadeSeconds, [&group](float alpha) { group.alpha = alpha; }))
+            .SetUnscaled()
+            .OnComplete([this] { CloseDailyRewards(); });
 }
 
 }  // namespace brawn

@@ -4,6 +4,7 @@
 
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
+#include "engine/tween/tween.h"
 #include "framework/ui_kit/parts.h"
 
 namespace brawn {
@@ -32,6 +33,7 @@ public:
     /// Stands in for the header's, which lies under the dim.
     kit::PlateParts purse;
 
+    /// Pays today's gift, and closes the calendar once its coins are home.
     void ClaimDailyReward();
     /// Takes the next gift without waiting for its day.
     void ClaimNextDay();
@@ -44,8 +46,12 @@ public:
 private:
     void Redraw();
     void Celebrate(int day);
+    void FadeOut();
 
     bool shownDue_ = false;
+    /// Set by a claim, and forgotten when the calendar is closed by hand: the coins fly on regardless.
+    bool closeWhenHome_ = false;
+    Tween leaving_;
 };
 
 }  // namespace brawn
