@@ -95,7 +95,7 @@ UiRenderer::~UiRenderer() = default;
 
 void UiRenderer::DrawWorld(const View& view) {
     BeginPass();
-    impl_->list.SetOnScreen(false);
+    impl_->list.SetInWorld(view.worldToClip);
     glEnable(GL_DEPTH_TEST);
     for (const VisibleCanvas& visible : VisibleCanvases(view)) {
         if (!visible.canvas->depthTest) {
@@ -112,7 +112,7 @@ void UiRenderer::DrawWorld(const View& view) {
 
 void UiRenderer::DrawScreen() {
     BeginPass();
-    impl_->list.SetOnScreen(true);
+    impl_->list.SetOnScreen();
     glDisable(GL_DEPTH_TEST);
     for (const Element& element : ScreenElements()) impl_->Paint(element, 1);
     impl_->list.Flush(glm::ortho(0.0f, Screen::Size().x, 0.0f, Screen::Size().y));

@@ -1,6 +1,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "platform/window.h"
 #include "ui_test.h"
 
@@ -65,6 +66,26 @@ TEST_F(UiDrawing, ABillboardFacesTheCamera) {
     EXPECT_NE(PixelAt({20, 20}), kRed);
     canvas.billboard = true;
     EXPECT_EQ(PixelAt({20, 20}), kRed);
+}
+
+TEST_F(UiDrawing, SignsApartOnTheScreenShareDrawsAndOverlappingOnesKeepTheirOrder) {
+    CreateObject("Camera").SetPosition({10, 0, 0}).LookAt(Vec3{0}).Add<Camera>();
+    const auto sign = [](Vec3 at, Color color) {
+        GameObject& sign = CreateObject("Sign").SetPosition(at);
+        sign.Add<Canvas>(Canvas::Space::World).billboard = true;
+        sign.Add<Image>(color);
+        sign.AddChild("Label").Add<Text>("H", 40);
+    };
+    // Back to front each is a fill and then a letter: two kinds of brush in turn. One more draw is the sky's.
+    sign({0, 0, -1.5f}, kRed);
+    sign({0, 0, 1.5f}, kBlue);
+    renderer.Capture();
+    EXPECT_EQ(renderer.LastFrame().draws, 3) << "the second sign's fill and letter join the first's";
+
+    sign({1, 0.2f, -1.5f}, kBlue);
+    EXPECT_EQ(PixelAt({-100, -20}), kBlue) << "the nearer sign covers the farther one";
+    EXPECT_EQ(PixelAt({-125, 0}), kBlue) << "letter and all";
+    EXPECT_EQ(renderer.LastFrame().draws, 5);
 }
 
 }  // namespace

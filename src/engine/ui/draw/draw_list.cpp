@@ -1,5 +1,7 @@
 #include "engine/ui/draw/draw_list.h"
 
+#include <cmath>
+
 #include "engine/core/application.h"
 #include "engine/render/framebuffer.h"
 
@@ -47,12 +49,27 @@ bool DrawList::Batch::Overlaps(const Rect& rect) const {
            std::ranges::any_of(shapes, [&](const Rect& shape) { return shape.Overlaps(rect); });
 }
 
+Rect DrawList::WorldCover(const Element& element, const Rect& extent) const {
+    const Rect screen{Vec2{0}, Screen::Size()};
+    // A pixel's slack, for the edges that the rasteriser rounds outward.
+    constexpr float kSlack = 2;
+    const Mat4& matrix = element.placement.matrix;
+    Rect cover{Vec2{INFINITY}, Vec2{-INFINITY}};
+    for (const Corner& corner : CornersOf(extent, {})) {
+        const Vec3 position = matrix[0] * corner.position.x + matrix[1] * corner.position.y + matrix[3];
+        const Vec4 clip = *inWorld_ * Vec4{position, 1};
+        if (!(clip.w > 1e-4f)) return screen;
+        const Vec2 pixel = (Vec2{clip} / clip.w * 0.5f + 0.5f) * screen.max;
+        cover = cover.Union({pixel, pixel});
+    }
+    return Rect{cover.min - kSlack, cover.max + kSlack}.Intersection(screen);
+}
+
 bool DrawList::Begin(const Element& element, const Rect& extent, const Brush& brush) {
     const Rect screen{Vec2{0}, Screen::Size()};
-    const Rect clip = onScreen_ ? element.clip : screen;
-    // In the world, anything may overlap anything.
-    const Rect cover =
-        onScreen_ ? Placement{element.placement.matrix, extent}.ScreenRect().Intersection(clip) : screen;
+    const Rect clip = inWorld_ ? screen : element.clip;
+    const Rect cover = inWorld_ ? WorldCover(element, extent)
+                                : Placement{element.placement.matrix, extent}.ScreenRect().Intersection(clip);
     if (cover.IsEmpty()) return false;
 
     element_ = &element;
@@ -83,7 +100,7 @@ void DrawList::AddPolygon(std::span<const Corner> corners) {
     const Mat4& matrix = element_->placement.matrix;
     for (const Corner& corner : corners) {
         Vec3 position = matrix[0] * corner.position.x + matrix[1] * corner.position.y + matrix[3];
-        if (onScreen_) position.z = 0;
+        if (!inWorld_) position.z = 0;
         vertices_.push_back({position, corner.uv, color_, shade_});
     }
     std::vector<std::uint32_t>& indices = batches_[batch_].indices;
@@ -112,7 +129,7 @@ void DrawList::Flush(const Mat4& toClip) {
     }
     GLint viewport[4];
     glGetIntegerv(GL_VIEWPORT, viewport);
-    if (onScreen_) glEnable(GL_SCISSOR_TEST);
+    if (!inWorld_) glEnable(GL_SCISSOR_TEST);
 
     std::uint32_t first = 0;
     for (const Batch& batch : batches_) {

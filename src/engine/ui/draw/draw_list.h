@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -31,15 +32,17 @@ struct Corner {
 };
 std::array<Corner, 4> CornersOf(const Rect& rect, const Rect& uv);
 
-/// Gathers shapes from back to front and draws them in few calls: on screen, a shape joins an earlier batch
-/// with the same brush if nothing drawn since overlaps it.
+/// Gathers shapes from back to front and draws them in few calls: a shape joins an earlier batch with the
+/// same brush if nothing drawn since overlaps it on the screen.
 class DrawList {
 public:
     DrawList();
     ~DrawList();
 
-    /// Chooses whether elements lead to screen pixels or to the world. The list must be empty.
-    void SetOnScreen(bool onScreen) { onScreen_ = onScreen; }
+    /// Elements lead to screen pixels from here on. The list must be empty.
+    void SetOnScreen() { inWorld_.reset(); }
+    /// Elements lead to the world from here on, which `worldToClip` shows. The list must be empty.
+    void SetInWorld(const Mat4& worldToClip) { inWorld_ = worldToClip; }
 
     /// The shapes that follow belong to `element` and lie within `extent` of it. False if none could be seen.
     bool Begin(const Element& element, const Rect& extent, const Brush& brush);
@@ -70,12 +73,15 @@ private:
     };
 
     void Upload();
+    /// Where a shape of the element lies on the screen; all of it if that can't be told.
+    Rect WorldCover(const Element& element, const Rect& extent) const;
 
     std::array<gl::Program, 3> programs_;
     GLuint vertexArray_ = 0;
     std::array<GLuint, 2> buffers_{};
 
-    bool onScreen_ = true;
+    /// Unset on screen.
+    std::optional<Mat4> inWorld_;
     std::vector<Vertex> vertices_;
     std::vector<Batch> batches_;
 
