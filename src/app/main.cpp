@@ -54,16 +54,22 @@ void Play(const HostOptions& options) {
             nextTick = now + kTickLength * 6;
             continue;
         }
-        // A slow machine runs several ticks for one picture.
-        for (nextTick = std::max(nextTick, now - kLongestCatchUp); nextTick <= now; nextTick += kTickLength) {
+        // A slow machine runs several ticks for one picture, except behind a cover that asks for each of its
+        // own.
+        bool drawThisTick = false;
+        for (nextTick = std::max(nextTick, now - kLongestCatchUp); nextTick <= now && !drawThisTick;
+             nextTick += kTickLength) {
             game.Tick();
             game.IsCovered() ? audio.Hold() : audio.Update();
             drawCredit += Application::TargetFrameRate();
+            drawThisTick = Application::TakeTickToDraw();
         }
-        if (drawCredit < Time::kTicksPerSecond) continue;
+        if (drawCredit < Time::kTicksPerSecond && !drawThisTick) continue;
         drawCredit %= Time::kTicksPerSecond;
         renderer.DrawFrame(window.Width(), window.Height());
         window.Present();
+        // Its slow picture was the cover's, not lag: the game does not race to make it up.
+        if (drawThisTick) nextTick = std::max(nextTick, Stopwatch::now());
     }
     LogWhereThePlayerIs();
 }

@@ -6,6 +6,7 @@
 #include "engine/audio/audio_output.h"
 #include "platform/host_system.h"
 #include "playtest/commands.h"
+#include "playtest/sight.h"
 
 namespace brawn::playtest {
 namespace {
@@ -83,6 +84,34 @@ Json Bench(Session& session, double seconds) {
             {"rss_mb", std::round(HostSystem::ResidentMegabytes())}};
 }
 
+// Draws every tick, as a phone that keeps up would, and answers each frame's time, its tick's and the screens
+// in front.
+Json Frames(Session& session, double seconds) {
+    using Stopwatch = std::chrono::steady_clock;
+    using Milliseconds = std::chrono::duration<double, std::milli>;
+    Renderer& display = session.Display();
+    const auto rounded = [](Stopwatch::duration length) {
+        return std::round(Milliseconds{length}.count() * 10) / 10;
+    };
+    Json frames = Json::array();
+    Json ticks = Json::array();
+    Json screens = Json::array();
+    std::optional<std::string> shown;
+    for (int tick = 0; tick < std::max(TicksIn(seconds), 1); ++tick) {
+        const auto start = Stopwatch::now();
+        session.Tick();
+        ticks.push_back(rounded(Stopwatch::now() - start));
+        display.DrawFrame(session.Options().width, session.Options().height);
+        display.Finish();
+        frames.push_back(rounded(Stopwatch::now() - start));
+        if (const std::optional<std::string> screen = ScreenName(); tick == 0 || screen != shown) {
+            screens.push_back({tick, screen ? Json(*screen) : Json{}});
+            shown = screen;
+        }
+    }
+    return {{"frame_ms", frames}, {"tick_ms", ticks}, {"screens", screens}};
+}
+
 }  // namespace
 
 Json HeardJson(const WaveLevels& levels) {
@@ -122,6 +151,8 @@ void DefineMediaCommands(Interpreter& interpreter) {
         return HeardJson(session.Heard());
     });
     interpreter.Define("bench", 1, 1, [&](const Arguments& args) { return Bench(session, args.Seconds(0)); });
+    interpreter.Define("frames", 1, 1,
+                       [&](const Arguments& args) { return Frames(session, args.Seconds(0)); });
 }
 
 }  // namespace brawn::playtest

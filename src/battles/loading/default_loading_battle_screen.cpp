@@ -108,14 +108,9 @@ void DefaultLoadingBattleScreen::StartTwerkMode() {
 void DefaultLoadingBattleScreen::StartBout(const Template& bout) {
     if (!bout) return Log::Error("There is no template for {}", NameOf(Vexa::gamePlay));
     Instantiate(bout);
-    StartCoroutine(HideOnceStarted());
-}
-
-Routine DefaultLoadingBattleScreen::HideOnceStarted() {
-    // A bout builds its stage and its fighters in its first frame; until then this screen stays in front, so
-    // that nobody sees a bare floor with empty bars.
-    co_await NextFrame();
-    Vexa::HideScreen(*this);
+    // A bout builds its stage and its fighters in its first frame; this screen stays in front until they have
+    // been drawn, so that nobody sees a bare floor with empty bars, or a stall as the fighters first move.
+    StartCoroutine(HideOnceWarm());
 }
 
 void DefaultLoadingBattleScreen::HideLoadingScreen() {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/routines/routine.h"
 #include "framework/screens/loading_battle_screen.h"
 #include "framework/screens/screen_sounds.h"
 
@@ -31,7 +30,6 @@ private:
     void StartArmWrestleMode();
     void StartTwerkMode();
     void StartBout(const Template& bout);
-    Routine HideOnceStarted();
     void HideLoadingScreen();
 };
 

@@ -8,6 +8,7 @@ namespace {
 
 bool& quitting = PerRun<bool>(false);
 int& targetFrameRate = PerRun<int>(Time::kTicksPerSecond);
+int& ticksToDraw = PerRun<int>(0);
 std::string& dataFolder = PerRun<std::string>();
 Vec2 screenSize{540, 960};
 
@@ -27,6 +28,16 @@ void Application::SetTargetFrameRate(int framesPerSecond) {
 
 int Application::TargetFrameRate() {
     return targetFrameRate;
+}
+
+void Application::DrawEachTick(int ticks) {
+    ticksToDraw = std::max(ticksToDraw, ticks);
+}
+
+bool Application::TakeTickToDraw() {
+    if (ticksToDraw == 0) return false;
+    --ticksToDraw;
+    return true;
 }
 
 const std::string& Application::DataFolder() {

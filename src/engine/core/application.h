@@ -17,6 +17,12 @@ bool IsQuitting();
 void SetTargetFrameRate(int framesPerSecond);
 int TargetFrameRate();
 
+/// Asks the host to draw each of the next `ticks` ticks, however long the drawing takes, instead of running
+/// ticks unseen to catch up: something covers the screen while a new set is drawn for the first time.
+void DrawEachTick(int ticks);
+/// For the host, after each tick: whether to draw it before the next, and then to carry on from there.
+bool TakeTickToDraw();
+
 /// Where the game may write files. Empty when this run keeps nothing.
 const std::string& DataFolder();
 void SetDataFolder(std::string folder);

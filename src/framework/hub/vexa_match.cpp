@@ -1,5 +1,6 @@
 #include "engine/assets/assets.h"
 #include "engine/core/log.h"
+#include "engine/core/time.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
 #include "framework/config/challenge_info.h"
@@ -12,6 +13,7 @@
 #include "framework/hub/stage_light.h"
 #include "framework/hub/vexa.h"
 #include "framework/profile/game_constants.h"
+#include "framework/screens/loading_battle_screen.h"
 #include "framework/screens/vexa_screen.h"
 #include "framework/world/touch_controls.h"
 
@@ -137,7 +139,9 @@ void Vexa::StartGame(float fadeTime) {
 void Vexa::_StartGame(float fadeTime) {
     HideScreen(currentScreen);
     EndGame();
-    CameraFade::StartAlphaFade(config.gameGUI.screenFadeColor, CameraFade::Direction::In, fadeTime);
+    // The fight is built under the fade's colour, which lifts once it has been drawn there.
+    const float warm = fadeTime > 0 ? static_cast<float>(WarmBehindCover()) * Time::kTick : 0;
+    CameraFade::StartAlphaFade(config.gameGUI.screenFadeColor, CameraFade::Direction::In, fadeTime, warm);
     GameConstants::firstTimePlay = false;
     if (!config.gameGUI.battleGUI) {
         Log::Error("Battle GUI not found! Make sure you have set the prefab correctly in the Global Editor");
