@@ -12,6 +12,8 @@ inline constexpr int kHub = 150;
 /// The developer's panel: over the game, under the dialogs that its tools open.
 inline constexpr int kDebug = 190;
 inline constexpr int kAlerts = 200;
+/// A loading screen's picture, which stays a few frames after the screen has gone.
+inline constexpr int kCover = 250;
 inline constexpr int kFade = 300;
 /// What stops the whole game, like the offline panel.
 inline constexpr int kSystem = 400;

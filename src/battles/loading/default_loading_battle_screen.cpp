@@ -108,9 +108,16 @@ void DefaultLoadingBattleScreen::StartTwerkMode() {
 void DefaultLoadingBattleScreen::StartBout(const Template& bout) {
     if (!bout) return Log::Error("There is no template for {}", NameOf(Vexa::gamePlay));
     Instantiate(bout);
-    // A bout builds its stage and its fighters in its first frame; this screen stays in front until they have
-    // been drawn, so that nobody sees a bare floor with empty bars, or a stall as the fighters first move.
-    StartCoroutine(HideOnceWarm());
+    WarmBehindCover();
+    StartCoroutine(HideOnceStarted());
+}
+
+Routine DefaultLoadingBattleScreen::HideOnceStarted() {
+    // A bout builds its stage and its fighters in its first frame; until then this screen stays in front, so
+    // that nobody sees a bare floor with empty bars. Its picture stays until they have been drawn, so that
+    // nobody sees the stall of their first drawing either.
+    co_await NextFrame();
+    HideUnderCover();
 }
 
 void DefaultLoadingBattleScreen::HideLoadingScreen() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/routines/routine.h"
 #include "framework/screens/loading_battle_screen.h"
 #include "framework/screens/screen_sounds.h"
 
@@ -30,6 +31,7 @@ private:
     void StartArmWrestleMode();
     void StartTwerkMode();
     void StartBout(const Template& bout);
+    Routine HideOnceStarted();
     void HideLoadingScreen();
 };
 

@@ -139,8 +139,9 @@ void Vexa::StartGame(float fadeTime) {
 void Vexa::_StartGame(float fadeTime) {
     HideScreen(currentScreen);
     EndGame();
-    // The fight is built under the fade's colour, which lifts once it has been drawn there.
-    const float warm = fadeTime > 0 ? static_cast<float>(WarmBehindCover()) * Time::kTick : 0;
+    // The fight is built under the fade's colour, which starts to lift once it has been drawn there.
+    if (fadeTime > 0) WarmBehindCover();
+    const float warm = fadeTime > 0 ? (kWarmFrames + 1) * Time::kTick : 0;
     CameraFade::StartAlphaFade(config.gameGUI.screenFadeColor, CameraFade::Direction::In, fadeTime, warm);
     GameConstants::firstTimePlay = false;
     if (!config.gameGUI.battleGUI) {

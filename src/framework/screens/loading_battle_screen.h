@@ -1,18 +1,17 @@
 #pragma once
 
-#include "engine/routines/routine.h"
 #include "framework/screens/vexa_screen.h"
 
 namespace brawn {
 
-/// Frames in which a new set is drawn behind its cover before the cover lifts. Its first drawings compile the
+/// Frames in which a new set is drawn behind a cover before the cover lifts. Its first drawings compile the
 /// shaders that it needs, upload its meshes and simplify its figures; in sight, that would stall its first
 /// moves.
 inline constexpr int kWarmFrames = 2;
 
-/// Has the host draw this tick, the next one (in which a new set builds itself) and `kWarmFrames` more, each
-/// whatever it costs. Answers how many ticks the cover must stay in front after this one.
-int WarmBehindCover();
+/// For a set made in this tick, which builds itself in the next: has the host draw this tick and the next
+/// `kWarmFrames` + 1, each whatever it costs, instead of running ticks unseen to catch up with the clock.
+void WarmBehindCover();
 
 /// Stands in front while a battle or the sandbox is set up.
 class LoadingBattleScreen : public VexaScreen {
@@ -23,8 +22,10 @@ public:
     void OnBackBtn() override {}
 
 protected:
-    /// For a set made in this tick: hides this screen once that set has been built and drawn behind it.
-    Routine HideOnceWarm();
+    /// Hides this screen, and leaves its picture over everything for `kWarmFrames` frames, while the set
+    /// behind it is first drawn. The picture takes no taps and nothing waits for it: the set plays on as if
+    /// it had gone.
+    void HideUnderCover();
 };
 
 }  // namespace brawn
