@@ -22,11 +22,11 @@ Shape Kerb(Vec2 size, Color color) {
     return Border(RoundedRect(size + 0.6f, 0.6f), 0.8f, color).Up(4 * kLayer);
 }
 
-Shape NameWall(std::string_view name, float width, Color color) {
+Shape NameWall(std::string_view name, float width, Color color, float letterHeight, float nameShift) {
     constexpr float kHeight = 5;
     const Shape pier =
         Box({1.1f, kHeight + 0.7f, 1.3f}, kPanel, 0.2f) + Sphere(0.5f, kCoin, 6).Up(kHeight + 1.1f);
-    const Shape words = Lettering(name, 1.35f, kWhite);
+    const Shape words = Lettering(name, letterHeight, kWhite).At(nameShift, 0, 0);
     return (Block({width, kHeight, 0.8f}, color) + Block({width, 1.1f, 0.95f}, Darker(color, 0.3f)) +
             Box({width, 0.45f, 1.1f}, kPanel).Up(kHeight - 0.1f) + pier.At(width / 2, 0, 0).MirroredX() +
             Stripes({width, 0.5f}, 2 * int(width / 2) + 1, {kCoin, kPanel}).Upright().At(0, 1.6f, -0.43f) +
@@ -34,8 +34,8 @@ Shape NameWall(std::string_view name, float width, Color color) {
         .Solid();
 }
 
-Shape HighSign(std::string_view name, float height, Color color) {
-    const Shape board = Signboard(name, 1.4f, color);
+Shape HighSign(std::string_view name, float height, Color color, float letterHeight) {
+    const Shape board = Signboard(name, letterHeight, color);
     const Shape pole = Cylinder(0.25f, height, kNavy, 6).Solid();
     return board.Up(height) + pole.At(board.Extent().max.x - 0.7f, 0, 0.5f).MirroredX();
 }

@@ -25,10 +25,11 @@ Vec2 FloorSize(const town::Plot& plot);
 
 /// A painted edge for a floor of `size`.
 Shape Kerb(Vec2 size, Color color);
-/// A low, solid wall with a name painted on it.
-Shape NameWall(std::string_view name, float width, Color color);
+/// A low, solid wall with a name painted on it, `nameShift` to the right of its middle.
+Shape NameWall(std::string_view name, float width, Color color, float letterHeight = 1.35f,
+               float nameShift = 0);
 /// A lettered board on two poles, with its centre `height` up.
-Shape HighSign(std::string_view name, float height, Color color);
+Shape HighSign(std::string_view name, float height, Color color, float letterHeight = 1.4f);
 /// A pennant on a solid pole.
 Shape Flag(Color color, float height = 9);
 Shape PottedBush(int seed, Color pot);

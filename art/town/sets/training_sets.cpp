@@ -16,8 +16,8 @@ Shape Station(Vec2 floor, Color color) {
     return Kerb(floor, color) + platform;
 }
 
-Shape BackWall(std::string_view name, Color color) {
-    return NameWall(name, kWallWidth, color).At(0, 0, kWallDistance);
+Shape BackWall(std::string_view name, Color color, float letterHeight = 1.35f, float nameShift = 0) {
+    return NameWall(name, kWallWidth, color, letterHeight, nameShift).At(0, 0, kWallDistance);
 }
 
 Shape DroppedDumbbell(Color color) {
@@ -136,9 +136,12 @@ void AddTrainingSets(Scenery& scenery, TallProps& tall) {
     tall += Placed(SquatBackdrop(), town::kSquats);
     tall += Placed(NameWall("PUNCH", kWallWidth, kOrange).At(0, 0, 7.6f), town::kPunchingBag);
     tall += Placed(BackWall("CURLS", kVideo), town::kCurls);
-    tall += Placed(BackWall("PUSH-UPS", kTeal), town::kPushUps);
+    // The station's camera looks across this wall from the right, over the load on the player's back: the
+    // name keeps to the part that it sees whole.
+    tall += Placed(BackWall("PUSH-UPS", kTeal, 0.8f, -1.65f), town::kPushUps);
     tall += Placed(BackWall("BENCH", kDanger), town::kBench);
-    tall += Placed(HighSign("FARM GYM", 5.8f, kDeepLeaf).At(0, 0, 8), town::kFarmPushUps);
+    // To the right of the mat's marker, which would cover it from the path, and in the station's camera.
+    tall += Placed(HighSign("FARM GYM", 5.8f, kDeepLeaf, 1.15f).At(6.9f, 0, 8), town::kFarmPushUps);
 }
 
 }  // namespace brawn::art::sets

@@ -25,8 +25,8 @@ struct Shot {
 };
 constexpr Shot kSquatShot{{0, 3.6f, 0}, 12, 72, 21};
 constexpr Shot kCurlShot{{0, 3.8f, 0}, 10, 108, 18};
-constexpr Shot kPushUpShot{{-0.8f, 3, 0}, 14, 47, 18};
-constexpr Shot kFarmShot{{-0.8f, 2.8f, 0}, 14, 100, 18};
+constexpr Shot kPushUpShot{{-0.8f, 3, 0}, 14, 48, 18};
+constexpr Shot kFarmShot{{-0.8f, 2.8f, 0}, 14, 112, 18};
 constexpr Shot kBenchShot{{0, 3.4f, 0}, 30, 66, 22};
 
 template <class Mode>
