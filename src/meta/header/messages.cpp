@@ -2,6 +2,7 @@
 
 #include "framework/screens/alert_message.h"
 #include "framework/ui_kit/kit.h"
+#include "framework/ui_kit/skin.h"
 
 namespace brawn {
 namespace {
@@ -29,9 +30,9 @@ public:
 private:
     static constexpr float kSeconds = 1.8f;
     static constexpr int kMostAtOnce = 4;
-    static constexpr float kHeight = 124;
-    static constexpr float kRowPitch = 144;
-    static constexpr float kWidestLine = 880;
+    static constexpr float kHeight = 150;
+    static constexpr float kRowPitch = 172;
+    static constexpr float kWidestLine = 860;
 
     void PushOlderAlertsUp() {
         const GameObject& stack = *Owner().Parent();
@@ -48,17 +49,29 @@ private:
         }
     }
 
+    /// A cream board with a coin-gold seal on its left end, which holds the icon if there is one.
     void Draw() {
-        constexpr float kRim = 6;
-        constexpr float kPadding = 44;
-        GameObject& plate = Plate(Owner(), Center(0, 260, 0, kHeight), kWhite).Owner();
-        Plate(plate, Stretch(kRim), palette::kInk).spriteScale = 0.84f;
-        const float iconRoom = messageIcon ? kHeight - 20 : 0;
-        if (messageIcon) Picture(plate, Left(kHeight * 0.62f, 0, 96), messageIcon).preserveAspect = true;
-        const Text& label = Label(plate, Stretch({kPadding + iconRoom, 14, kPadding, 14}), messageText);
-        plate.Get<RectTransform>()->size.x =
-            std::min(label.PreferredSize().x + iconRoom, kWidestLine) + 2 * kPadding;
-        plate.Add<PopIn>(0.0f, 0.6f);
+        constexpr float kSeal = 118;
+        constexpr float kSealIn = 22;
+        constexpr float kPadding = 48;
+        // On a shadow of its own, which parts it from a cream panel behind.
+        GameObject& toast = Group(Owner(), Center(0, 260, 0, kHeight), "Toast");
+        Plate(toast, Stretch({10, 24, 10, -18}), palette::kShade);
+        const PlateParts board = Panel(toast, Stretch());
+        GameObject& seal = Group(board, Left(kSealIn + kSeal / 2, 6, kSeal, kSeal), "Seal");
+        Dress(seal, kDiscSkin, messageIcon ? palette::kPlayer : palette::kCoin);
+        if (messageIcon) {
+            Picture(seal, Stretch(16), messageIcon).preserveAspect = true;
+        } else {
+            Label(seal, Center(0, 4, kSeal, kSeal), "!", kHeading.Sized(84));
+        }
+        seal.Add<PopIn>(0.12f, 0.4f);
+
+        const float textStart = kSealIn + kSeal + 26;
+        const Text& label = Label(board, Stretch({textStart, 20, kPadding, 26}), messageText, kLabel);
+        toast.Get<RectTransform>()->size.x =
+            textStart + std::min(label.PreferredSize().x, kWidestLine) + kPadding;
+        toast.Add<PopIn>(0.0f, 0.6f);
     }
 };
 
