@@ -1,5 +1,7 @@
 #include "framework/ui_kit/containers.h"
 
+#include <vector>
+
 #include "engine/scene/game_object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_group.h"
@@ -12,6 +14,8 @@ namespace {
 
 /// Bluer than the ink, which turns warm scenery brown.
 constexpr Color kDimColor = Rgb(0x161250, 0.8f);
+/// The safe area of a 9:16 screen.
+constexpr Vec2 kPageSize{1080, 1920 - kSafeTop - kBannerHeight};
 
 LayoutGroup& AddLayout(GameObject& parent, const Place& place, LayoutGroup::Kind kind, float gap) {
     return Group(parent, place, "Layout").Add<LayoutGroup>(kind, gap);
@@ -66,6 +70,30 @@ DialogParts Dialog(GameObject& parent, std::string title, Vec2 size, Operation<>
             RoundButton(window, TopRight(22, 22, 116), palette::kDanger, "close", std::move(close)).button;
     }
     return parts;
+}
+
+GameObject& Page(GameObject& parent) {
+    return Group(SafeArea(parent), Down(kPageSize.x, 0, 0), "Page");
+}
+
+GameObject& Band(GameObject& page) {
+    Group(page, Stretch(), "Band");
+    std::vector<RectTransform*> bands;
+    for (int i = 0; i < page.ChildCount(); ++i) {
+        if (page.Child(i).name == "Band") bands.push_back(page.Child(i).Get<RectTransform>());
+    }
+    // Band i of n sits i + 1 shares of the spare height below where it would be on the page itself. As
+    // anchors: its top at a fraction `share` of the page down, less that share of the usual height.
+    const float shares = float(bands.size() + 1);
+    for (int i = 0; i < std::ssize(bands); ++i) {
+        RectTransform& band = *bands[i];
+        const float share = float(i + 1) / shares;
+        band.anchorMin = {0, 1 - share};
+        band.anchorMax = {1, 1 - share};
+        band.size = {0, kPageSize.y};
+        band.anchoredPosition = {0, share * kPageSize.y - kPageSize.y / 2};
+    }
+    return bands.back()->Owner();
 }
 
 GameObject& Row(GameObject& parent, const Place& place, float gap) {

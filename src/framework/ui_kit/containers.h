@@ -16,6 +16,14 @@ GameObject& Dim(GameObject& parent);
 DialogParts Dialog(GameObject& parent, std::string title, Vec2 size, Operation<> close = {},
                    Color ribbon = palette::kPlayer);
 
+/// A whole page of a summary or a result, in the safe area: 1080 wide, and laid out in `Band`s on the 1700
+/// units of height that a 9:16 screen leaves it.
+GameObject& Page(GameObject& parent);
+/// A layer of a `Page` that places its children as if it were the page. On a taller screen each band keeps
+/// its layout, and the height to spare is shared out evenly above the first, between each two, and below the
+/// last. Add them from the top down.
+GameObject& Band(GameObject& page);
+
 // These line up their active children, centred on the place, which needs no size. Give the items `Sized`.
 
 GameObject& Row(GameObject& parent, const Place& place, float gap = 24);

@@ -15,7 +15,6 @@ namespace {
 using WinScreen = DefaultVersusModeAfterBattleScreen;
 using LoseScreen = DefaultVersusModeAfterBattleLoseScreen;
 
-constexpr Vec2 kPageSize{1080, 1700};
 constexpr Vec2 kDialSize{640, 400};
 /// From the dial's centre to the pin of its needle.
 constexpr float kPinDrop = 111;
@@ -44,7 +43,8 @@ Template CloseUpCamera() {
             }};
 }
 
-/// The wall hides whatever is left of the battle, which may be nothing. Returns the page in front of it.
+/// The wall hides whatever is left of the battle, which may be nothing. Returns the page in front of it, to
+/// be filled in bands from the top down.
 template <class Screen>
 GameObject& AddPage(Screen& screen, Color wall, AudioClip jingle) {
     screen.hasFadeOut = false;
@@ -56,12 +56,12 @@ GameObject& AddPage(Screen& screen, Color wall, AudioClip jingle) {
                         .cancel = {"sounds/panel_change.wav"}};
     screen.cameraObj = CloseUpCamera();
     Backdrop(screen.Owner(), wall);
-    return Group(SafeArea(screen.Owner()), Sized(kPageSize.x, kPageSize.y), "Page");
+    return Page(screen.Owner());
 }
 
 /// An emblem in the light, over the verdict.
 void AddTitle(GameObject& page, std::string text, std::string_view emblem, Color light) {
-    GameObject& title = Group(page, Top(0, 248, 800, 170), "Title");
+    GameObject& title = Group(Band(page), Top(0, 248, 800, 170), "Title");
     Sunburst(title, Center(0, 110, 1300, 1300), light);
     GameObject& icon = Group(title, Center(0, 140, 190, 190));
     icon.Add<PopIn>(0.2f, 0.2f);
@@ -69,9 +69,9 @@ void AddTitle(GameObject& page, std::string text, std::string_view emblem, Color
     Label(title, Sized(900, 170), std::move(text), kTitle.Sized(140)).Owner().Add<PopIn>(0, 2);
 }
 
-/// Something that joins the page `delay` seconds after the title.
+/// A band that joins the page `delay` seconds after the title.
 GameObject& Later(GameObject& page, float delay) {
-    GameObject& group = Group(page);
+    GameObject& group = Band(page);
     group.Add<PopIn>(delay);
     return group;
 }
@@ -111,7 +111,7 @@ void BuildWin(GameObject& root) {
     drizzle.SetSiblingIndex(1);
 
     AddTitle(page, "You win!", "trophy", palette::kCoin);
-    screen.manager = AddLadder(page, Top(0, 688, 940, 656));
+    screen.manager = AddLadder(Band(page), Top(0, 688, 940, 656));
     AddOffer(Later(page, 0.3f), screen);
     screen.purse = Counter(root, TopLeft(192, kSafeTop + 80, 290, 88), "");
     screen.confetti = Group(root, Stretch(), "Confetti").Add<Confetti>();
@@ -121,7 +121,7 @@ void BuildLose(GameObject& root) {
     auto& screen = root.Add<LoseScreen>();
     GameObject& page = AddPage(screen, palette::kVideo, {"sounds/defeat.wav"});
     AddTitle(page, "Nice try!", "glove", WithAlpha(palette::kPanel, 0.5f));
-    screen.manager = AddLadder(page, Top(0, 745, 940, 760));
+    screen.manager = AddLadder(Band(page), Top(0, 745, 940, 760));
 
     GameObject& advice = Plate(Later(page, 0.2f), Bottom(0, 450, 940, 190), palette::kShade).Owner();
     Icon(advice, Left(115, 0, 160), "power").Owner().Add<Pulse>(0.1f);

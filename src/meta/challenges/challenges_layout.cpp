@@ -228,52 +228,57 @@ void BuildMenu(GameObject& root) {
 
 // The summaries
 
+/// The wall and the title; the rest of the page follows in bands, from the top down.
 template <class Screen>
 GameObject& AddSummaryPage(Screen& screen, Color wall, std::string title, std::string_view emblem,
-                           AudioClip jingle, float listDown) {
+                           AudioClip jingle) {
     screen.hasFadeOut = false;
     screen.sounds = {.music = {"sounds/music_summary.wav"},
                      .onLoadSound = std::move(jingle),
                      .stopPreviousSoundEffectsOnLoad = true};
     Backdrop(screen.Owner(), wall);
-    GameObject& page = Group(SafeArea(screen.Owner()), Sized(1080, 1700), "Page");
+    GameObject& page = Page(screen.Owner());
 
-    GameObject& heading = Group(page, Top(0, 230, 900, 300), "Title");
+    GameObject& heading = Group(Band(page), Top(0, 230, 900, 300), "Title");
     Sunburst(heading, Center(0, 60, 1200, 1200), WithAlpha(palette::kCoin, 0.8f));
     GameObject& icon = Group(heading, Center(0, 110, 180, 180));
     icon.Add<PopIn>(0.2f, 0.2f);
     Icon(icon, Stretch(), emblem).Owner().Add<Bob>(Vec3{0, 12, 0});
     Label(heading, Center(0, -40, 960, 160), std::move(title), kTitle.Sized(118)).Owner().Add<PopIn>(0, 2);
+    return page;
+}
 
-    GameObject& list = Panel(page, Top(0, listDown, 940, 400));
+/// The panel of goals, met and missed, `down` from the top of the page.
+template <class Screen>
+void AddGoals(GameObject& page, Screen& screen, float down) {
+    GameObject& list = Panel(Band(page), Top(0, down, 940, 400));
     list.Add<PopIn>(0.15f);
     screen.messageContainer = Column(list, Center(0, 0), 16);
     screen.textTemplate = ConditionRowTemplate(true);
-    return page;
 }
 
 void BuildPassed(GameObject& root) {
     auto& screen = root.Add<Passed>();
-    GameObject& page =
-        AddSummaryPage(screen, palette::kPlayer, "Passed!", "trophy", {"sounds/victory.wav"}, 890);
+    GameObject& page = AddSummaryPage(screen, palette::kPlayer, "Passed!", "trophy", {"sounds/victory.wav"});
     GameObject& drizzle = Group(root, Stretch(), "Drizzle");
     drizzle.Add<Confetti>().rain = 12;
     drizzle.SetSiblingIndex(1);
 
-    GameObject& fighters = Group(page, Top(0, 520, 900, 280), "Fighters");
+    GameObject& fighters = Group(Band(page), Top(0, 520, 900, 280), "Fighters");
     fighters.Add<PopIn>(0.1f);
     screen.playerAvater = Avatar(fighters, Center(-230, 24, 210, 210), palette::kPlayer);
     screen.opponentAvatar = Avatar(fighters, Center(230, 24, 210, 210), palette::kDanger);
     Label(fighters, Center(0, 24, 160, 110), "VS", kTitle.Sized(96).Colored(palette::kCoin));
     Label(fighters, Center(-230, -116, 360, 56), "You", kLabel.Sized(46));
     screen.opponentName = Label(fighters, Center(230, -116, 360, 56), "", kLabel.Sized(46));
+    AddGoals(page, screen, 890);
 
-    GameObject& prize = Group(page, Top(0, 1235, 900, 200), "Prize");
+    GameObject& prize = Group(Band(page), Top(0, 1235, 900, 200), "Prize");
     prize.Add<PopIn>(0.25f);
     Sunburst(prize, Center(0, 0, 560, 560), WithAlpha(palette::kCoin, 0.7f));
     Icon(prize, Center(0, 10, 190), "coin_pile").Owner().Add<Bob>(Vec3{0, 10, 0});
 
-    GameObject& offer = Group(page);
+    GameObject& offer = Band(page);
     offer.Add<PopIn>(0.35f);
     const ButtonParts video = VideoPill(offer, Bottom(0, 250, 780, 164), "", Call<&Passed::Claim2X>(screen));
     video.button->AddListener("ShowRewardedVideo", screen, &Passed::ShowRewardedVideo);
@@ -297,16 +302,17 @@ void BuildPassed(GameObject& root) {
 void BuildFailed(GameObject& root) {
     auto& screen = root.Add<Failed>();
     GameObject& page =
-        AddSummaryPage(screen, palette::kVideo, "Not this time", "target", {"sounds/defeat.wav"}, 760);
+        AddSummaryPage(screen, palette::kVideo, "Not this time", "target", {"sounds/defeat.wav"});
+    AddGoals(page, screen, 760);
     // Under the goals, as what they add up to, and just above the ways on.
-    GameObject& advice = Plate(page, Top(0, 1075, 900, 150), palette::kShade).Owner();
+    GameObject& advice = Plate(Band(page), Top(0, 1075, 900, 150), palette::kShade).Owner();
     advice.Add<PopIn>(0.1f);
     Icon(advice, Left(100, 0, 120), "power").Owner().Add<Pulse>(0.1f);
     screen.reason = Label(advice, Center(70, 30, 680), "", kLabel.Sized(48).Colored(palette::kCoin).Left());
     Label(advice, Center(70, -32, 680, 56), "Train up, and the fights get easier.",
           kBody.Sized(38).Colored(kWhite).Left());
 
-    GameObject& ways = Group(page);
+    GameObject& ways = Band(page);
     ways.Add<PopIn>(0.35f);
     const ButtonParts retry = Pill(ways, Bottom(0, 330, 700, 164), palette::kGo, "Try again",
                                    Call<&Failed::ToChallenges>(screen), "retry");

@@ -98,6 +98,31 @@ TEST_F(KitTest, ASmallButtonTakesAWholeFingerDipsAndSoundsEvenWhilePaused) {
     EXPECT_THAT(heard, ElementsAre(Feedback::Pressed, Feedback::Refused));
 }
 
+TEST_F(KitTest, APageSharesATallScreensSpareHeightEvenlyBetweenItsBands) {
+    GameObject& page = Page(root);
+    // From the top of the page, on a 9:16 screen.
+    const float downs[] = {200, 800, 1500};
+    std::vector<GameObject*> blocks;
+    for (const float down : downs) blocks.push_back(&Group(Band(page), Top(0, down, 400, 100)));
+
+    struct Case {
+        Vec2 screen;
+        /// Added to each gap, the one above the first included.
+        float spare;
+    };
+    for (const auto& [screen, spare] :
+         {Case{{1080, 1920}, 0}, Case{{1440, 1920}, 0}, Case{{1080, 2520}, 150}}) {
+        Screen::SetSize(int(screen.x), int(screen.y));
+        for (int i = 0; i < 3; ++i) {
+            const Vec2 center = ScreenRectOf(*blocks[i]).Center();
+            EXPECT_THAT(
+                center,
+                IsNear(Vec2{screen.x / 2, screen.y - kSafeTop - downs[i] - spare * float(i + 1)}, 0.01f))
+                << "block " << i << " at " << screen.x << "x" << screen.y;
+        }
+    }
+}
+
 TEST_F(KitTest, DecorationLetsTapsThroughAndADialogDoesNot) {
     const ButtonParts buy = PricePill(root, {}, "50", Call<&Shop::Buy>(shop, 1));
     Sunburst(root, {});
