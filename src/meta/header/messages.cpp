@@ -32,7 +32,7 @@ private:
     static constexpr int kMostAtOnce = 4;
     static constexpr float kHeight = 150;
     static constexpr float kRowPitch = 172;
-    static constexpr float kWidestLine = 860;
+    static constexpr float kWidestLine = 780;
 
     void PushOlderAlertsUp() {
         const GameObject& stack = *Owner().Parent();
@@ -58,6 +58,8 @@ private:
         GameObject& toast = Group(Owner(), Center(0, 260, 0, kHeight), "Toast");
         Plate(toast, Stretch({10, 24, 10, -18}), palette::kShade);
         const PlateParts board = Panel(toast, Stretch());
+        // It only tells: a tap goes through to what is under it.
+        board.base->raycastTarget = false;
         GameObject& seal = Group(board, Left(kSealIn + kSeal / 2, 6, kSeal, kSeal), "Seal");
         Dress(seal, kDiscSkin, messageIcon ? palette::kPlayer : palette::kCoin);
         if (messageIcon) {
