@@ -61,6 +61,7 @@ void ScenePainter::Draw(const View& view) {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     SetBlending(false);
     ClearFor(view.camera);
+    surface_.Forget();
 
     for (const Item& item : items_) {
         if (!item.isFigure) DrawItem(view, item, true);
@@ -69,6 +70,7 @@ void ScenePainter::Draw(const View& view) {
     // Between scenery and figures, so that a shadow never lies on the feet that cast it.
     SetBlending(true);
     DrawShadows(view);
+    surface_.Forget();
     if (drawsInBackground_) glFlush();
     SetBlending(false);
     for (const Item& item : items_) {

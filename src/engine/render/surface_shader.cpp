@@ -47,6 +47,12 @@ const gl::Program& SurfaceShader::Use(Kind kind, const View& view, const Materia
 }
 
 void SurfaceShader::UseScenery(const View& view, const Material& material, const Mat4& toWorld) {
+    // Most pieces of a town share one look and one place, and the driver pays for every uniform it is given.
+    const SceneryState state{&view,          material.color, material.flashColor,  material.flush,
+                             material.flash, material.unlit, material.doubleSided, material.blend,
+                             toWorld};
+    if (lastScenery_ == state) return;
+    lastScenery_ = state;
     const glm::mat3 axes{toWorld};
     const auto& program =
         Use(material.unlit ? Kind::Unlit : Kind::Scenery, view, material, glm::determinant(axes) < 0);
@@ -57,6 +63,7 @@ void SurfaceShader::UseScenery(const View& view, const Material& material, const
 }
 
 void SurfaceShader::UseFigure(const View& view, const Material& material, bool mirrored) {
+    Forget();
     const auto& program = Use(material.unlit ? Kind::Unlit : Kind::Figure, view, material, mirrored);
     const Vec3 toSun = view.worldToView * Vec4{-Normalized(view.settings.sunDirection), 0};
     program.Set("uToClip", view.worldToClip);
@@ -65,6 +72,7 @@ void SurfaceShader::UseFigure(const View& view, const Material& material, bool m
 }
 
 void SurfaceShader::UseOutline(const View& view, float width) {
+    Forget();
     const auto& program = Use(Kind::Outline, view, {.doubleSided = true}, false);
     program.Set("uToClip", view.worldToClip);
     program.Set("uEye", view.eye);
