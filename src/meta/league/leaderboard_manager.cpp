@@ -56,6 +56,10 @@ void LeaderboardManager::ToggleLeaderBoard(bool toggle) {
         PopulateLeaderboard();
     }
     leaderBoard->SetActive(toggle);
+    // Reading the ladder is not idling: no ad counts down behind it. A battle menu under it keeps the watch
+    // off.
+    const Ref<DefaultMainMenu> home = DefaultMainMenu::instance;
+    GameConstants::InactiveinSandbox = !toggle && !(home && home->IsBattleMenuOpen());
     if (toggle) {
         Vexa::FreezePlayer();
     } else if (!IsPlayerBusy()) {
