@@ -16,6 +16,12 @@ bool HasComeFarEnough() {
     return GameConstants::GetIntPref(integerPref::TierWins) >= kWinsForVariations;
 }
 
+/// While the offer is read, no idle ad counts down behind it.
+void ShowOffer(GameObject& popUp, bool shown) {
+    popUp.SetActive(shown);
+    GameConstants::InactiveinSandbox = !shown;
+}
+
 }  // namespace
 
 void GymModes::OnShow() {
@@ -24,7 +30,7 @@ void GymModes::OnShow() {
 }
 
 void GymModes::TogglePopUpButton(bool toggle) {
-    variationPopUp->SetActive(toggle);
+    ShowOffer(*variationPopUp, toggle);
     GameConstants::SetPref(kOfferedKey + Name, 1);
 }
 
@@ -49,7 +55,7 @@ bool GymModes::IsOfferDue() const {
 Routine GymModes::ShowPopUp() {
     co_await Seconds(kPopUpDelay);
     btnCanvas->sortingOrder = sorting::kHub + 1;
-    variationPopUp->SetActive(IsOfferDue());
+    if (IsOfferDue()) ShowOffer(*variationPopUp, true);
 }
 
 }  // namespace brawn
