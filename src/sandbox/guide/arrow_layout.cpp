@@ -12,6 +12,9 @@ constexpr Vec3 kLeadKept{0.2f, 1, 0.45f};
 /// The camera is hardly higher, and would see it edge on.
 constexpr float kTiltToCamera = 52;
 constexpr float kHopLength = 0.7f;
+/// Over his head it would cover the marker of a target straight ahead, which the camera sees just beyond it:
+/// the further ahead it points, the further it stands aside, to his right and clear of the side buttons.
+constexpr Vec3 kAsideWhenAhead{0, 0, -2.2f};
 constexpr float kHopsPerSecond = 1.7f;
 
 /// Shows its parent's place and heading where the follow camera can read them, hopping the way it points.
@@ -26,7 +29,9 @@ public:
 
         const Quat tilt = Euler(0, 0, kTiltToCamera);
         const Quat heading = tilt * arrow.Rotation();
-        const Vec3 perch = arrow.Position() - lead * (1.0f - kLeadKept) + kUp * kFlyingHeight;
+        const float ahead = std::max(arrow.Forward().x, 0.0f);
+        const Vec3 perch =
+            arrow.Position() - lead * (1.0f - kLeadKept) + kUp * kFlyingHeight + kAsideWhenAhead * ahead;
         Owner().SetPosition(perch + heading * kForward * (kHopLength * (hop - 0.5f))).SetRotation(heading);
         Owner().SetLocalScale({1.06f - 0.1f * hop, 1, 0.9f + 0.14f * hop});
     }
