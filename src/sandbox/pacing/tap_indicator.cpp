@@ -4,6 +4,7 @@
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/ui/text.h"
+#include "framework/profile/first_launch.h"
 #include "framework/profile/game_constants.h"
 #include "meta/home/default_main_menu.h"
 #include "sandbox/stations/tutorial_exercise_controller.h"
@@ -17,6 +18,8 @@ namespace {
 constexpr float kSecondsToAd = 10;
 constexpr int kCountdownSeconds = 5;
 constexpr float kSecondsToArrow = 10;
+/// From here on the player is left to themselves.
+constexpr int kLessonsDone = 2;
 
 bool IsSandboxInFront() {
     // The lesson itself asks the player to sit and watch.
@@ -24,6 +27,12 @@ bool IsSandboxInFront() {
     const Ref<DefaultMainMenu> home = DefaultMainMenu::instance;
     // The tea break has an interstitial of its own coming.
     return GameConstants::InactiveinSandbox && !(home && home->TeaBreak && home->TeaBreak->IsActive());
+}
+
+/// A new player is still being shown round between the first squats and the first slap, which leave out their
+/// own ads for it: no idle ad cuts in either.
+bool MayAdCutIn() {
+    return GameConstants::GetPref(kTutorialPlayedKey) >= kLessonsDone;
 }
 
 }  // namespace
@@ -35,7 +44,11 @@ void TapIndicator::Awake() {
 
 void TapIndicator::FixedUpdate() {
     if (IsSandboxInFront()) {
-        if (idleAdsOn) CheckForInactivity();
+        if (idleAdsOn && MayAdCutIn()) {
+            CheckForInactivity();
+        } else {
+            ResetAdTimer();
+        }
         CheckForArrowConditions();
     } else {
         ResetAdTimer();
