@@ -95,6 +95,9 @@ void DefaultBattleGUI::OnHide() {
 
 void DefaultBattleGUI::SetGamePlay() {
     const bool gym = InGym();
+    // At the bag the stamina bar stands alone; in a fight it belongs beside the player's life bar and comes
+    // and goes with it, so that the first fight's lesson does not open on a bar with nothing round it.
+    player1GUI.gauge->SetParent(gym ? &*sharedAssets : &*simpleBattleGUI, false);
     RectTransform& stamina = *player1GUI.gauge->Get<RectTransform>();
     if (gym) {
         stamina.Place(Anchor::kTop, {0, -389}, stamina.size).pivot = Anchor::kCenter;
