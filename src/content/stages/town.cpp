@@ -19,7 +19,7 @@ namespace brawn {
 namespace {
 
 /// The far end of the town fades into the sky's haze, and what lies wholly in it is not drawn.
-constexpr float kHazeStart = 80, kHazeEnd = 150;
+constexpr float kHazeStart = 70, kHazeEnd = 135;
 
 /// A tree that ducks is left the size of a shrub.
 constexpr float kDuckedScale = 0.35f;
