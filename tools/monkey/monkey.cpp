@@ -540,8 +540,8 @@ private:
         if (const auto report = SanitizerReport()) throw Fault{*report, {}};
     }
 
-    // As a player would: the ad's own buttons, any button that looks like a way back, the back key, a drag,
-    // or waiting. Fails when none of it brings back free roam in time.
+    // As a player would: the ad's own buttons, any button that looks like a way back, the back key, a drag, a
+    // mash, or waiting. Fails when none of it brings back free roam in time.
     void GoHome() {
         errand_.clear();
         // The phone comes back online first: that is no part of what a finger can do.
@@ -580,8 +580,9 @@ private:
                 best = rank;
                 ways.push_back(button);
             }
-            // Otherwise whatever is on offer, in case the screen wants something done before it lets go.
-            if (!ways.empty() || !others.empty()) {
+            // Otherwise whatever is on offer, in case the screen wants something done before it lets go; but
+            // now and then the screen itself, as a lesson that says "keep on tapping" wants.
+            if (!ways.empty() || (!others.empty() && attempt % 3 != 2)) {
                 const bool onward = ways.empty() || (!others.empty() && attempt % 4 == 3);
                 const Button& button = Pick(onward ? others : ways);
                 if (!Try(Press(button))) refused[button.name] = attempt;
