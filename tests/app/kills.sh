@@ -64,8 +64,9 @@ for kill in $(seq "$kills"); do
     read -r seenCoins seenPower seenIncome <<<"$last"
     # What was seen is kept; at most the one purchase whose answer the kill cut off came after it, whole.
     levels=$((power - seenPower + income - seenIncome))
+    # Coins may have been earned after the last answer (a rep's income, say), never lost.
     if ((levels == 0)); then
-        ((coins == seenCoins)) || fail "$kill" "coins $seenCoins became $coins with no upgrade"
+        ((coins >= seenCoins)) || fail "$kill" "coins $seenCoins became $coins with no upgrade"
     elif ((levels == 1)); then
         ((coins < seenCoins)) || fail "$kill" "an upgrade came free: $last became $coins $power $income"
     else
