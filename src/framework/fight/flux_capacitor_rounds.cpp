@@ -8,6 +8,7 @@
 #include "framework/hub/camera_fade.h"
 #include "framework/hub/vexa.h"
 #include "framework/screens/vexa_screen.h"
+#include "framework/ui_kit/style.h"
 #include "framework/world/touch_controls.h"
 
 namespace brawn {
@@ -126,7 +127,7 @@ void FluxCapacitor::ReviveSuccess(ControlsScript& winner) {
     ShowInterface(true);
     Vexa::DelaySynchronizedAction([this] { NewRound(); }, kReviveDelay);
     Vexa::DelaySynchronizedAction([this] { ActivateCharacters(); }, kReviveDelay);
-    Vexa::ShowAlertMessage("Revived Bro");
+    Vexa::ShowAlertMessage("Revived Bro", kit::IconSprite("heart"));
 }
 
 void FluxCapacitor::ReviveFailed(ControlsScript& winner, Fix64 /*timer*/) {

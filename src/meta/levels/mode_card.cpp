@@ -7,6 +7,7 @@
 #include "framework/config/global_info.h"
 #include "framework/hub/vexa.h"
 #include "framework/profile/game_constants.h"
+#include "framework/ui_kit/style.h"
 #include "meta/levels/default_mode_selection_menu.h"
 #include "meta/levels/levels_rules.h"
 #include "services/analytics/game_analytics_manager.h"
@@ -57,7 +58,7 @@ void ModeCard::LockedFunction() {
     }
     ManageLock(false);
     Vexa::PlayRewardButtonSound();
-    Vexa::ShowAlertMessage("Mode Unlocked");
+    Vexa::ShowAlertMessage("Mode Unlocked", kit::IconSprite("map"));
 }
 
 void ModeCard::UnlockedFunction() {

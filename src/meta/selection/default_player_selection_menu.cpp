@@ -355,7 +355,7 @@ void DefaultPlayerSelectionMenu::UnlockCharacter_Reward() {
 
 void DefaultPlayerSelectionMenu::UnlockPlayer() {
     GameConstants::UnlockItem(GameConstants::OwnershipKey(unlockingChar->characterID), true);
-    Vexa::ShowAlertMessage("Player Unlocked");
+    Vexa::ShowAlertMessage("Player Unlocked", kit::IconSprite("glove"));
     Vexa::PlayRewardButtonSound();
     confetti->Burst();
     RedrawHeader();
@@ -391,7 +391,7 @@ void DefaultPlayerSelectionMenu::UnlockPropsByReward() {
 
 void DefaultPlayerSelectionMenu::UnlockItem(const PropsData& p) {
     GameConstants::UnlockItem(GameConstants::OwnershipKey(p.id), true);
-    Vexa::ShowAlertMessage("Item Unlocked");
+    Vexa::ShowAlertMessage("Item Unlocked", kit::IconSprite("shirt"));
     Vexa::PlayRewardButtonSound();
     confetti->Burst(60);
     RedrawHeader();
@@ -419,7 +419,7 @@ void PluginCallbackManager::UnlockTrialCharacter() {
 void DefaultPlayerSelectionMenu::TrialUnlockFunc() {
     CharacterInfo& character = Vexa::config.characters.at(selectedPlayer);
     character.isTrial = true;
-    Vexa::ShowAlertMessage("Player Unlocked On Trial");
+    Vexa::ShowAlertMessage("Player Unlocked On Trial", kit::IconSprite("clock"));
     Vexa::PlayRewardButtonSound();
     currentPlayerIndex = selectedPlayer;
     GameAnalyticsManager::PlayerAnalytics(character.characterID, LockState::Trial_PlayerSelection);

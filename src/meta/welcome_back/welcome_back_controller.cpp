@@ -10,6 +10,7 @@
 #include "framework/character/props_manager.h"
 #include "framework/hub/vexa.h"
 #include "framework/profile/game_constants.h"
+#include "framework/ui_kit/style.h"
 #include "services/ads/ads.h"
 #include "services/analytics/game_analytics_manager.h"
 #include "services/rewards/plugin_callback_manager.h"
@@ -165,7 +166,7 @@ void WelcomeBackController::MoneyClaimed() {
 
 void WelcomeBackController::UnlockOfferedProp() {
     GameConstants::UnlockItem(GameConstants::OwnershipKey(adProp.id), true);
-    Vexa::ShowAlertMessage("Item Unlocked");
+    Vexa::ShowAlertMessage("Item Unlocked", kit::IconSprite("shirt"));
 }
 
 void WelcomeBackController::CloseWithGift(const std::string& event) {
