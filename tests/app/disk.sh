@@ -79,6 +79,14 @@ stop() {
     exec {game[1]}>&-
     wait "$game_PID"
 }
+# Starts the game again and reads the card's level into `power` and the coins into `value`.
+reopen_and_read() {
+    start
+    play "include $journeys/common/calm.steps"
+    value Power_Level_
+    power=$value
+    value Coins
+}
 buy_a_card() {
     play "walk SquatsController"
     play "until button AddDamage 5"
@@ -114,11 +122,7 @@ value Power_Level_
 ((value == 2)) || fail "the card was not bought on a full disk"
 play 'logged "Cannot save the game (database or disk is full)"'
 stop
-start
-play "include $journeys/common/calm.steps"
-value Power_Level_
-power=$value
-value Coins
+reopen_and_read
 ((power == 1 && value == 5000)) || fail "a purchase that could not be saved came back as level $power, $value coins"
 
 # Room again in the middle of a run: the waiting purchase is saved.
@@ -130,11 +134,7 @@ play 'logged "The game is saved again"'
 value Coins
 coins=$value
 stop
-start
-play "include $journeys/common/calm.steps"
-value Power_Level_
-power=$value
-value Coins
+reopen_and_read
 ((power == 2 && value == coins)) || fail "level $power and $value coins were found where 2 and $coins were saved"
 stop
 

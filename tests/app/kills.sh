@@ -15,6 +15,17 @@ fail() {
     exit 1
 }
 
+# kill_and_look KILL PROFILE SCRIPT SECONDS: plays SCRIPT on PROFILE into $work/seen, kills it after SECONDS,
+# then opens the profile again with $work/look.play into $work/found.
+kill_and_look() {
+    "$build/playtest" --profile "$2" "$3" >"$work/seen" 2>/dev/null &
+    local game=$!
+    sleep "$4"
+    kill -KILL "$game" 2>/dev/null
+    wait "$game" 2>/dev/null
+    "$build/playtest" --profile "$2" "$work/look.play" >"$work/found" || fail "$1" "the profile did not open"
+}
+
 # The value of each `get` answer, in order, as "coins power income" lines; a kill may cut the last one short.
 readings() {
     grep -o '"value":[-0-9]*' "$1" | cut -d: -f2 | paste -d' ' - - - | awk 'NF == 3'
@@ -51,14 +62,8 @@ printf 'get Coins\nget Power_Level_\nget Income_Level_\n' >"$work/look.play"
 
 checked=0
 for kill in $(seq "$kills"); do
-    "$build/playtest" --profile "$work/profile" "$work/buying.play" >"$work/seen" 2>/dev/null &
-    game=$!
-    sleep "$((RANDOM % 3)).$((RANDOM % 10))"
-    kill -KILL "$game" 2>/dev/null
-    wait "$game" 2>/dev/null
-
+    kill_and_look "$kill" "$work/profile" "$work/buying.play" "$((RANDOM % 3)).$((RANDOM % 10))"
     last=$(readings "$work/seen" | tail -n 1)
-    "$build/playtest" --profile "$work/profile" "$work/look.play" >"$work/found" || fail "$kill" "the profile did not open"
     read -r coins power income <<<"$(readings "$work/found")"
     [[ -n $last ]] || continue
     read -r seenCoins seenPower seenIncome <<<"$last"
@@ -136,15 +141,9 @@ checked=0
 for kill in $(seq "$kills"); do
     rm -rf "$work/played"
     cp -r "$work/start" "$work/played"
-    "$build/playtest" --profile "$work/played" "$work/playing.play" >"$work/seen" 2>/dev/null &
-    game=$!
     # The pass takes about half a second.
-    sleep "0.$((RANDOM % 7))$((RANDOM % 10))"
-    kill -KILL "$game" 2>/dev/null
-    wait "$game" 2>/dev/null
-
+    kill_and_look "$kill" "$work/played" "$work/playing.play" "0.$((RANDOM % 7))$((RANDOM % 10))"
     last=$(counter_readings "$work/seen" | tail -n 1)
-    "$build/playtest" --profile "$work/played" "$work/look.play" >"$work/found" || fail "$kill" "the profile did not open"
     found=$(counter_readings "$work/found")
     [[ -n $last ]] || continue
     read -r -a seen <<<"$last"

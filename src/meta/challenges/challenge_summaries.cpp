@@ -66,11 +66,14 @@ void ChallengeSummary::GoTrain() {
     Vexa::ReturnToSandbox();
 }
 
-void Passed::OnShow() {
+void ChallengeSummary::Begin(ChallangesStates outcome) {
     Ads::SwapToCollapsibleBanner();
     GameConstants::ArrowOn = false;
-    GameAnalyticsManager::ChalangesAnalytics(DefaultChallangesMenu::playedCard,
-                                             ChallangesStates::Chalange_Success);
+    GameAnalyticsManager::ChalangesAnalytics(DefaultChallangesMenu::playedCard, outcome);
+}
+
+void Passed::OnShow() {
+    Begin(ChallangesStates::Chalange_Success);
     RaiseChallengeLevel();
     GameConstants::currentReward = WinReward();
     ChallengeSummary::OnShow();
@@ -123,10 +126,7 @@ void Passed::ShowRewardedVideo() {
 }
 
 void DefaultChallangeFailed::OnShow() {
-    Ads::SwapToCollapsibleBanner();
-    GameConstants::ArrowOn = false;
-    GameAnalyticsManager::ChalangesAnalytics(DefaultChallangesMenu::playedCard,
-                                             ChallangesStates::Chalange_Failed);
+    Begin(ChallangesStates::Chalange_Failed);
     reason->text = GameConstants::winner == 1 ? "So close: a goal was missed!" : "Win the fight as well!";
     ChallengeSummary::OnShow();
 }

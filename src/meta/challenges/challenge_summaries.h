@@ -8,6 +8,7 @@
 namespace brawn {
 
 class Confetti;
+enum class ChallangesStates;
 
 /// What both summaries of a challenge show: the conditions, each ticked or crossed.
 class ChallengeSummary : public ChallangesModeSummary {
@@ -19,6 +20,10 @@ public:
     void ToChallenges();
     /// Ends the fight and goes back to the town.
     void GoTrain();
+
+protected:
+    /// What showing either summary starts with: the collapsible banner, no guide arrow, the outcome logged.
+    static void Begin(ChallangesStates outcome);
 };
 
 /// After a challenge that was met. It pays the win screen's reward once, plainly or doubled for a video,
