@@ -24,6 +24,7 @@ void DuckForCamera::AddToSinkingNodes(GameObject& scenery) {
 }
 
 void DuckForCamera::Start() {
+    fullScale_ = Owner().LocalScale();
     box_ = Owner().GetInChildren<MeshRenderer>()->WorldBounds();
 }
 
@@ -37,8 +38,9 @@ void DuckForCamera::LateUpdate() {
     const float ducked = MoveTowards(ducked_, isInTheWay ? 1 : 0, Time::DeltaTime() / kDuckSeconds);
     if (ducked == ducked_) return;
     ducked_ = ducked;
-    Owner().SetLocalScale(glm::mix(Vec3{1}, duckedScale_, glm::smoothstep(0.0f, 1.0f, ducked_)));
-    if (duckedScale_.y <= kVanishingScale) Owner().Get<MeshRenderer>()->SetEnabled(ducked_ < 1);
+    Owner().SetLocalScale(fullScale_ * glm::mix(Vec3{1}, duckedScale_, glm::smoothstep(0.0f, 1.0f, ducked_)));
+    if (duckedScale_.y > kVanishingScale) return;
+    if (auto* renderer = Owner().Get<MeshRenderer>()) renderer->SetEnabled(ducked_ < 1);
 }
 
 }  // namespace brawn

@@ -23,7 +23,9 @@ public:
     void LateUpdate() override;
 
 private:
+    /// Of its own scale.
     Vec3 duckedScale_;
+    Vec3 fullScale_{1};
     /// At full size.
     Bounds box_;
     /// From 0, standing, to 1.

@@ -2,6 +2,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/game_object.h"
 #include "framework/effects/effects.h"
+#include "sandbox/scenery/duck_for_camera.h"
 #include "sandbox/world/portal.h"
 #include "sandbox/world/scenery_motion.h"
 
@@ -10,15 +11,14 @@ namespace {
 
 constexpr float kSwirlRadius = 4.6f;
 constexpr Vec3 kSwirlCenter{0, 4.4f, 0};
-/// The camera is 16.5 behind the player: the swirl closes once he is a step past it, before it can cover him.
-constexpr float kSwirlGoneAhead = 12, kSwirlWholeAhead = 16;
 
 void BuildSwirl(GameObject& portal) {
     GameObject& swirl = portal.AddChild("Swirl", kSwirlCenter).SetLocalScale(kSwirlRadius);
     BuildModel(swirl, "models/portal_swirl.glb", "Swirl");
     ForEachMaterial(swirl, [](Material& material) { material.unlit = material.doubleSided = true; });
     swirl.Add<Whirl>(140);
-    swirl.Add<GiveWayToCamera>(kSwirlGoneAhead, kSwirlWholeAhead);
+    // Once he is a step past it, it stands between him and the camera, and would fill the screen.
+    swirl.Add<DuckForCamera>(DuckForCamera::kVanishingScale);
     portal.AddChild(effects::Sparkle(), kSwirlCenter);
 }
 

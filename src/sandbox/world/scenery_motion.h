@@ -25,20 +25,6 @@ private:
     float phase_;
 };
 
-/// Shrinks its object away while it stands between the follow camera and the player, so that it never fills
-/// the screen in front of him: whole from `wholeAhead` units ahead of the camera (along +x), gone by
-/// `goneAhead`.
-class GiveWayToCamera final : public Component {
-public:
-    GiveWayToCamera(float goneAhead, float wholeAhead) : gone_(goneAhead), whole_(wholeAhead) {}
-    void Awake() override;
-    void LateUpdate() override;
-
-private:
-    float gone_, whole_;
-    Vec3 fullScale_{1};
-};
-
 /// Keeps the `AudioSource` beside it as loud as the player wants sound effects.
 class EffectsVolume final : public Component {
 public:
