@@ -112,7 +112,7 @@ void SpinningWheel::ShowState() {
     for (const Ref<GameObject>& face : freeFaces) face->SetActive(freeAvailable);
     for (const Ref<GameObject>& face : waitingFaces) face->SetActive(!freeAvailable);
     const int seconds = freeAvailable ? 0 : static_cast<int>(wait);
-    Timer->text = fmt::format("{}:{}:{}", seconds / 3600, seconds / 60 % 60, seconds % 60);
+    Timer->text = fmt::format("{}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60);
 
     backBtn->SetInteractable(!turning_);
     spinBtn->SetInteractable(!turning_);
