@@ -127,5 +127,28 @@ TEST_F(GiftsTest, TheRemoveAdsBoxGivesItsPlaceToANeighbour) {
     }
 }
 
+TEST_F(GiftsTest, NoBoxOpensTwiceAndLeavingKeepsWhatWasRevealed) {
+    LootBoxeListiner& panel = Boxes({{Coins, 1}, {Coins, 1}, {Coins, 1}});
+    const LootPrize prizes[]{{RemoveAds}, {Coins, 20}, {Coins, 300}};
+    for (int place = 0; place < 3; ++place) BoxAt(panel, place).prize = prizes[place];
+    LootBox& removeAds = BoxAt(panel, 0);
+    panel.lootBoxClick(BoxAt(panel, 1));
+    RunFor(2);
+    // The RemoveAds box would only trade with the open one.
+    std::vector<bool> offered;
+    for (int place = 0; place < 3; ++place) offered.push_back(BoxAt(panel, place).vidBtn->IsActive());
+    EXPECT_EQ(offered, (std::vector{false, false, true}));
+    for (LootBox* box : {&removeAds, &BoxAt(panel, 1)}) {
+        panel.WatchAd(*box);
+        PluginCallbackManager::reward();
+    }
+    EXPECT_EQ(GameConstants::currentReward, 20);
+
+    const int before = GameConstants::GetIntPref(integerPref::Coins);
+    panel.isMiniGame = true;
+    panel.backBtn();
+    EXPECT_EQ(GameConstants::GetIntPref(integerPref::Coins), before + 20);
+}
+
 }  // namespace
 }  // namespace brawn

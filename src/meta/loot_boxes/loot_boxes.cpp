@@ -62,16 +62,25 @@ void LootBoxeListiner::initialize() {
         boxesContainer->Child(Random::Range(0, left)).SetSiblingIndex(left - 1);
 }
 
-LootBox& LootBoxeListiner::BoxToOpen(LootBox& tapped) {
-    if (tapped.prize.Economy != Kind::RemoveAds) return tapped;
+LootBox& LootBoxeListiner::Opens(LootBox& tapped) const {
+    const int count = boxesContainer->ChildCount();
+    if (tapped.prize.Economy != Kind::RemoveAds || count < 2) return tapped;
     const int place = tapped.Owner().SiblingIndex();
-    tapped.Owner().SetSiblingIndex(place + 1 < boxesContainer->ChildCount() ? place + 1 : place - 1);
-    return *boxesContainer->Child(place).Get<LootBox>();
+    return *boxesContainer->Child(place + 1 < count ? place + 1 : place - 1).Get<LootBox>();
+}
+
+LootBox& LootBoxeListiner::BoxToOpen(LootBox& tapped) {
+    LootBox& opened = Opens(tapped);
+    // The neighbour slides into the place that was tapped.
+    if (&opened != &tapped) tapped.Owner().SetSiblingIndex(opened.Owner().SiblingIndex());
+    return opened;
 }
 
 void LootBoxeListiner::lootBoxClick(Ref<LootBox> lootBox) {
-    if (!lootBox || !std::exchange(isBtnClickable_, false)) return;
+    if (!lootBox || Opens(*lootBox).opened || !std::exchange(isBtnClickable_, false)) return;
     LootBox& box = BoxToOpen(*lootBox);
+    box.opened = true;
+    ShowAdButtons();
     claimBtn->SetActive(true);
     ChooseText->SetActive(false);
     Prefs::SetString(kDateKey, newDate_.ToString());
@@ -118,7 +127,15 @@ void LootBoxeListiner::Burst(LootBox& box) {
 }
 
 void LootBoxeListiner::ActivateAdButtons() {
-    for (GameObject* box : boxesContainer->Children()) box->Get<LootBox>()->vidBtn->SetActive(true);
+    adButtonsOn_ = true;
+    ShowAdButtons();
+}
+
+void LootBoxeListiner::ShowAdButtons() {
+    for (GameObject* child : boxesContainer->Children()) {
+        LootBox& box = *child->Get<LootBox>();
+        box.vidBtn->SetActive(adButtonsOn_ && !Opens(box).opened);
+    }
 }
 
 void LootBoxeListiner::WatchAd(Ref<LootBox> lootBox) {
@@ -131,14 +148,19 @@ void LootBoxeListiner::AdRewardFunction() {
     lootBoxClick(tempBox_);
 }
 
-void LootBoxeListiner::ClaimReward() {
-    GameConstants::UpdateCoins(GameConstants::currentReward);
+void LootBoxeListiner::PayRevealed() {
+    GameConstants::UpdateCoins(std::exchange(GameConstants::currentReward, 0));
     if (Vexa::headerMenu) Vexa::headerMenu->UpdateHeader();
+}
+
+void LootBoxeListiner::ClaimReward() {
+    PayRevealed();
     Vexa::PlayRewardButtonSound();
     Destroy(Owner());
 }
 
 void LootBoxeListiner::backBtn() {
+    PayRevealed();
     if (!isMiniGame) {
         Vexa::StartVersusModeAfterBattleScreen();
     } else if (summaryFunction) {

@@ -35,9 +35,12 @@ public:
     /// The rays behind the chest and the prize above it, both hidden until it opens.
     Ref<GameObject> glow;
     Ref<GameObject> reveal;
+    /// Its prize is counted, so no video opens it again.
+    bool opened = false;
 };
 
-/// Pick a box: the first is free, and each video opens another. What they held is paid when it is claimed.
+/// Pick a box: the first is free, and each video opens another. What they held is paid when it is claimed, or
+/// when the player leaves.
 class LootBoxeListiner final : public Component {
 public:
     using SummaryFunction = std::function<void()>;
@@ -60,7 +63,7 @@ public:
     void WatchAd(Ref<LootBox> lootBox);
     void AdRewardFunction();
     void ClaimReward();
-    /// Leaves without the reward.
+    /// Leaves, and what was revealed goes with the player.
     void backBtn();
 
     void Awake() override;
@@ -69,14 +72,21 @@ public:
 private:
     /// Shuffles the boxes.
     void initialize();
+    /// The box that opens when `tapped` is picked: itself, or the neighbour that a `RemoveAds` box trades
+    /// with.
+    LootBox& Opens(LootBox& tapped) const;
     LootBox& BoxToOpen(LootBox& tapped);
     Routine playAnim(Ref<LootBox> box);
     void Burst(LootBox& box);
     void ActivateAdButtons();
+    /// A video for each box that would open one still closed, once the first pick is seen.
+    void ShowAdButtons();
+    void PayRevealed();
 
     Ref<LootBox> tempBox_;
     DateTime newDate_;
     bool isBtnClickable_ = true;
+    bool adButtonsOn_ = false;
     /// The total on show, which trails the reward while coins are in the air.
     int landed_ = 0;
 };
