@@ -1,6 +1,7 @@
 #include "meta/daily_rewards/daily_rewards.h"
 
 #include "engine/core/clock.h"
+#include "engine/prefs/prefs.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "meta/daily_rewards/daily_rewards_layout.h"
@@ -40,10 +41,11 @@ TEST_F(DailyRewardsTest, PaysOncePerCalendarDayWhateverTheClockDoes) {
         {"2026-03-10T23:59:59", 0, "the same day"},
         {"2026-03-11T00:00:00", 350, "past midnight"},
         {"2026-03-11T23:59:59", 0, "almost a day later"},
+        // A claim dated after today counts as today's, so the clock put right locks nobody out.
         {"2026-03-05T12:00:00", 0, "the clock set back"},
-        {"2026-03-06T12:00:00", 0, "a day on from there"},
-        {"2026-03-11T12:00:00", 0, "the clock put right"},
-        {"2026-04-20T12:00:00", 500, "weeks away"},
+        {"2026-03-06T12:00:00", 500, "a day on from there"},
+        {"2026-03-11T12:00:00", 750, "the clock put right"},
+        {"2026-04-20T12:00:00", 1000, "weeks away"},
         {"2026-04-20T12:00:01", 0, "missed days are not owed"},
     };
     for (const auto& visit : visits) {
@@ -82,6 +84,37 @@ TEST_F(DailyRewardsTest, ThePanelAndTheBadgeFollowMidnight) {
     EXPECT_TRUE(panel.claimButton->IsActive());
     EXPECT_TRUE(panel.days[1].shine->IsActive());
     EXPECT_TRUE(button.Require("Badge").IsActive());
+}
+
+TEST_F(DailyRewardsTest, AClaimDatedInTheFutureWaitsOnlyUntilTomorrow) {
+    const struct {
+        const char* why;
+        std::function<void()> claim;
+    } futures[]{
+        {"claimed with the clock years ahead",
+         [] {
+             SetClock(At("2031-06-01T10:00:00"));
+             DailyRewards::Claim();
+         }},
+        {"a claim stored at the end of time",
+         [] { Prefs::SetInt("DailyRewardLastClaim", std::numeric_limits<int>::max()); }},
+    };
+    for (const auto& future : futures) {
+        SCOPED_TRACE(future.why);
+        future.claim();
+        SetClock(At("2026-03-10T22:58:55"));
+        DailyRewardsPanel& panel = Open();
+        Tick();
+        EXPECT_EQ(panel.countdown->text, "01:01:05");
+        EXPECT_FALSE(panel.claimButton->IsActive());
+        EXPECT_EQ(Claim(), 0);
+
+        SetClock(At("2026-03-11T00:00:00"));
+        Tick();
+        EXPECT_TRUE(panel.claimButton->IsActive());
+        EXPECT_GT(Claim(), 0);
+        panel.CloseDailyRewards();
+    }
 }
 
 TEST_F(DailyRewardsTest, TheRewardKindPaysTheNextDayOnlyToAnOpenPanel) {

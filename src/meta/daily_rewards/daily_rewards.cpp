@@ -1,6 +1,9 @@
 #include "meta/daily_rewards/daily_rewards.h"
 
+#include <optional>
+
 #include "engine/core/clock.h"
+#include "engine/core/log.h"
 #include "engine/core/saturate.h"
 #include "engine/prefs/prefs.h"
 #include "framework/profile/game_constants.h"
@@ -13,14 +16,28 @@ constexpr const char* kNextDayKey = "DailyRewardNext";
 constexpr const char* kLastClaimKey = "DailyRewardLastClaim";
 constexpr double kSecondsPerDay = 24 * 60 * 60;
 
+/// None before the first claim. A claim dated after today, by a clock that was once ahead, counts as made
+/// today, as the wheel's wait does, so that putting the clock right never locks the gifts away.
+std::optional<std::int64_t> LastClaimDay() {
+    if (!Prefs::HasInt(kLastClaimKey)) return std::nullopt;
+    const std::int64_t today = Clock::Now().Day();
+    if (Prefs::GetInt(kLastClaimKey) > today) {
+        Log::Info("The last daily gift was dated day {}, after today; it counts as today's",
+                  Prefs::GetInt(kLastClaimKey));
+        Prefs::SetInt(kLastClaimKey, Saturate(today));
+    }
+    return Prefs::GetInt(kLastClaimKey);
+}
+
 }  // namespace
 
 bool IsDue() {
-    return !Prefs::HasInt(kLastClaimKey) || Clock::Now().Day() > Prefs::GetInt(kLastClaimKey);
+    const std::optional<std::int64_t> last = LastClaimDay();
+    return !last || Clock::Now().Day() > *last;
 }
 
 double SecondsUntilDue() {
-    return IsDue() ? 0 : (Prefs::GetInt(kLastClaimKey) + 1.0) * kSecondsPerDay - Clock::Now().seconds;
+    return IsDue() ? 0 : (*LastClaimDay() + 1.0) * kSecondsPerDay - Clock::Now().seconds;
 }
 
 int NextDay() {

@@ -9,7 +9,8 @@ namespace brawn::DailyRewards {
 inline constexpr std::array kCoins{200, 350, 500, 750, 1000, 1500, 3000};
 inline constexpr int kDays = kCoins.size();
 
-/// Only on a later day than the last claim's, so setting the clock back gives nothing.
+/// Only on a later day than the last claim's, so setting the clock back gives nothing at once. A claim dated
+/// after today counts as today's.
 bool IsDue();
 /// 0 while a gift is due.
 double SecondsUntilDue();
