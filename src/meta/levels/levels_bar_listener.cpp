@@ -28,8 +28,10 @@ void LevelsBarListener::Start() {
 }
 
 void LevelsBarListener::UpdateLevelsBar() {
-    currentLevel = GameConstants::GetIntPref(integerPref::Current_Max_Level);
-    Log::Info("current level is {}", currentLevel);
+    const int unlocked = GameConstants::GetIntPref(integerPref::Current_Max_Level);
+    Log::Info("current level is {}", unlocked);
+    // By the number on the cards, which open one beyond the profile's place.
+    currentLevel = LevelsRules::HighestOpen(unlocked);
     SetLevels();
     SetLevelCards();
 }

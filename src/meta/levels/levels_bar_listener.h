@@ -13,7 +13,7 @@ class Image;
 class RectTransform;
 class Text;
 
-/// Four boxes of the levels ladder round the profile's level, a bar that flows up to it, and a cursor over
+/// Four boxes of the levels ladder round the highest level open, a bar that flows up to it, and a cursor over
 /// it. Every fourth level is a boss.
 class LevelsBarListener final : public Component {
 public:
@@ -42,10 +42,10 @@ public:
     BoxLook unlockedCard;
     BoxLook selectedCard;
     BoxLook bossCard;
-    /// The bar's level: the profile's.
+    /// The bar's level: the highest open, by the number that the player sees.
     int currentLevel = 1;
 
-    /// The condition of the box of level `level` with `current` the profile's.
+    /// The condition of the box of level `level` with `current` the highest open.
     static CardConditions ConditionOf(int level, int current);
 
     void Start() override;

@@ -8,11 +8,15 @@ bool IsLocked(int cardNo, int currentLevel) {
     return currentLevel < cardNo;
 }
 
+int HighestOpen(int currentLevel) {
+    return std::clamp(currentLevel + 1, 1, kLevelCount);
+}
+
 CardLook LookOf(int cardNo, int currentLevel) {
     if (IsLocked(cardNo, currentLevel))
         return cardNo == currentLevel + 1 ? CardLook::Video : CardLook::Locked;
-    // The card that shows the profile's number, as the bar does.
-    return cardNo + 1 == currentLevel ? CardLook::Current : CardLook::Unlocked;
+    // The card that the bar marks.
+    return cardNo + 1 == HighestOpen(currentLevel) ? CardLook::Current : CardLook::Unlocked;
 }
 
 bool IsBossLevel(int level) {

@@ -25,6 +25,9 @@ enum class CardLook {
     Video,
     Locked,
 };
+/// The number of the highest level open with `currentLevel` unlocked: the one that the bar marks and the
+/// cards light as the profile's.
+int HighestOpen(int currentLevel);
 /// The look of the card in place `cardNo` with `currentLevel` unlocked.
 CardLook LookOf(int cardNo, int currentLevel);
 bool IsLocked(int cardNo, int currentLevel);

@@ -1,5 +1,7 @@
 #include "meta/selection/default_player_selection_menu.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "engine/animation/animator.h"
@@ -490,7 +492,10 @@ void DefaultPlayerSelectionMenu::GoForward() {
 }
 
 void DefaultPlayerSelectionMenu::SetLevelsData() {
-    Match::SetLevelOpponent(GameConstants::GetIntPref(Current_Max_Level));
+    // The level of the card that led here, which the battle's screens report too; never one still locked.
+    const int chosen =
+        std::clamp(GameConstants::currentLevel - 1, 0, GameConstants::GetIntPref(Current_Max_Level));
+    Match::SetLevelOpponent(chosen);
     Vexa::gameMode = GameMode::LevelsMode;
     Vexa::SetCPU(2, true);
 }

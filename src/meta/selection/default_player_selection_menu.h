@@ -122,7 +122,7 @@ public:
 
     // The levels mode
 
-    /// The opponent of the highest level that is open.
+    /// The opponent of the level whose card was tapped.
     void SetLevelsData();
     void StartGameBtn();
     /// Fits the opponent to the player's results.

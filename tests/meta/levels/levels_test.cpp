@@ -94,9 +94,9 @@ TEST_F(LevelsTest, ANewProfileOpensTheFirstTwoLevelsAndOffersTheThirdForAVideo) 
         SCOPED_TRACE(card);
         EXPECT_EQ(FaceOf(*menu.cards[card]), expected[std::min(card, 3)]);
     }
-    // The bar and the cards agree on which level the profile is at.
-    EXPECT_EQ(menu.cards[0]->cardBackground->color, menu.cards[0]->currentImage);
-    EXPECT_EQ(menu.cards[1]->cardBackground->color, menu.cards[1]->unlockedImage);
+    // The highest one open is lit, as the bar marks it.
+    EXPECT_EQ(menu.cards[0]->cardBackground->color, menu.cards[0]->unlockedImage);
+    EXPECT_EQ(menu.cards[1]->cardBackground->color, menu.cards[1]->currentImage);
 }
 
 TEST_F(LevelsTest, OnlyTheNextLevelOpensAndOnlyOnceForAVideo) {
@@ -115,9 +115,9 @@ TEST_F(LevelsTest, OnlyTheNextLevelOpensAndOnlyOnceForAVideo) {
     EXPECT_EQ(Level(), 2);
     EXPECT_EQ(FaceOf(*menu.cards[2]), (CardFace{"ClickButton", "3", false, false}));
     EXPECT_EQ(FaceOf(*menu.cards[3]), (CardFace{"LevelLocked", "", true, true}));
-    EXPECT_EQ(menu.cards[0]->cardBackground->color, menu.cards[0]->unlockedImage);
-    EXPECT_EQ(menu.cards[1]->cardBackground->color, menu.cards[1]->currentImage);
-    EXPECT_EQ(menu.levelsBar->currentLevel, 2);
+    EXPECT_EQ(menu.cards[1]->cardBackground->color, menu.cards[1]->unlockedImage);
+    EXPECT_EQ(menu.cards[2]->cardBackground->color, menu.cards[2]->currentImage);
+    EXPECT_EQ(menu.levelsBar->currentLevel, 3);
 }
 
 TEST_F(LevelsTest, TheDebugSwitchOpensTheNextLevelWithoutAVideo) {
@@ -186,28 +186,51 @@ TEST_F(LevelsTest, AnOpenLevelSetsBothFightersUpBeforeTheChoiceOfAFighter) {
     EXPECT_EQ(Vexa::GetPlayer2()->characterName, "Noodle Ned");
 }
 
-TEST_F(LevelsTest, TheBarShowsTheBlockOfFourThatHoldsTheLevel) {
+TEST_F(LevelsTest, TheBarAndTheCardsAgreeOnWhichLevelsAreOpen) {
+    using enum LevelsBarListener::CardConditions;
+    for (const int profile : {1, 2, 3, 4, 7, 18, 19}) {
+        SCOPED_TRACE(profile);
+        const DefaultLevelsMenu& menu = OpenLevels(profile);
+        const LevelsBarListener& bar = *menu.levelsBar;
+        for (int i = 0; i < 4; ++i) {
+            const int level = bar.otherLevels[i];
+            SCOPED_TRACE(level);
+            const Levels& card = *menu.cards.at(level - 1);
+            const bool current = !card.IsLocked() && card.cardBackground->color == card.currentImage;
+            const Condition expected = current                           ? isSelected
+                                       : LevelsRules::IsBossLevel(level) ? isBoss
+                                       : card.IsLocked()                 ? isLocked
+                                                                         : isUnlocked;
+            EXPECT_EQ(LevelsBarListener::ConditionOf(level, bar.currentLevel), expected);
+        }
+    }
+}
+
+TEST_F(LevelsTest, TheBarShowsTheBlockOfFourThatHoldsTheHighestLevelOpen) {
     using enum LevelsBarListener::CardConditions;
     struct Case {
-        int level;
+        int profile;
         std::array<int, 4> boxes;
         std::array<Condition, 4> looks;
         std::string number;
     };
     const Case cases[]{
-        {1, {1, 2, 3, 4}, {isSelected, isLocked, isLocked, isBoss}, "1"},
-        {3, {1, 2, 3, 4}, {isUnlocked, isUnlocked, isSelected, isBoss}, "3"},
-        {4, {1, 2, 3, 4}, {isUnlocked, isUnlocked, isUnlocked, isSelected}, ""},
-        {5, {5, 6, 7, 8}, {isSelected, isLocked, isLocked, isBoss}, "5"},
-        {8, {5, 6, 7, 8}, {isUnlocked, isUnlocked, isUnlocked, isSelected}, ""},
+        {1, {1, 2, 3, 4}, {isUnlocked, isSelected, isLocked, isBoss}, "2"},
+        {2, {1, 2, 3, 4}, {isUnlocked, isUnlocked, isSelected, isBoss}, "3"},
+        {3, {1, 2, 3, 4}, {isUnlocked, isUnlocked, isUnlocked, isSelected}, ""},
+        {4, {5, 6, 7, 8}, {isSelected, isLocked, isLocked, isBoss}, "5"},
+        {7, {5, 6, 7, 8}, {isUnlocked, isUnlocked, isUnlocked, isSelected}, ""},
+        // All twenty open, and a profile beyond them, as a damaged one might be.
+        {19, {17, 18, 19, 20}, {isUnlocked, isUnlocked, isUnlocked, isSelected}, ""},
+        {25, {17, 18, 19, 20}, {isUnlocked, isUnlocked, isUnlocked, isSelected}, ""},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.level);
-        LevelsBarListener& bar = *OpenLevels(c.level).levelsBar;
+        SCOPED_TRACE(c.profile);
+        LevelsBarListener& bar = *OpenLevels(c.profile).levelsBar;
         EXPECT_EQ(bar.otherLevels, c.boxes);
         for (int i = 0; i < 4; ++i) {
             const LevelsBarListener::LevelBoxTemplate& box = bar.levelBoxes[i];
-            EXPECT_EQ(LevelsBarListener::ConditionOf(bar.otherLevels[i], c.level), c.looks[i]);
+            EXPECT_EQ(LevelsBarListener::ConditionOf(bar.otherLevels[i], bar.currentLevel), c.looks[i]);
             if (c.looks[i] != isSelected) {
                 EXPECT_FALSE(box.levelNum->Owner().IsActive());
                 continue;

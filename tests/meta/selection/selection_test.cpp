@@ -199,7 +199,9 @@ TEST_F(LevelsSetUp, TheOpponentGoesRoundTheTwoBeginnersAndIsFittedToThePlayer) {
     } rows[]{{0, 1, "A1", 1, 1}, {1, 2.5f, "B1", 2, 1}, {2, 3.5f, "A1", 4, 2}, {3, 0.4f, "B1", 0, 1}};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.level);
-        GameConstants::SetIntPref(Current_Max_Level, row.level);
+        // The card of that level was tapped, with more open beyond it.
+        GameConstants::SetIntPref(Current_Max_Level, 3);
+        GameConstants::currentLevel = row.level + 1;
         Prefs::SetFloat("Health", 1.5f);
         Prefs::SetFloat("Power", 2);
         Prefs::SetFloat("AI", row.ai);
