@@ -138,6 +138,9 @@ public:
     static constexpr const char* SoundsEnabledKey = "SoundsEnabled";
     static constexpr const char* SoundsVolumeKey = "SoundsVolume";
     static constexpr const char* DifficultyLevelKey = "DifficultyLevel";
+    /// 0 for a rival who fights at random, 1 for one who weighs up the fight.
+    static constexpr const char* AIEngineKey = "AIEngine";
+    static constexpr const char* DebugModeKey = "DebugMode";
     static inline Ref<AudioSource> musicAudioSource;
     static inline Ref<AudioSource> soundsAudioSource;
 
@@ -168,6 +171,8 @@ public:
     static void SetAIDifficulty(int difficulty);
     static AIEngine GetAIEngine();
     static void SetAIEngine(AIEngine engine);
+    static bool GetDebugMode();
+    static void SetDebugMode(bool on);
 
     // The match (vexa_match.cpp)
 

@@ -30,6 +30,9 @@ void Vexa::LoadSettings() {
     SetSoundFX(Prefs::GetInt(SoundsEnabledKey, 1) > 0);
     SetSoundFXVolume(StoredVolume(SoundsVolumeKey, 1));
     SetAIDifficulty(Prefs::GetInt(DifficultyLevelKey, config.aiOptions.difficulty));
+    const int engine = Prefs::GetInt(AIEngineKey, static_cast<int>(config.aiOptions.engine));
+    SetAIEngine(engine == static_cast<int>(AIEngine::Random) ? AIEngine::Random : AIEngine::Fuzzy);
+    SetDebugMode(Prefs::GetInt(DebugModeKey, config.debugOptions.debugMode) > 0);
 }
 
 void Vexa::PlayMusic(const AudioClip& clip) {
@@ -102,6 +105,16 @@ AIEngine Vexa::GetAIEngine() {
 
 void Vexa::SetAIEngine(AIEngine engine) {
     config.aiOptions.engine = engine;
+    Prefs::SetInt(AIEngineKey, static_cast<int>(engine));
+}
+
+bool Vexa::GetDebugMode() {
+    return config.debugOptions.debugMode;
+}
+
+void Vexa::SetDebugMode(bool on) {
+    config.debugOptions.debugMode = on;
+    Prefs::SetInt(DebugModeKey, on);
 }
 
 }  // namespace brawn

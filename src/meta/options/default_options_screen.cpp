@@ -50,7 +50,7 @@ void DefaultOptionsScreen::ShowSettings() {
     difficultySlider->SetValueWithoutNotify(static_cast<float>(Vexa::GetAIDifficulty()));
     difficultyName->text = kDifficultyNames[Vexa::GetAIDifficulty()];
     aiEngineName->text = Vexa::GetAIEngine() == AIEngine::Random ? "Random" : "Fuzzy";
-    debugModeToggle->SetOnWithoutNotify(Vexa::config.debugOptions.debugMode);
+    debugModeToggle->SetOnWithoutNotify(Vexa::GetDebugMode());
 }
 
 void DefaultOptionsScreen::ToggleMusic(bool on) {
@@ -76,7 +76,7 @@ void DefaultOptionsScreen::ChangeAIEngine() {
 }
 
 void DefaultOptionsScreen::SetDebugMode(bool on) {
-    Vexa::config.debugOptions.debugMode = on;
+    Vexa::SetDebugMode(on);
 }
 
 void DefaultOptionsScreen::OpenPrivacyPolicy() {
