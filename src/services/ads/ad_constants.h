@@ -7,7 +7,7 @@ namespace brawn {
 
 /// The flags and stored keys that the different kinds of ad share.
 struct AdConstants {
-    // What the device's tier allows. Only the first two keep an ad away; the rest are for the record.
+    // What the device's tier allows, each read where its kind of ad is shown.
     static bool& showBannerAd;
     static bool& showRewardedAd;
     static bool& showAdaptiveBannerAd;
@@ -17,6 +17,9 @@ struct AdConstants {
     static bool& showRewardedInterstitialAd;
     static bool& showApplovinAppOpen;
     static bool& showAdmobAppOpen;
+    /// Both kinds of app-open ad: the game shows the ad network's, and a tier that spares a phone one spares
+    /// it both.
+    static bool TierAllowsAppOpenAds() { return showApplovinAppOpen && showAdmobAppOpen; }
     static bool& isLowEndDevice;
     static bool& limitAds;
 

@@ -97,8 +97,20 @@ void AdController::OnApplicationPause(bool paused) {
 }
 
 void AdController::ShowAd(AdType type) {
-    if (type == AdType::REWARDED || type == AdType::REWARDED_INTERSTITIAL) ShowRewardedAd();
-    if (type == AdType::STATIC || type == AdType::INTERSTITIAL) ShowInterstitial();
+    switch (type) {
+        case AdType::REWARDED: return ShowRewardedAd();
+        case AdType::REWARDED_INTERSTITIAL:
+            if (AdConstants::showRewardedInterstitialAd) return ShowRewardedAd();
+            AdConstants::sawRewarded = false;
+            return NoAdAvailable();
+        case AdType::STATIC:
+            if (AdConstants::showStaticAd) ShowInterstitial();
+            return;
+        case AdType::INTERSTITIAL:
+            if (AdConstants::showInterstitialAd) ShowInterstitial();
+            return;
+        default: return;
+    }
 }
 
 void AdController::LoadAd(AdType type) {

@@ -67,7 +67,7 @@ public:
     /// Nothing is queued: an ad that cannot show now does not show.
     void ShowAd(AdType type);
     void LoadAd(AdType type);
-    /// Loaded, and the interval has passed. It ignores the ads switch.
+    /// Loaded, the interval has passed and the device's tier shows interstitials. It ignores the ads switch.
     bool IsInterstitialAdAvailable();
     bool IsRewardedAdAvailable() const;
 
@@ -113,6 +113,8 @@ private:
     void OnBannerLoaded();
     void OnBannerLoadFailed(const std::string& error);
 
+    /// Loaded, and the interval has passed.
+    bool IsInterstitialDue() const;
     void BeginFullScreenAd(AdType type);
     void EndFullScreenAd();
     /// Counts a failure and calls `load` again after 2, 4, 8 ... 64 s.

@@ -13,6 +13,16 @@ bool IsMediated(AdController::BannerAdTypes type) {
     return type == BANNER || type == ADAPTIVE || type == NATIVE;
 }
 
+/// The tier may want the plain banner in place of the adaptive one.
+bool IsAdaptive(const AdController& ads) {
+    return ads.isAdaptiveBanner && AdConstants::showAdaptiveBannerAd;
+}
+
+/// The tier's say on a request for the one banner by this name.
+bool TierAllows(AdController::BannerAdTypes type) {
+    return type != AdController::BannerAdTypes::NATIVE || AdConstants::showNativeBannerAd;
+}
+
 }  // namespace
 
 void AdController::SetUpBanner() {
@@ -31,7 +41,7 @@ bool AdController::IsBannerAdAvailable() const {
 }
 
 void AdController::ShowBannerAd(BannerAdTypes type) {
-    if (AdConstants::shouldDisplayAds() && IsMediated(type)) ShowBanner();
+    if (AdConstants::shouldDisplayAds() && IsMediated(type) && TierAllows(type)) ShowBanner();
 }
 
 void AdController::HideBannerAd(BannerAdTypes type) {
@@ -53,8 +63,9 @@ void AdController::ShowBanner() {
 
 void AdController::LoadBanner() {
     AdMediation& sdk = Platform::GetAdMediation();
-    BannerSize size{.adaptive = isAdaptiveBanner, .respectCutouts = shouldBannerIgnoreNotchArea};
-    if (isAdaptiveBanner) {
+    const bool isAdaptive = IsAdaptive(*this);
+    BannerSize size{.adaptive = isAdaptive, .respectCutouts = shouldBannerIgnoreNotchArea};
+    if (isAdaptive) {
         Log::Info("-------- Loading Adaptive ad --------");
         size.width = sdk.DeviceScreenWidth();
         size.height = sdk.MaximalAdaptiveHeight(size.width);
@@ -77,8 +88,8 @@ void AdController::OnBannerLoaded() {
     Log::Info("-------- Banner ad Loaded ");
     Platform::GetAdMediation().DisplayBanner();
     if (OrvaneAnalysisManager::Instance)
-        OrvaneAnalysisManager::Instance->AdAnalysis(isAdaptiveBanner ? BannerAdTypes::ADAPTIVE
-                                                                     : BannerAdTypes::BANNER);
+        OrvaneAnalysisManager::Instance->AdAnalysis(IsAdaptive(*this) ? BannerAdTypes::ADAPTIVE
+                                                                      : BannerAdTypes::BANNER);
     canDestoryBanner_ = isBannerAdisbeingLoaded_ = false;
     isBannerAdShowing_ = true;
     bannerRetryAttempt_ = 0;

@@ -60,20 +60,27 @@ void AdController::SetUpInterstitial() {
 }
 
 void AdController::LoadInterstitial() {
-    if (!AdConstants::shouldDisplayAds() || isInterstitialAdisbeingLoaded_) return;
+    // A phone whose tier shows neither kind is spared the download too.
+    const bool isWanted = AdConstants::showInterstitialAd || AdConstants::showStaticAd;
+    if (!AdConstants::shouldDisplayAds() || !isWanted || isInterstitialAdisbeingLoaded_) return;
     isInterstitialAdisbeingLoaded_ = true;
     Platform::GetAdMediation().LoadInterstitial();
 }
 
 bool AdController::IsInterstitialAdAvailable() {
     RefreshInterval();
+    return AdConstants::showInterstitialAd && IsInterstitialDue();
+}
+
+bool AdController::IsInterstitialDue() const {
     return Platform::GetAdMediation().IsInterstitialReady() &&
            Clock::Now() >= currentTime_Interstitial_ + AdConstants::adDelay;
 }
 
 void AdController::ShowInterstitial() {
     if (!AdConstants::shouldDisplayAds()) return;
-    if (!IsInterstitialAdAvailable()) {
+    RefreshInterval();
+    if (!IsInterstitialDue()) {
         Log::Info("-------- Interstitial Ad is not ready yet --------");
         return LoadInterstitial();
     }

@@ -57,7 +57,7 @@ void AppOpenAdManager::OnLoadFailed(const std::string& adUnit, const std::string
 
 void AppOpenAdManager::ShowAdIfAvailable() {
     if (!AdConstants::AreAppOpenAdsAllowed() || AdConstants::resumeFromAds ||
-        !AdConstants::shouldDisplayAds())
+        !AdConstants::shouldDisplayAds() || !AdConstants::TierAllowsAppOpenAds())
         return;
     Log::Info("App-open ad available: {}, showing: {}", IsAdAvailable(), isShowingAd_);
     if (!IsAdAvailable()) return LoadAOA();

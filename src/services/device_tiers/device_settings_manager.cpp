@@ -37,22 +37,23 @@ void Announce(std::string_view what) {
     Log::Info("========== {} =============", what);
 }
 
-/// The flags that every profile sets.
+/// Every flag of the profile, so that what the log names is what the phone gets.
 void ApplyProfile(const AdsControl& profile) {
     AdConstants::showBannerAd = profile.banner;
+    AdConstants::showAdaptiveBannerAd = profile.adaptiveBanner;
     AdConstants::showNativeBannerAd = profile.native;
     AdConstants::showStaticAd = profile.staticAd;
     AdConstants::showInterstitialAd = profile.interstitialAd;
     AdConstants::showRewardedAd = profile.RewardedAd;
     AdConstants::showRewardedInterstitialAd = profile.RewardedInterstitialAd;
     AdConstants::showApplovinAppOpen = profile.ApplovinAppOpenAd;
+    AdConstants::showAdmobAppOpen = profile.AdmobAppOpenAd;
     AdConstants::adDelay = profile.AdDelay;
 }
 
 void ApplyWeakProfile(std::string_view name, const AdsControl& profile) {
     Announce(fmt::format("Applying {} Settings", name));
     ApplyProfile(profile);
-    AdConstants::showAdaptiveBannerAd = profile.adaptiveBanner;
 }
 
 }  // namespace
@@ -115,7 +116,8 @@ void DeviceSettingsManager::CheckDevice() {
         if (!isMatched && entry.os == AndroidOS::Any) CheckHardware(entry.deviceHardware, "Any");
     }
 
-    if (!AdConstants::isLowEndDevice || !AdConstants::limitAds) ApplyAllAdsSettings();
+    // A phone that fell short of a threshold keeps the profile that it was given for it.
+    if (!AdConstants::isLowEndDevice && !AdConstants::limitAds) ApplyAllAdsSettings();
     ShowReadOnlyProperties();
 }
 
@@ -141,10 +143,7 @@ void DeviceSettingsManager::SetAdsControl(const DeviceLowMemorySettings& lowmemo
     AdConstants::isLowEndDevice |= lowmemorySettings.lowEndDevice;
     AdConstants::limitAds |= lowmemorySettings.limitAds;
     if (AdConstants::isLowEndDevice) ApplyWeakProfile("Low End", settings.lowEndDeviceSettings);
-    if (AdConstants::limitAds) {
-        ApplyWeakProfile("limit Ads", settings.limitadsettings);
-        AdConstants::showAdmobAppOpen = settings.limitadsettings.AdmobAppOpenAd;
-    }
+    if (AdConstants::limitAds) ApplyWeakProfile("limit Ads", settings.limitadsettings);
 }
 
 void DeviceSettingsManager::ApplyAllAdsSettings() {
@@ -164,7 +163,7 @@ void DeviceSettingsManager::ShowReadOnlyProperties() const {
         {"Show Interstitial Ad", AdConstants::showInterstitialAd},
         {"Show Rewarded Ad", AdConstants::showRewardedAd},
         {"Show Rewarded Interstitial Ad", AdConstants::showRewardedInterstitialAd},
-        {"Show App Open Ad", AdConstants::showApplovinAppOpen},
+        {"Show App Open Ad", AdConstants::TierAllowsAppOpenAds()},
     };
     std::string lines;
     for (const auto& [name, value] : properties) lines += fmt::format("{}: {}\n", name, value);

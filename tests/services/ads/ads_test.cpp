@@ -88,6 +88,49 @@ TEST_F(AdsTest, WithAdsOffOnlyVideosShow) {
     EXPECT_EQ(sdk.videos, 1);
 }
 
+TEST_F(AdsTest, EachFlagOfTheTierKeepsItsOwnKindAway) {
+    using Type = AdController::AdType;
+    using Banner = AdController::BannerAdTypes;
+    const struct {
+        bool& flag;
+        std::function<void(AdController&)> ask;
+        std::function<int()> shown;
+    } kinds[] = {
+        {AdConstants::showBannerAd, [](AdController& ads) { ads.ShowBannerAd(Banner::BANNER); },
+         [&] { return sdk.bannerLoads; }},
+        {AdConstants::showNativeBannerAd, [](AdController& ads) { ads.ShowBannerAd(Banner::NATIVE); },
+         [&] { return sdk.bannerLoads; }},
+        {AdConstants::showAdaptiveBannerAd,
+         [](AdController& ads) {
+             ads.isAdaptiveBanner = true;
+             ads.ShowBannerAd(Banner::ADAPTIVE);
+         },
+         [&] { return int{sdk.lastBannerWasAdaptive}; }},
+        {AdConstants::showStaticAd, [](AdController& ads) { ads.ShowAd(Type::STATIC); },
+         [&] { return sdk.interstitials; }},
+        {AdConstants::showInterstitialAd, [](AdController& ads) { ads.ShowAd(Type::INTERSTITIAL); },
+         [&] { return sdk.interstitials; }},
+        {AdConstants::showRewardedAd, [](AdController& ads) { ads.ShowAd(Type::REWARDED); },
+         [&] { return sdk.videos; }},
+        {AdConstants::showRewardedInterstitialAd,
+         [](AdController& ads) { ads.ShowAd(Type::REWARDED_INTERSTITIAL); }, [&] { return sdk.videos; }},
+    };
+    for (const bool allowed : {true, false}) {
+        for (const auto& kind : kinds) {
+            Reboot();
+            Bind();
+            AdController& ads = StartAds();
+            sdk.bannerLoads = sdk.interstitials = sdk.videos = 0;
+            kind.flag = allowed;
+            now = now + 1000;
+            kind.ask(ads);
+            EXPECT_EQ(kind.shown(), int{allowed}) << &kind - kinds << (allowed ? " allowed" : " spared");
+        }
+    }
+    AdConstants::showInterstitialAd = false;
+    EXPECT_FALSE(Ads::IsInterstitialAvailable()) << "nothing counts down to an ad that will not come";
+}
+
 class AppOpenTest : public AdsTest {
 protected:
     struct CountedAd final : AppOpenAd {
@@ -134,6 +177,20 @@ TEST_F(AppOpenTest, ShowsNeitherToANewcomerNorOverAnotherAdNorWhenStale) {
     EXPECT_EQ(fresh->shows, 0);
     ComeBack();
     EXPECT_EQ(fresh->shows, 1);
+}
+
+TEST_F(AppOpenTest, ATierThatSparesThePhoneEitherKindSparesItThis) {
+    AdConstants::AllowAppOpenAds();
+    for (bool& flag : {std::ref(AdConstants::showAdmobAppOpen), std::ref(AdConstants::showApplovinAppOpen)}) {
+        flag = false;
+        const auto ad = Deliver();
+        ComeBack();
+        EXPECT_EQ(ad->shows, 0);
+        flag = true;
+        ComeBack();
+        EXPECT_EQ(ad->shows, 1);
+        ad->closed();
+    }
 }
 
 TEST_F(AppOpenTest, AfterTheColdStartAdAnotherKindMustComeBetween) {

@@ -20,7 +20,7 @@ protected:
     struct SilentMediation final : AdMediation {
         bool hasAds = true;
         int interstitialLoads = 0, interstitials = 0, videos = 0, bannerLoads = 0;
-        bool bannerIsUp = false;
+        bool bannerIsUp = false, lastBannerWasAdaptive = false;
 
         std::string Name() const override { return "test"; }
         void SetConsent(bool) override {}
@@ -36,7 +36,10 @@ protected:
         void ShowRewardedVideo() override { ++videos; }
         float DeviceScreenWidth() const override { return 360; }
         float MaximalAdaptiveHeight(float) const override { return 50; }
-        void LoadBanner(const BannerSize&, BannerPosition) override { ++bannerLoads; }
+        void LoadBanner(const BannerSize& size, BannerPosition) override {
+            ++bannerLoads;
+            lastBannerWasAdaptive = size.adaptive;
+        }
         void DisplayBanner() override { bannerIsUp = true; }
         void DestroyBanner() override { bannerIsUp = false; }
     };

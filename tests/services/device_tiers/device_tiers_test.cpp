@@ -43,12 +43,27 @@ TEST_F(DeviceTiersTest, TheHardwareChoosesTheProfile) {
         {"memory at the threshold", {"Android OS 12", "", 2048, 2048, 1}, kLimitedDelay},
         {"battery at the threshold", {"Android OS 12", "", 8192, 2048, 0.2f}, kLimitedDelay},
         {"its version's entry passes it", {"Android OS 9.0 / API-28", "", 1024, 2048, 1}, kLimitedDelay},
-        {"its version's entry has the say", {"Android OS 9.0 / API-28", "", 1024, 256, 1}, kUsualDelay},
+        {"its version's entry has the say", {"Android OS 9.0 / API-28", "", 1024, 256, 1}, kLowEndDelay},
     };
     for (const auto& [what, info, delay] : cases) {
         device.info = info;
         EXPECT_EQ(DelayAfterApplying(Tiers()), delay) << what;
     }
+}
+
+TEST_F(DeviceTiersTest, AWeakPhoneKeepsEveryFlagOfItsProfile) {
+    // Everything but the banner is off for low-end phones.
+    DeviceSettings tiers = *DeviceSettingsJson::Read(Tiers());
+    tiers.lowEndDeviceSettings.banner = true;
+    device.info = {"Android OS 9.0", "", 8192, 256, 1};
+    EXPECT_EQ(DelayAfterApplying(DeviceSettingsJson::Write(tiers)), kLowEndDelay);
+    EXPECT_FALSE(AdConstants::showAdaptiveBannerAd);
+    EXPECT_FALSE(AdConstants::showAdmobAppOpen);
+    EXPECT_FALSE(AdConstants::showInterstitialAd);
+    EXPECT_FALSE(AdConstants::showRewardedAd);
+    EXPECT_TRUE(AdConstants::showBannerAd);
+    EXPECT_TRUE(AdConstants::isLowEndDevice);
+    EXPECT_FALSE(AdConstants::limitAds);
 }
 
 TEST_F(DeviceTiersTest, ATextThatDoesNotReadChangesNothing) {
