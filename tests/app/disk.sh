@@ -57,28 +57,11 @@ if ! mount -t tmpfs -o size=128k tmpfs "$disk" 2>/dev/null; then
 fi
 
 # A game on the profile in the small disk, driven one command at a time, so that the disk can change between
-# two of them. `play` fails on a refused command; `value` answers what `get` read.
+# two of them.
 start() {
     coproc game { "$build/playtest" --profile "$disk/profile" 2>&1; }
 }
-answer() {
-    echo "$1" >&"${game[1]}"
-    IFS= read -r reply <&"${game[0]}" || fail "the game died at: $1"
-    [[ -n ${DEBUG:-} ]] && echo "$1 => ${reply:0:200}" >&2
-}
-play() {
-    answer "$1"
-    [[ $reply == '{"ok":true'* ]] || fail "$1: $reply"
-}
-value() {
-    answer "get $1"
-    value=$(grep -o '"value":[-0-9]*' <<<"$reply" | cut -d: -f2)
-    [[ -n $value ]] || fail "get $1: $reply"
-}
-stop() {
-    exec {game[1]}>&-
-    wait "$game_PID"
-}
+source "$(dirname "$(realpath "$0")")/support/driven_game.sh"
 # Starts the game again and reads the card's level into `power` and the coins into `value`.
 reopen_and_read() {
     start

@@ -5,6 +5,7 @@
 #include "engine/prefs/prefs.h"
 #include "framework/config/global_info.h"
 #include "framework/hub/vexa.h"
+#include "framework/profile/owed_reward.h"
 #include "support/engine_test.h"
 
 namespace brawn {
@@ -144,6 +145,28 @@ TEST_F(Economy, BuiltKeysAndIndicesOutOfRange) {
     EXPECT_EQ(Profile::GetStoredLeague(), Leagues::Beginner);
     EXPECT_EQ(Profile::GetCurrentLeagueLevel(), 1);
     EXPECT_EQ(logged.size(), 5u);
+}
+
+TEST_F(Economy, AnOwedRewardIsGivenOnceWhetherClaimedOrLeftOver) {
+    Profile::SetIntPref(Coins, 0);
+    OwedReward::Owe(120);
+    OwedReward::Owe(600);
+    OwedReward::Pay(600);
+    OwedReward::PayLeftOver();
+    EXPECT_EQ(Profile::GetIntPref(Coins), 600);
+
+    OwedReward::Owe(850);
+    OwedReward::PayLeftOver();
+    OwedReward::PayLeftOver();
+    EXPECT_EQ(Profile::GetIntPref(Coins), 1450);
+    EXPECT_THAT(logged,
+                ElementsAre("The game stopped before the 850 coins that were won could be claimed; they "
+                            "are given now"));
+
+    Prefs::SetInt("UnclaimedReward", -5);
+    OwedReward::PayLeftOver();
+    EXPECT_EQ(Profile::GetIntPref(Coins), 1450);
+    EXPECT_FALSE(Prefs::HasInt("UnclaimedReward"));
 }
 
 }  // namespace

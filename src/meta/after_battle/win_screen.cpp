@@ -8,6 +8,7 @@
 #include "framework/config/character_info.h"
 #include "framework/hub/vexa.h"
 #include "framework/profile/game_constants.h"
+#include "framework/profile/owed_reward.h"
 #include "framework/widgets/confetti.h"
 #include "framework/widgets/flying_coins.h"
 #include "meta/after_battle/summary_meter.h"
@@ -50,6 +51,7 @@ void WinScreen::OnShow() {
     if (++GameConstants::winCounter % kWinsPerRatePrompt == 0) Ads::PromptRateMenu();
     GameConstants::AddToIntPref(integerPref::TotalWins, 1);
     SetRewards();
+    OwedReward::Owe(GameConstants::currentReward);
     rewardTxt->text = std::to_string(GameConstants::currentReward) + " IS ENOUGH!";
     purse.label->text = GameConstants::GetCoins();
     Present(true);
@@ -101,7 +103,7 @@ void WinScreen::MultiplyAfterAd() {
 
 void WinScreen::Next() {
     CancelInvoke();
-    GameConstants::UpdateCoins(GameConstants::currentReward);
+    OwedReward::Pay(GameConstants::currentReward);
     UpdateLevelConditions();
     ++GameConstants::totalWins;
     Vexa::ReturnToSandbox();
@@ -126,6 +128,7 @@ void WinScreen::SetButtonsInteractable(bool on) {
 void WinScreen::ShowJackpot() {
     const int multiplier = multiplierMeter->multiplierValue;
     const int prize = SaturatingMultiply(GameConstants::currentReward, multiplier);
+    OwedReward::Owe(prize);
     RewardedAd->Owner().SetActive(false);
     NoThanks->Owner().SetActive(false);
     jackpot.label->text = "+" + std::to_string(prize);

@@ -8,6 +8,7 @@
 #include "framework/config/character_info.h"
 #include "framework/hub/vexa.h"
 #include "framework/profile/game_constants.h"
+#include "framework/profile/owed_reward.h"
 #include "framework/widgets/confetti.h"
 #include "framework/widgets/flying_coins.h"
 #include "framework/widgets/portrait.h"
@@ -76,6 +77,7 @@ void Passed::OnShow() {
     Begin(ChallangesStates::Chalange_Success);
     RaiseChallengeLevel();
     GameConstants::currentReward = WinReward();
+    OwedReward::Owe(GameConstants::currentReward);
     ChallengeSummary::OnShow();
     confetti->Burst();
 }
@@ -102,7 +104,7 @@ void Passed::Claim() {
     claim2xButton->SetInteractable(false);
     const int prize = GameConstants::currentReward;
     const std::int64_t before = GameConstants::GetIntPref(integerPref::Coins);
-    GameConstants::UpdateCoins(prize);
+    OwedReward::Pay(prize);
     if (Vexa::headerMenu) Vexa::headerMenu->UpdateHeader();
     Vexa::PlayRewardButtonSound();
     confetti->Burst();

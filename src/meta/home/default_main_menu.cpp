@@ -8,6 +8,7 @@
 #include "framework/hub/vexa.h"
 #include "framework/profile/first_launch.h"
 #include "framework/profile/game_constants.h"
+#include "framework/profile/owed_reward.h"
 #include "meta/header/default_header_menu.h"
 #include "meta/wheel/wheel_rules.h"
 #include "sandbox/stations/stations.h"
@@ -73,7 +74,11 @@ void DefaultMainMenu::OnHide() {
 
 void DefaultMainMenu::GreetPlayer() {
     const bool firstOfRun = std::exchange(GameConstants::ShowFirstPopUp, false);
-    if (firstOfRun) WheelRules::GiveUnfinishedPrize();
+    if (firstOfRun) {
+        WheelRules::GiveUnfinishedPrize();
+        OwedReward::PayLeftOver();
+        if (Vexa::headerMenu) Vexa::headerMenu->UpdateHeader();
+    }
     // After a lost battle the town points the way back to training at once, as the lose screen promised.
     if (std::exchange(GameConstants::PointAtActivity, false) && !firstOfRun)
         Invoke(&DefaultMainMenu::ConditionForArrow, kArrowAfterLossSeconds);

@@ -9,6 +9,7 @@
 #include "engine/ui/text.h"
 #include "framework/hub/vexa.h"
 #include "framework/profile/game_constants.h"
+#include "framework/profile/owed_reward.h"
 #include "framework/ui_kit/style.h"
 #include "framework/widgets/confetti.h"
 #include "framework/widgets/flying_coins.h"
@@ -85,6 +86,7 @@ void LootBoxeListiner::lootBoxClick(Ref<LootBox> lootBox) {
     ChooseText->SetActive(false);
     Prefs::SetString(kDateKey, newDate_.ToString());
     updateEconomy(box.prize.Economy, box.prize.economeyValue);
+    OwedReward::Owe(GameConstants::currentReward);
     StartCoroutine(playAnim(box));
     GameAnalyticsManager::LogEvent("LootBox", "Status", "F_Claim");
 }
@@ -149,7 +151,7 @@ void LootBoxeListiner::AdRewardFunction() {
 }
 
 void LootBoxeListiner::PayRevealed() {
-    GameConstants::UpdateCoins(std::exchange(GameConstants::currentReward, 0));
+    OwedReward::Pay(std::exchange(GameConstants::currentReward, 0));
     if (Vexa::headerMenu) Vexa::headerMenu->UpdateHeader();
 }
 

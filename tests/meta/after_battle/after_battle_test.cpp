@@ -28,6 +28,8 @@ protected:
     LocalPlatform platform;
 
     static int Stat(integerPref item) { return GameConstants::GetIntPref(item); }
+    /// What the next start would give if the game were killed now.
+    static int Owed() { return Prefs::GetInt("UnclaimedReward"); }
     static WinScreen& Win() {
         GameConstants::SetIntPref(Coins, 0);
         Vexa::gamePlay = GamePlay::SlapMode;
@@ -60,6 +62,7 @@ TEST_F(AfterBattleTest, AClaimPaysWhatWasShownOnceAndMovesTheLadderOn) {
         WinScreen& screen = Win();
         Tick();
         EXPECT_EQ(screen.rewardTxt->text, std::to_string(win.reward) + " IS ENOUGH!");
+        EXPECT_EQ(Owed(), win.reward);
         GameConstants::doubleIncome = true;
         screen.Claim();
         screen.Claim();
@@ -70,6 +73,7 @@ TEST_F(AfterBattleTest, AClaimPaysWhatWasShownOnceAndMovesTheLadderOn) {
         EXPECT_EQ(Stat(LeagueName), win.league);
         EXPECT_EQ(GameConstants::GetCurrentLeagueLevel(), win.level);
         EXPECT_EQ(Stat(TierWins), win.tierWins);
+        EXPECT_EQ(Owed(), 0);
     }
     EXPECT_EQ(Stat(TotalWins), 4);
 }
@@ -89,9 +93,11 @@ TEST_F(AfterBattleTest, AVideoPaysTheZoneOfThePressEvenIfItEndsLate) {
         RunFor(row.watchedAfter);
         PluginCallbackManager::reward();
         EXPECT_EQ(screen.multiplierMeter->multiplerText->text, std::to_string(row.paid));
+        EXPECT_EQ(Owed(), row.paid);
         Press(Key::Escape);
         RunFor(8);
         EXPECT_EQ(Stat(Coins), row.paid);
+        EXPECT_EQ(Owed(), 0);
     }
 }
 

@@ -1,6 +1,7 @@
 #include <set>
 
 #include "battles/versus/default_versus_menu.h"
+#include "engine/prefs/prefs.h"
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/selectable.h"
@@ -139,6 +140,8 @@ TEST_F(ChallengesTest, APassPaysTheWinRewardOnceAndOnlyTheNewestOpensTheNext) {
         EXPECT_EQ(Stat(Current_Challanges), row.reachedAfter);
         EXPECT_EQ(screen.rewardTxt->text, std::to_string(reward));
         EXPECT_EQ(screen.rewardTxt2x->text, std::to_string(2 * reward));
+        // Kept until it is claimed, so that a game killed here gives it at the next start.
+        EXPECT_EQ(Prefs::GetInt("UnclaimedReward"), reward);
         screen.Claim();
         screen.OnBackBtn();
         screen.Claim2X();
@@ -146,6 +149,7 @@ TEST_F(ChallengesTest, APassPaysTheWinRewardOnceAndOnlyTheNewestOpensTheNext) {
         RunFor(Passed::kLeaveSeconds + 0.2f);
         EXPECT_EQ(ScreenName(), "DefaultChallangesMenu");
         EXPECT_EQ(Stat(Coins), reward);
+        EXPECT_FALSE(Prefs::HasInt("UnclaimedReward"));
     }
 }
 
