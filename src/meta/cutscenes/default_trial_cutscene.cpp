@@ -7,6 +7,7 @@
 #include "framework/config/global_info.h"
 #include "framework/hub/vexa.h"
 #include "framework/profile/game_constants.h"
+#include "framework/ui_kit/style.h"
 #include "meta/cutscenes/show_cues.h"
 #include "services/analytics/game_analytics_manager.h"
 
@@ -69,6 +70,7 @@ void DefaultTrialCutscene::GetTrialFunction() {
     GameConstants::UnlockItem(GameConstants::OwnershipKey(id), true);
     GameConstants::SetIntPref(integerPref::Current_Player, playerIndex);
     GameAnalyticsManager::PlayerAnalytics(id, LockState::Unlocked_AfterSummary);
+    Vexa::ShowAlertMessage("Player Unlocked", kit::IconSprite("glove"));
     Vexa::PlayRewardButtonSound();
     GotoLevelSelectionScreen();
 }

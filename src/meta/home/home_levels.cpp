@@ -6,7 +6,6 @@
 #include "framework/hub/vexa.h"
 #include "framework/profile/game_constants.h"
 #include "framework/screens/cut_scene_base.h"
-#include "framework/ui_kit/style.h"
 #include "meta/home/default_main_menu.h"
 #include "meta/home/level_meter.h"
 #include "sandbox/stations/stations.h"
@@ -67,8 +66,8 @@ void DefaultMainMenu::PlayLevelUp(int level) {
     if (!trial) GameConstants::IncreaseMorphValue();
     // Only a cutscene's end brings the interface back, so without one it stays.
     if (const Template& cutscene = trial ? Vexa::GetTrialCutscene() : Vexa::GetMorphCutscene()) {
+        // A trial's cutscene only offers a fighter: its claim is what unlocks him, and says so.
         OpenCutscene(cutscene);
-        if (trial) Vexa::ShowAlertMessage("Player Unlocked", kit::IconSprite("glove"));
         Deactivate_For_Cutscene();
     }
     PumpPlayer();
