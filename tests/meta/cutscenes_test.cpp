@@ -1,5 +1,6 @@
 #include "engine/render/mesh_renderer.h"
 #include "framework/character/morph_controller.h"
+#include "framework/character/props_manager.h"
 #include "meta/cutscenes/default_trial_cutscene.h"
 #include "meta/cutscenes/morph_cutscene.h"
 #include "meta/home/default_main_menu.h"
@@ -44,6 +45,20 @@ TEST_F(LevelUp, TheMorphGrowsFromTheOldSizeToBeyondTheNew) {
     EXPECT_EQ(Muscle(*scene->player), 60);
     RunFor(1.2f);
     EXPECT_FALSE(scene);
+}
+
+TEST_F(LevelUp, TheMorphShowsThePlayersOwnFighterInHisOwnKitAndHeadGear) {
+    const std::string duke = Vexa::GetCharacterID(1);
+    GameConstants::UnlockItem(GameConstants::OwnershipKey(duke), true);
+    GameConstants::SetIntPref(integerPref::Current_Player, 1);
+    GameConstants::SetKitIndex(duke, 2);
+    GameConstants::SetHeadGearIndex(duke, 1);
+    const Ref<MorphCutscene> scene = Open<MorphCutscene>(MorphCutsceneTemplate());
+    const auto* props = scene->player->Get<PropsManager>();
+    ASSERT_TRUE(props);
+    EXPECT_EQ(scene->player->name, config.characters[1].characterPrefab.name);
+    EXPECT_EQ(props->kitIndex, 2);
+    EXPECT_EQ(props->headGearIndex, 1);
 }
 
 class LevelUpAtHome : public LevelUp {

@@ -20,9 +20,11 @@ constexpr float kLevelPunchSeconds = 0.35f;
 
 void MorphCutscene::OnShow() {
     VexaScreen::OnShow();
-    player = Owner().AddChild(Vexa::CurrentCharacter().characterPrefab);
+    // The player's own fighter, dressed as he dressed him.
+    const CharacterInfo& fighter = Vexa::CurrentCharacter();
+    player = Owner().AddChild(fighter.characterPrefab);
     SetCharacter(kPlayerTrack, *player, *playerPosition);
-    if (auto* props = player->Get<PropsManager>()) props->SetPlayerOneProps(Vexa::GetCharacterID(0));
+    if (auto* props = player->Get<PropsManager>()) props->SetPlayerOneProps(fighter.characterID);
 
     // Left on, it would show the new size at its first frame.
     morphBlender = player->Get<MorphController>();
