@@ -18,8 +18,12 @@ using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
 TEST(ServiceSettings, RefusesAFaultyFileByNamingTheField) {
-    const std::pair<const char*, const char*> cases[] = {
+    // Deeper than anything of the game's own, and than a walk of it could take.
+    constexpr std::size_t kDeep = 100'000;
+    const std::pair<std::string, const char*> cases[] = {
         {"{", "valid JSON"},
+        {std::string{"{}\0junk", 7}, "valid JSON"},
+        {R"({"remote_config": {"a": )" + std::string(kDeep, '[') + std::string(kDeep, ']') + "}}", "deep"},
         {"[]", "an object"},
         {R"({"adz": {}})", "adz"},
         {R"({"ads": {"banner": 1}})", "ads.banner"},
@@ -31,9 +35,9 @@ TEST(ServiceSettings, RefusesAFaultyFileByNamingTheField) {
         {R"({"device": {"online": 1}})", "device.online"},
     };
     for (const auto& [json, named] : cases) {
-        EXPECT_THAT([text = json] { ServiceSettings::Parse(text); },
+        EXPECT_THAT([&text = json] { ServiceSettings::Parse(text); },
                     ::testing::ThrowsMessage<std::runtime_error>(HasSubstr(named)))
-            << json;
+            << json.substr(0, 60);
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -11,6 +13,9 @@ namespace brawn {
 namespace {
 
 using Json = nlohmann::json;
+
+// Far deeper than any settings need.
+constexpr int kDeepestNesting = 64;
 
 /// A value of the file, which knows where it stands in order to complain.
 struct Field {
@@ -98,9 +103,23 @@ void ReadDevice(const Field& device, ServiceSettings& settings) {
 }  // namespace
 
 ServiceSettings ServiceSettings::Parse(std::string_view json) {
-    const Json file = Json::parse(json, nullptr, false);
+    // The parser takes a NUL for the end of the text, and would pass whatever follows it.
+    int deepest = 0;
+    const Json file = json.find('\0') != std::string_view::npos
+                          ? Json(Json::value_t::discarded)
+                          : Json::parse(
+                                json,
+                                [&deepest](int depth, Json::parse_event_t, Json&) {
+                                    deepest = std::max(deepest, depth);
+                                    return true;
+                                },
+                                false);
     const Field root{file, ""};
     root.Require(!file.is_discarded(), "valid JSON");
+    // A value is read, and a remote one written out again, by walking it, which a deep enough one would
+    // overflow.
+    if (deepest > kDeepestNesting)
+        root.Refuse(fmt::format("must be nested at most {} deep, not {}", kDeepestNesting, deepest));
     ServiceSettings settings;
     root.ReadMembers({{"ads", [&](const Field& field) { ReadAds(field, settings); }},
                       {"consent", [&](const Field& field) { ReadConsent(field, settings); }},
@@ -111,6 +130,12 @@ ServiceSettings ServiceSettings::Parse(std::string_view json) {
 
 ServiceSettings ServiceSettings::Read(const std::string& path) try {
     if (path.empty()) return {};
+    // A pipe or a device would be waited on, or read for ever.
+    namespace fs = std::filesystem;
+    std::error_code unknown;
+    if (const fs::file_type kind = fs::status(path, unknown).type();
+        kind != fs::file_type::regular && kind != fs::file_type::not_found)
+        throw std::runtime_error("it is not a regular file");
     std::ifstream file{path};
     if (!file) throw std::runtime_error("the file cannot be read");
     std::ostringstream text;
