@@ -33,12 +33,13 @@ void LogWhereThePlayerIs() {
 
 void Play(const HostOptions& options) {
     Window window{Window::Kind::Visible, options.width, options.height};
-    Renderer renderer;
-    AudioOutput audio;
     Clock::SetSource(HostSystem::LocalTime);
+    // The game checks its assets first, so that a damaged shader is named as such, not compiled.
     Game game{{.dataFolder = options.profile.empty() ? HostSystem::DataFolder() : options.profile,
                .seed = options.seed.value_or(std::random_device{}())},
               options.services};
+    Renderer renderer;
+    AudioOutput audio;
 
     bool paused = false;
     int drawCredit = 0;

@@ -42,6 +42,28 @@ printf 'X' | dd of=copy/assets/models/town.glb bs=1 seek=100 conv=notrunc status
 refused "models/town.glb: damaged" env SDL_VIDEODRIVER=offscreen copy/brawn --profile p
 refused "models/town.glb: damaged" copy/playtest --profile p launch_wait.play
 cp "$build/assets/models/town.glb" copy/assets/models/
+# A shader whose code is damaged is named by the check of the contents, not by the compiler.
+printf 'X' | dd of=copy/assets/shaders/ui.glsl bs=1 seek=130 conv=notrunc status=none
+refused "shaders/ui.glsl: damaged" env SDL_VIDEODRIVER=offscreen copy/brawn --profile p
+cp "$build/assets/shaders/ui.glsl" copy/assets/shaders/
+# A pipe in place of an asset is refused at once, not waited on.
+mv copy/assets/sounds/music_town.wav music_town.wav
+mkfifo copy/assets/sounds/music_town.wav
+refused "sounds/music_town.wav: not a regular file" timeout 20 copy/playtest --profile p launch_wait.play
+rm copy/assets/sounds/music_town.wav
+mv music_town.wav copy/assets/sounds/
+# An asset that may not be read is named so, for a player who is not root (root drops to nobody for this).
+chmod 000 copy/assets/sounds/music_town.wav
+if ((EUID != 0)); then
+    refused "sounds/music_town.wav: unreadable" copy/playtest --profile p launch_wait.play
+elif setpriv --reuid=65534 --regid=65534 --clear-groups true 2>/dev/null; then
+    chmod 755 "$work"
+    refused "sounds/music_town.wav: unreadable" \
+        setpriv --reuid=65534 --regid=65534 --clear-groups copy/playtest launch_wait.play
+else
+    echo "skipped the unreadable asset: root cannot drop to nobody here"
+fi
+chmod 644 copy/assets/sounds/music_town.wav
 # The list itself cut in the middle of a line.
 {
     head -n 60 "$build/assets/contents.txt"

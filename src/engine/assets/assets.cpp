@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <fmt/core.h>
 
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <typeindex>
@@ -43,12 +44,38 @@ AssetCache& Cache() {
     return cache;
 }
 
-SDL_RWops* Open(std::string_view name) {
+/// Why an asset cannot be opened, or nothing if it can.
+struct Opened {
+    SDL_RWops* file = nullptr;
+    std::string_view problem;
+};
+
+Opened Open(std::string_view name) {
     static const std::string root = [] {
         const std::unique_ptr<char, void (*)(void*)> base{SDL_GetBasePath(), SDL_free};
         return base ? std::string{base.get()} + "assets/" : "";
     }();
-    return SDL_RWFromFile((root + std::string{name}).c_str(), "rb");
+    const std::string path = root + std::string{name};
+    // Without a folder of its own the game reads its assets from its package, where there is nothing else.
+    if (!root.empty()) {
+        namespace fs = std::filesystem;
+        std::error_code unknown;
+        const fs::file_type kind = fs::status(path, unknown).type();
+        if (kind == fs::file_type::not_found) return {.problem = "missing"};
+        // A pipe would be waited on for ever, and a device read for ever.
+        if (kind != fs::file_type::regular) return {.problem = "not a regular file"};
+    }
+    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+    if (file) return {.file = file};
+    // A plain file that is there and will not open is one that the player may not read.
+    return {.problem = root.empty() ? "missing" : "unreadable"};
+}
+
+/// Throws `AssetError` if it cannot be opened.
+SDL_RWops* OpenOrThrow(std::string_view name) {
+    const Opened opened = Open(name);
+    if (!opened.file) throw AssetError(name, opened.problem);
+    return opened.file;
 }
 
 }  // namespace
@@ -57,8 +84,7 @@ AssetError::AssetError(std::string_view name, std::string_view problem)
     : std::runtime_error(fmt::format("asset {}: {}", name, problem)) {}
 
 std::string Assets::Read(std::string_view name) {
-    SDL_RWops* file = Open(name);
-    if (!file) throw AssetError(name, "missing");
+    SDL_RWops* file = OpenOrThrow(name);
     std::size_t size = 0;
     const std::unique_ptr<void, void (*)(void*)> data{SDL_LoadFile_RW(file, &size, SDL_TRUE), SDL_free};
     if (!data) throw AssetError(name, SDL_GetError());
@@ -66,9 +92,9 @@ std::string Assets::Read(std::string_view name) {
 }
 
 bool Assets::Exists(std::string_view name) {
-    SDL_RWops* file = Open(name);
-    if (file) SDL_RWclose(file);
-    return file != nullptr;
+    const Opened opened = Open(name);
+    if (opened.file) SDL_RWclose(opened.file);
+    return opened.problem != "missing";
 }
 
 void Assets::CheckContents() {
@@ -89,8 +115,7 @@ void Assets::CheckContents() {
         const std::string_view built = line.substr(0, first);
         const std::string_view digest = line.substr(first + 1, second - first - 1);
         const std::string_view name = line.substr(second + 1);
-        SDL_RWops* file = Open(name);
-        if (!file) throw AssetError(name, "missing");
+        SDL_RWops* file = OpenOrThrow(name);
         const Sint64 size = SDL_RWsize(file);
         SDL_RWclose(file);
         if (std::to_string(size) != built)

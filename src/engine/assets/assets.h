@@ -21,6 +21,7 @@ namespace Assets {
 
 /// The whole file. Throws `AssetError`.
 std::string Read(std::string_view name);
+/// Whether there is such a file, readable or not.
 bool Exists(std::string_view name);
 /// Checks the folder against the list that the build leaves in it, "contents.txt". Throws `AssetError`
 /// naming the first file that is missing or not the size it was built at, or the list if it is gone.
