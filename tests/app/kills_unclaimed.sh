@@ -20,7 +20,7 @@ fail() {
 
 # The game on one profile, driven a command at a time, so that it can be killed between two of them.
 start() {
-    coproc game { "$build/playtest" --profile "$work/profile" 2>/dev/null; }
+    coproc game { exec "$build/playtest" --profile "$work/profile" 2>/dev/null; }
 }
 source "$(dirname "$(realpath "$0")")/support/driven_game.sh"
 kill_game() {
