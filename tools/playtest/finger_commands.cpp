@@ -15,6 +15,8 @@ using UiInspection::ButtonInfo;
 constexpr int kMostScrollDrags = 60;
 constexpr int kDragTicks = 8;
 constexpr double kLongestSettle = 3;
+/// A button that has just appeared takes a press only once it has arrived, as a player waits for it.
+constexpr double kLongestArrival = 2;
 
 ButtonInfo FindButton(const std::string& name, int ordinal) {
     int seen = 0;
@@ -30,6 +32,11 @@ bool IsScrolledAway(const ButtonInfo& button) {
 
 void LetScrollingSettle(Session& session, Ref<ScrollView> view) {
     for (int tick = TicksIn(kLongestSettle); tick > 0 && view && view->IsMoving(); --tick) session.Tick();
+}
+
+void LetArrive(Session& session, Ref<Selectable> control) {
+    for (int tick = TicksIn(kLongestArrival); tick > 0 && control && !control->IsSettled(); --tick)
+        session.Tick();
 }
 
 // One stroke toward the middle of the view, with a rest before lifting so that it does not fling.
@@ -70,6 +77,7 @@ void PressKey(Session& session, const std::string& name) {
 
 void Press(Session& session, const std::string& name, int ordinal) {
     session.Boot();
+    LetArrive(session, FindButton(name, ordinal).control);
     LetScrollingSettle(session, FindButton(name, ordinal).scrollView);
     ButtonInfo button = FindButton(name, ordinal);
     for (int drags = 0; drags < kMostScrollDrags && IsScrolledAway(button); ++drags) {

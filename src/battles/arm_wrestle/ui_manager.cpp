@@ -107,8 +107,8 @@ void AddHud(GameObject& root, GameManager& game, ArmWrestleFight& fight) {
 
     ui.tapAnim = AddTapHint(hud);
     bar.TapToStart = AddStartPrompt(hud, bar);
-    ui.pauseButton = RoundButton(hud, TopRight(105, 150), palette::kPlayer, "pause",
-                                 Call<&ArmWrestleFight::OnArmWrestleModePause>(fight))
+    ui.pauseButton = WayBack(RoundButton(hud, TopRight(105, 150), palette::kPlayer, "pause",
+                                         Call<&ArmWrestleFight::OnArmWrestleModePause>(fight)))
                          .root;
     ui.playerWinPanel = AddVerdict(hud, "You win!", palette::kGo);
     ui.playerLosePanel = AddVerdict(hud, "Pinned!", palette::kDanger);

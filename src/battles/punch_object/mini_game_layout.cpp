@@ -14,7 +14,8 @@ void AddTargetBar(GameObject& hud, Ui& ui) {
     ui.healthImage = Bar(hud, Top(30, 160, 650, 84), palette::kDanger);
     ui.modelTitle = Label(hud, Top(50, 72, 600), "", kLabel.Left());
     ui.modelAvatar = Icon(Panel(hud, Top(-400, 125, 220, 220)), Center(0, 0, 190), "target");
-    ui.pauseBtn = RoundButton(hud, TopRight(95, 125), palette::kPlayer, "pause", Call<&Ui::Pause>(ui)).root;
+    ui.pauseBtn =
+        WayBack(RoundButton(hud, TopRight(95, 125), palette::kPlayer, "pause", Call<&Ui::Pause>(ui))).root;
     ui.verdict = Label(hud, Top(0, 310), "", kTitle.Colored(palette::kCoin));
     ui.verdict->Owner().SetActive(false).Add<PopIn>(0.0f, 0.3f);
 }

@@ -102,8 +102,8 @@ CanvasManager& AddSlapHud(GameObject& root, GameController& controller) {
     hud.playerCorner = AddCorner(root, Side::Left);
     hud.enemyCorner = AddCorner(root, Side::Right);
     hud.LevelNo = Label(root, Top(0, 140, 260), "");
-    hud.pauseButton = RoundButton(root, TopRight(100, 140), palette::kPlayer, "pause",
-                                  Call<&GameController::OnSlapModePause>(controller))
+    hud.pauseButton = WayBack(RoundButton(root, TopRight(100, 140), palette::kPlayer, "pause",
+                                          Call<&GameController::OnSlapModePause>(controller)))
                           .root;
     controller.StartText = Label(root, Top(0, 480), "Tap to slap!", kHeading.Sized(92)).Owner();
     controller.StartText->Add<Pulse>();

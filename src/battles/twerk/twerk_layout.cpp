@@ -89,8 +89,8 @@ void AddTwerkHud(GameObject& root, TwerkGameManager& game, TwerkBattle& battle) 
     game.Stats = stats;
 
     ui.level = Label(hud, Top(0, kHeaderLine, 340), "", kHeading.Sized(64));
-    ui.pauseButton = RoundButton(hud, TopRight(100, kHeaderLine), palette::kPlayer, "pause",
-                                 Call<&TwerkBattle::OnTwerkModePause>(battle))
+    ui.pauseButton = WayBack(RoundButton(hud, TopRight(100, kHeaderLine), palette::kPlayer, "pause",
+                                         Call<&TwerkBattle::OnTwerkModePause>(battle)))
                          .root;
     stats.PlayerHealthSlider = AddCorner(hud, ui.player, Side::Left);
     stats.EnemyHealthSlider = AddCorner(hud, ui.enemy, Side::Right);

@@ -52,6 +52,8 @@ public:
     bool interactable = true;
     /// False lets taps through. A group at alpha 0 still takes them otherwise.
     bool blocksRaycasts = true;
+    /// Still arriving on screen: the controls below stop a press but do nothing with it.
+    bool settling = false;
 };
 
 /// Cuts off the drawing and the taps of its children outside its rectangle. Upright, and on screen only.

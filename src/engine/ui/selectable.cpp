@@ -7,6 +7,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/rect_transform.h"
 
 namespace brawn {
 namespace {
@@ -47,6 +48,14 @@ void Selectable::Click() {
     if (IsActiveAndEnabled() && IsInteractable()) OnClick();
 }
 
+bool Selectable::IsSettled() const {
+    for (const GameObject* object = &Owner(); object; object = object->Parent()) {
+        const CanvasGroup* group = object->Get<CanvasGroup>();
+        if (group && group->IsEnabled() && group->settling) return false;
+    }
+    return true;
+}
+
 void Selectable::OnEnable() {
     selectables.Add(*this);
 }
@@ -57,6 +66,8 @@ void Selectable::OnDisable() {
 }
 
 void Selectable::OnPointerDown(const PointerEvent&) {
+    armed_ = false;
+    if (!IsSettled()) return;
     armed_ = IsInteractable();
     if (!armed_) return onRefused.Raise();
     pressed_ = true;
@@ -82,6 +93,17 @@ Button& Button::AddListener(std::string operation, std::function<void()> call) {
     return *this;
 }
 
+Button* Button::ShownWayBack() {
+    Button* found = nullptr;
+    selectables.ForEach([&found](Selectable& control) {
+        auto* button = dynamic_cast<Button*>(&control);
+        if (found || !button || !button->wayBack || !button->IsInteractable() || !button->IsSettled()) return;
+        GameObject* hit = EventSystem::HitTest(ScreenRectOf(button->Owner()).Center());
+        if (EventSystem::ReceiverOf(hit) == &button->Owner()) found = button;
+    });
+    return found;
+}
+
 void Button::RemoveAllListeners() {
     listeners_.Clear();
     ForgetName();
@@ -89,7 +111,7 @@ void Button::RemoveAllListeners() {
 
 void Button::OnPointerDown(const PointerEvent& event) {
     Selectable::OnPointerDown(event);
-    if (clickOnPress) Click();
+    if (clickOnPress && IsPressed()) Click();
 }
 
 void Button::OnPointerClick(const PointerEvent& event) {

@@ -26,6 +26,9 @@ public:
     /// Its own switch, and those of the canvas groups above it.
     bool IsInteractable() const;
     bool IsGreyedOut() const { return greyWhenDisabled && !interactable_; }
+    /// A control that is still arriving on screen (`CanvasGroup::settling`) takes no press: the finger that
+    /// landed on it was aimed at whatever stood there before. It stops that press and does nothing with it.
+    bool IsSettled() const;
     bool IsPressed() const { return pressed_; }
 
     /// The first operation it was given, or else its object's name.
@@ -62,6 +65,12 @@ public:
     Event<> onClicked;
     /// Calls the listeners as the finger lands, not as it lifts.
     bool clickOnPress = false;
+    /// It is the way back from what is on screen, such as a station's back arrow or a duel's pause: the
+    /// phone's back button presses it (`ShownWayBack`).
+    bool wayBack = false;
+
+    /// A way-back button that a finger could press now, uncovered; null if none is shown.
+    static Button* ShownWayBack();
 
     /// The first operation names the button.
     Button& AddListener(std::string operation, std::function<void()> call);

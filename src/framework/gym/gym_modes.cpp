@@ -1,5 +1,7 @@
 #include "framework/gym/gym_modes.h"
 
+#include "engine/core/time.h"
+#include "engine/input/input.h"
 #include "engine/ui/canvas.h"
 #include "framework/profile/game_constants.h"
 #include "framework/sorting_order.h"
@@ -11,6 +13,8 @@ constexpr const char* kOwnedKey = "Prop";
 constexpr const char* kOfferedKey = "VariationPopWasShown";
 constexpr int kWinsForVariations = 2;
 constexpr float kPopUpDelay = 3;
+/// The offer waits for a pause this long in the tapping, so that it never comes up under a finger mid-set.
+constexpr float kStillBeforeOffer = 1;
 
 bool HasComeFarEnough() {
     return GameConstants::GetIntPref(integerPref::TierWins) >= kWinsForVariations;
@@ -53,7 +57,11 @@ bool GymModes::IsOfferDue() const {
 }
 
 Routine GymModes::ShowPopUp() {
-    co_await Seconds(kPopUpDelay);
+    for (float waited = 0, still = 0; waited < kPopUpDelay || still < kStillBeforeOffer;) {
+        co_await NextFrame();
+        waited += Time::DeltaTime();
+        still = Input::PointerHeld() || Input::PointerDown() ? 0 : still + Time::DeltaTime();
+    }
     btnCanvas->sortingOrder = sorting::kHub + 1;
     if (IsOfferDue()) ShowOffer(*variationPopUp, true);
 }

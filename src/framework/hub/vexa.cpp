@@ -6,6 +6,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/selectable.h"
 #include "framework/config/global_info.h"
 #include "framework/fight/flux_capacitor.h"
 #include "framework/fight/replay_mode.h"
@@ -89,10 +90,10 @@ void Vexa::Start() {
 void Vexa::FixedUpdate() {
     if (replayMode && replayMode->isPlayback) return replayMode->StepPlayback();
     fluxCapacitor->DoFixedUpdate();
-    if (Input::KeyDown(Key::Escape) && EventSystem::IsEnabled() && currentScreen &&
-        currentScreen->IsVisible()) {
-        currentScreen->OnBackBtn();
-    }
+    if (!Input::KeyDown(Key::Escape) || !EventSystem::IsEnabled()) return;
+    // The back button does what the back arrow on screen does; without one, the screen decides.
+    if (Button* back = Button::ShownWayBack()) return back->Click();
+    if (currentScreen && currentScreen->IsVisible()) currentScreen->OnBackBtn();
 }
 
 void Vexa::CountDownSynchronizedActions() {

@@ -127,6 +127,11 @@ ButtonParts RoundButton(GameObject& parent, const Place& place, Color color, std
     return parts;
 }
 
+ButtonParts WayBack(ButtonParts parts) {
+    parts.button->wayBack = true;
+    return parts;
+}
+
 Toggle& Switch(GameObject& parent, const Place& place, bool on, Operation<bool> operation) {
     const Shell shell = AddShell(parent, place.OrSize({210, 96}), operation.name);
     const Vec2 size = LocalRectOf(shell.face).Size();

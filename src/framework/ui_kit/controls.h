@@ -37,6 +37,9 @@ ButtonParts IconButton(GameObject& parent, const Place& place, Color color, std:
 ButtonParts RoundButton(GameObject& parent, const Place& place, Color color, std::string_view icon,
                         Operation<> operation);
 
+/// Makes it the way back from what is on screen, which the phone's back button presses too.
+ButtonParts WayBack(ButtonParts parts);
+
 /// A sliding on and off switch; 210 x 96.
 Toggle& Switch(GameObject& parent, const Place& place, bool on, Operation<bool> operation);
 /// From 0 to 1; 520 wide.

@@ -30,7 +30,9 @@ void UiMotion::OnDisable() {
 
 void PopIn::Pose(float phase) {
     Owner().SetLocalScale(Rest().scale * Lerp(from_, 1.0f, Eased(Ease::OutBack, phase)));
-    Owner().GetOrAdd<CanvasGroup>().alpha = Clamp01(phase * 3);
+    CanvasGroup& group = Owner().GetOrAdd<CanvasGroup>();
+    group.alpha = Clamp01(phase * 3);
+    group.settling = phase < 1;
 }
 
 void Pulse::Pose(float phase) {

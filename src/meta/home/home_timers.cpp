@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "engine/input/input.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "framework/profile/game_constants.h"
@@ -67,8 +68,8 @@ Routine DefaultMainMenu::TeaBreakCountdown() {
             co_await NextFrame();
             TimeLeft += Time::DeltaTime();
         }
-        // A break never cuts into a level-up.
-        if (Ads::IsInterstitialAvailable() && !GameConstants::InCutscene) break;
+        // A break never cuts into a level-up, nor stops a walk: it waits for the finger to lift.
+        if (Ads::IsInterstitialAvailable() && !GameConstants::InCutscene && !Input::PointerHeld()) break;
         TimeLeft = 0;
         Duration = kTeaBreakRetrySeconds;
     }

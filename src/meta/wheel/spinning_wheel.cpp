@@ -58,8 +58,8 @@ void SpinningWheel::OnShow() {
     MainMenuItems::OnShow();
     GameConstants::InactiveinSandbox = false;
     GameConstants::ArrowOn = false;
+    // The town waits behind the wheel, with the player where he stood.
     Vexa::FreezePlayer();
-    Vexa::DestroySandbox();
     if (Vexa::headerMenu) Vexa::headerMenu->HideIncomeMessage();
     // Its settings button would be a way out in the middle of a spin.
     Vexa::HideHeader();
@@ -74,6 +74,7 @@ void SpinningWheel::OnShow() {
 
 void SpinningWheel::OnHide() {
     Vexa::ShowHeader();
+    Vexa::ReleasePlayer();
 }
 
 void SpinningWheel::OnBackBtn() {

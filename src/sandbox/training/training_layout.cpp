@@ -69,7 +69,8 @@ GymButtons AddGymButtons(GymModes& mode, Operation<> exit, Operation<> autoTap) 
     ring->SetActive(false).Add<PopIn>();
 
     mode.popUpButton = Group(canvas, Stretch(), "VariationButton").SetActive(false);
-    const ButtonParts back = RoundButton(canvas, BackPlace(), palette::kDanger, "back", std::move(exit));
+    const ButtonParts back =
+        WayBack(RoundButton(canvas, BackPlace(), palette::kDanger, "back", std::move(exit)));
     back->Add<PopIn>();
     mode.variationPopUp = Layer(canvas, "VariationPopUp", sorting::kHub + 2).SetActive(false);
     return {back.root, autoPunch.button, ring->Add<AutoTapTimer>(ring)};

@@ -75,6 +75,42 @@ TEST_F(UiPointer, AButtonThatDipsAwayFromTheFingerStillClicks) {
     EXPECT_THAT(Tap(kMiddle + Vec2{49, 0}), ElementsAre("Go"));
 }
 
+TEST_F(UiPointer, AButtonStillArrivingStopsThePressAndDoesNothingWithIt) {
+    Button& behind = AddButton(root, "Behind");
+    GameObject& page = Box(root, Vec2{400});
+    CanvasGroup& arriving = page.Add<CanvasGroup>();
+    arriving.settling = true;
+    Button& claim = AddButton(page, "Claim");
+    claim.clickOnPress = true;
+    EXPECT_THAT(Tap(), IsEmpty());
+
+    // A finger that landed while it arrived does not click it by lifting after it has arrived.
+    Down(kMiddle);
+    arriving.settling = false;
+    Up();
+    EXPECT_THAT(clicks, IsEmpty());
+    EXPECT_THAT(Tap(), ElementsAre("Claim"));
+    EXPECT_FALSE(behind.IsPressed());
+}
+
+TEST_F(UiPointer, TheBackButtonFindsTheWayBackThatAFingerCouldPress) {
+    EXPECT_EQ(Button::ShownWayBack(), nullptr);
+    Button& back = AddButton(root, "Back");
+    back.wayBack = true;
+    EXPECT_EQ(Button::ShownWayBack(), &back);
+
+    back.SetInteractable(false);
+    EXPECT_EQ(Button::ShownWayBack(), nullptr);
+    back.SetInteractable(true);
+
+    GameObject& over = CreateObject("Panel");
+    over.Add<Canvas>(5);
+    Box(over, Vec2{400}).Add<Image>();
+    EXPECT_EQ(Button::ShownWayBack(), nullptr);
+    over.SetActive(false);
+    EXPECT_EQ(Button::ShownWayBack(), &back);
+}
+
 TEST_F(UiPointer, AListenerMayDestroyItsButton) {
     Button& button = AddButton(root, "Close");
     button.AddListener("Destroy", [&] { DestroyImmediate(root); });
