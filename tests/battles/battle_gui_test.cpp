@@ -176,7 +176,8 @@ TEST_F(BattleGUITest, ThereIsOneReviveInAFight) {
     Stun(1);
     EXPECT_FALSE(hud->revivePanel->CanRevive());
     RunFor(15);
-    EXPECT_EQ(Defeats(), 0);
+    // The second fall loses the fight as a first one would.
+    EXPECT_EQ(Defeats(), 1);
     EXPECT_EQ(ScreenName(), "Lose");
 }
 

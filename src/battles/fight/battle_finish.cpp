@@ -21,7 +21,7 @@ namespace brawn {
 namespace {
 
 constexpr float kFinishButtonsDelay = 1.5f;
-/// For a player who has used the revive up.
+/// For a player who has used the revive up: the fight is lost as any other, only a little later.
 constexpr float kSecondDefeatDelay = 3;
 constexpr int kOpponentComboCount = 2;
 
@@ -95,7 +95,7 @@ void DefaultBattleGUI::Freeze(ControlsScript& victim) {
         StartCoroutine(OfferFinishers());
         Announce(announcer.finishIt);
     } else if (hasRevived) {
-        Invoke(&DefaultBattleGUI::PlayOppCombo, kSecondDefeatDelay);
+        Invoke(&DefaultBattleGUI::OpponentWin, kSecondDefeatDelay);
     } else {
         ShowSaveMePanel();
     }
