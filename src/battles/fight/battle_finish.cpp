@@ -88,6 +88,7 @@ void PluginCallbackManager::RevivePlayer() {
 void DefaultBattleGUI::Freeze(ControlsScript& victim) {
     victim.SetBasicMoveAnimation(BasicMoveReference::idle, "idle_3");
     ShowStun(victim, true);
+    knockedOut_ = victim.playerNum;
     endGameCondition = true;
     Vexa::config.lockInputs = true;
     Vexa::SetCPU(2, false);
@@ -157,6 +158,7 @@ void DefaultBattleGUI::RevivePlayer() {
     fighter.SetLifePoints(fighter.myInfo.lifePoints);
     fighter.SetBasicMoveAnimation(BasicMoveReference::idle, "idle");
     ShowStun(fighter, false);
+    knockedOut_ = 0;
     endGameCondition = false;
     Vexa::config.lockInputs = false;
     Vexa::SetCPU(2, true);

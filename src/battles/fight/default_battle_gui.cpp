@@ -42,10 +42,12 @@ void Introduce(PlayerGUI& gui, const CharacterInfo& fighter, std::string name, S
     if (!Vexa::config.gameGUI.hasGauge) gui.gauge->SetActive(false);
 }
 
-void Follow(PlayerGUI& gui, BattleGUI::PlayerInfo& record, float seconds) {
+/// A fighter who is down waiting for the finishing move keeps one life point, but to the player he is out.
+void Follow(PlayerGUI& gui, BattleGUI::PlayerInfo& record, float seconds, bool down) {
     const ControlsScript& fighter = *record.controlsScript;
     gui.alert.Step(seconds);
-    record.targetLife = gui.lifeBar->Chase(static_cast<float>(fighter.currentLifePoints()), seconds);
+    const float life = down ? 0 : static_cast<float>(fighter.currentLifePoints());
+    record.targetLife = gui.lifeBar->Chase(life, seconds);
     gui.gauge.fill->SetFillAmount(
         static_cast<float>(fighter.currentGaugesPoints(ControlsScript::kStaminaGauge)) /
         static_cast<float>(fighter.myInfo.maxGaugePoints));
@@ -143,6 +145,7 @@ void DefaultBattleGUI::OnGameBegin(ControlsScript& first, ControlsScript& second
     BattleGUI::OnGameBegin(first, second, stage);
     combo_ = {};
     endGameCondition = false;
+    knockedOut_ = 0;
     Introduce(player1GUI, first.myInfo, "You", Side::Left);
     Introduce(player2GUI, second.myInfo, second.myInfo.characterName, Side::Right);
     lastLife_[0] = static_cast<int>(first.currentLifePoints());
@@ -156,8 +159,8 @@ void DefaultBattleGUI::DoFixedUpdate(const StepInputs& inputs) {
     if (!player1.controlsScript || !player2.controlsScript) return;
     // The bars and the alerts run out during the winner's celebration too.
     const auto seconds = static_cast<float>(Vexa::fixedDeltaTime());
-    Follow(player1GUI, player1, seconds);
-    Follow(player2GUI, player2, seconds);
+    Follow(player1GUI, player1, seconds, knockedOut_ == 1);
+    Follow(player2GUI, player2, seconds, knockedOut_ == 2);
     ShowDamage();
     mainAlert.Step(seconds);
     if (!isRunning) return;

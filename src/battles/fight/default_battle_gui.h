@@ -166,6 +166,8 @@ private:
     /// A fighter is stunned and waits for the finishing move.
     bool endGameCondition = false;
     bool hasRevived = false;
+    /// The player number of the fighter who is down waiting for the finishing move, or 0.
+    int knockedOut_ = 0;
     /// The fighters' life at the last step, for the damage numbers.
     int lastLife_[2] = {0, 0};
     int damageShown_ = 0;
