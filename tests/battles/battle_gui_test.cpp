@@ -109,7 +109,7 @@ TEST_F(BattleGUITest, AMeterPastHalfBoostsDamageAndPay) {
     EXPECT_FALSE(hud->comboBar->IsActive());
 }
 
-TEST_F(BattleGUITest, TheFiveFinishersTakeTurns) {
+TEST_F(BattleGUITest, TheFiveFinishersTakeTurnsAndNoneIsTheOneThatTheVideoBuys) {
     for (int fight = 0; fight < 6; ++fight) {
         Begin();
         Stun(2);
@@ -117,6 +117,9 @@ TEST_F(BattleGUITest, TheFiveFinishersTakeTurns) {
         EXPECT_TRUE(config.lockInputs);
         EXPECT_EQ(GameConstants::isFarCombo, fight == 4);
         for (int i = 0; i < 5; ++i) EXPECT_EQ(hud->regularCombo[i]->IsActiveInHierarchy(), i == fight % 5);
+        hud->regularCombo[fight % 5]->Get<Button>()->Click();
+        ASSERT_TRUE(Fighter(1).currentMove());
+        EXPECT_NE(Fighter(1).currentMove()->moveName, hud->comboMoves[0]) << "fight " << fight;
     }
 }
 

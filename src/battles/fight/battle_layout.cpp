@@ -25,11 +25,13 @@ struct FinishButton {
     /// In `comboMoves`.
     int move;
 };
+/// One a fight, by turns. None is the move that the video buys, or the video would buy nothing; the fifth,
+/// which is seen from afar, is the tornado again.
 constexpr FinishButton kFinishButtons[] = {{"Flurry", "glove", 1},
                                            {"Tornado", "kick", 2},
                                            {"Hammer", "hammer", 3},
                                            {"Body slam", "power", 4},
-                                           {"Flying kick", "jump", 0}};
+                                           {"Tornado", "kick", 2}};
 
 AudioClip Stinger(const std::string& name) {
     return {"sounds/announcer/" + name + ".wav"};
