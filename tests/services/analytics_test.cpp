@@ -41,7 +41,7 @@ struct Recorder : Analytics, Attribution, RemoteConfig, AdNetwork {
     void LogAdRevenue(const AdRevenue& revenue) override { revenues.push_back(revenue); }
     void Fetch(double, std::function<void(TaskState)> done) override { done(TaskState::Completed); }
     FetchInfo Info() const override { return {FetchStatus::Success, FailureReason::None, {}, {}}; }
-    void Activate(std::function<void()>) override {}
+    void Activate(std::function<void()> done) override { done(); }
     RemoteValues AllValues() const override { return values; }
     std::string Name() const override { return "network"; }
     void SetPauseAppInBackground(bool) override {}

@@ -17,6 +17,8 @@ constexpr const char* kRateKey = "RATE_KEY";
 constexpr const char* kSessionKey = "GameSession";
 constexpr const char* kCrossPromotionKey = "CP_Menu";
 constexpr const char* kAppOpenKey = "AppOpenCheck_";
+/// Seconds between interstitials until a tier or the remote configuration says otherwise.
+constexpr int kUntieredDelay = 10;
 
 bool IsSwitchedOn(const char* key) {
     return Prefs::GetInt(key, 1) == 1;
@@ -39,7 +41,16 @@ bool& AdConstants::limitAds = PerRun<bool>(false);
 bool& AdConstants::sawRewarded = PerRun<bool>(false);
 bool& AdConstants::resumeFromAds = PerRun<bool>(false);
 bool& AdConstants::isAdmobSDKInitilized = PerRun<bool>(false);
-int& AdConstants::adDelay = PerRun<int>(10);
+int& AdConstants::adDelay = PerRun<int>(kUntieredDelay);
+
+void AdConstants::ForgetDeviceTier() {
+    for (bool* shown :
+         {&showBannerAd, &showRewardedAd, &showAdaptiveBannerAd, &showNativeBannerAd, &showStaticAd,
+          &showInterstitialAd, &showRewardedInterstitialAd, &showApplovinAppOpen, &showAdmobAppOpen})
+        *shown = true;
+    isLowEndDevice = limitAds = false;
+    adDelay = kUntieredDelay;
+}
 
 bool AdConstants::shouldDisplayAds() {
     return IsSwitchedOn(kAdsKey);

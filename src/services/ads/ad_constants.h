@@ -22,6 +22,8 @@ struct AdConstants {
     static bool TierAllowsAppOpenAds() { return showApplovinAppOpen && showAdmobAppOpen; }
     static bool& isLowEndDevice;
     static bool& limitAds;
+    /// Back to every kind on, as before the device's tier was known.
+    static void ForgetDeviceTier();
 
     /// Seconds from the close of one interstitial to the next, and the same for rewarded videos.
     static int& adDelay;

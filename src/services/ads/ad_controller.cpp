@@ -135,6 +135,13 @@ void AdController::PromptRateMenu(int /*ratePopUp*/) {
     if (iapInstance) iapInstance->StartCoroutine(iapInstance->requireRate());
 }
 
+void AdController::OnDeviceTierChanged() {
+    // A banner that the tier no longer allows goes; one that it allows again comes at the next screen's
+    // request.
+    if (!IsBannerAdReadyToLoad()) HideBanner();
+    if (isSdkInitialized_) LoadInterstitial();
+}
+
 void AdController::OnFirebaseCompleteFetching(const RemoteValues& fetchValue) {
     onFirebaseRemoteConfigSuccess.Raise(fetchValue);
 }

@@ -79,6 +79,8 @@ public:
     bool IsBannerAdAvailable() const;
     bool IsBannerAdReadyToLoad() const;
 
+    /// Brings what is up in line with a device tier that has changed during the run.
+    void OnDeviceTierChanged();
     /// Asks the store for a review, unless the player has given one.
     void PromptRateMenu(int ratePopUp = 0);
     void OnFirebaseCompleteFetching(const RemoteValues& fetchValue);

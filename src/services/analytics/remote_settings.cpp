@@ -99,12 +99,15 @@ void OrvaneAnalysisManager::FetchComplete(RemoteConfig::TaskState fetchTask) {
     const RemoteConfig::FetchInfo info = Platform::GetRemoteConfig().Info();
     switch (info.status) {
         case RemoteConfig::FetchStatus::Success:
-            Platform::GetRemoteConfig().Activate([time = info.fetchTime] {
-                Log::Info("Remote data loaded and ready (last fetch time {}).", time.ToString());
-            });
-            if (!Guarded([this] { OnRemoteDataFetched(); }))
-                LogDefaultsActive("the values could not be read");
-            OnRemoteConfigInitialized.Raise();
+            // Until the activation is over the values are those of the fetch before.
+            Platform::GetRemoteConfig().Activate(
+                [self = Ref<OrvaneAnalysisManager>{this}, time = info.fetchTime] {
+                    Log::Info("Remote data loaded and ready (last fetch time {}).", time.ToString());
+                    if (!self) return;
+                    if (!Guarded([&] { self->OnRemoteDataFetched(); }))
+                        LogDefaultsActive("the values could not be read");
+                    self->OnRemoteConfigInitialized.Raise();
+                });
             break;
         case RemoteConfig::FetchStatus::Failure:
             LogDefaultsActive("the fetch failed");
@@ -137,9 +140,9 @@ void OrvaneAnalysisManager::OnRemoteDataFetched() {
 }
 
 void OrvaneAnalysisManager::OnFetchAdsSettings(const Entry& data) {
+    auto* tiers = Owner().Get<DeviceSettingsManager>();
+    if (!tiers || !tiers->ApplyFetchedSettings(data.DefaultValue_Json)) return;
     AdConstants::DebugGreen("Android Ads Settings Fetched Sucessfully Data: " + data.DefaultValue_Json);
-    if (auto* tiers = Owner().Get<DeviceSettingsManager>())
-        tiers->deviceSettingsJson = data.DefaultValue_Json;
 }
 
 void OrvaneAnalysisManager::OnFetchLowEndDevicesSettings(const Entry& data) {

@@ -6,16 +6,20 @@
 
 #include "engine/assets/assets.h"
 #include "engine/core/log.h"
+#include "engine/prefs/prefs.h"
 #include "engine/scene/game_object.h"
 #include "platform/device.h"
 #include "platform/platform.h"
 #include "services/ads/ad_constants.h"
+#include "services/ads/ad_controller.h"
 
 namespace brawn {
 namespace {
 
 constexpr const char* kTiersAsset = "config/device_tiers.json";
 constexpr const char* kModelsAsset = "config/low_end_devices.json";
+/// The text of the last settings fetched from afar.
+constexpr const char* kFetchedKey = "Device_Settings";
 
 template <class Read>
 auto ReadAsset(const char* name, Read read) {
@@ -90,6 +94,13 @@ std::string DeviceSettingsManager::GetIOSOSName(const IOSDevice& iosDevice) {
 void DeviceSettingsManager::ApplyDeviceSettings() {
     DestroyOwner(_adsSettings);
     _adsSettings = Owner().AddChild(adsSettings).Get<AdsSettings>();
+    if (std::string fetched = Prefs::GetString(kFetchedKey); !fetched.empty()) {
+        if (DeviceSettingsJson::Read(fetched)) {
+            deviceSettingsJson = std::move(fetched);
+        } else {
+            Log::Warning("The device settings kept from the last fetch do not read and are passed over");
+        }
+    }
     if (deviceSettingsJson.empty())
         deviceSettingsJson = DeviceSettingsJson::Write(_adsSettings->deviceSettings);
 
@@ -97,6 +108,19 @@ void DeviceSettingsManager::ApplyDeviceSettings() {
     if (!settings) return Log::Warning("The device settings do not read; every kind of ad stays on");
     _adsSettings->deviceSettings = *settings;
     CheckDevice();
+}
+
+bool DeviceSettingsManager::ApplyFetchedSettings(std::string_view json) {
+    if (!DeviceSettingsJson::Read(json)) {
+        Log::Warning("The fetched device settings do not read; the ones in use stay");
+        return false;
+    }
+    deviceSettingsJson = json;
+    Prefs::SetString(kFetchedKey, json);
+    AdConstants::ForgetDeviceTier();
+    ApplyDeviceSettings();
+    if (AdController::instance) AdController::instance->OnDeviceTierChanged();
+    return true;
 }
 
 void DeviceSettingsManager::CheckDevice() {

@@ -31,8 +31,12 @@ public:
     std::optional<AndroidDevice> currentAndroidDevice;
     LowEndDevices lowendDevices;
 
-    /// A text that does not read leaves every flag as it is.
+    /// A text that does not read leaves every flag as it is. Settings fetched in an earlier run come before
+    /// both the scene's text and the template.
     void ApplyDeviceSettings();
+    /// Settings fetched from afar: they take the place of those in use at once, and are kept for the next
+    /// start. False, with nothing changed, for a text that does not read.
+    bool ApplyFetchedSettings(std::string_view json);
 
     // These do nothing before `ApplyDeviceSettings`.
 

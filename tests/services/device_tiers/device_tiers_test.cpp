@@ -1,3 +1,4 @@
+#include "engine/prefs/prefs.h"
 #include "services/ads/ads_test.h"
 #include "services/device_tiers/device_settings_manager.h"
 
@@ -64,6 +65,35 @@ TEST_F(DeviceTiersTest, AWeakPhoneKeepsEveryFlagOfItsProfile) {
     EXPECT_TRUE(AdConstants::showBannerAd);
     EXPECT_TRUE(AdConstants::isLowEndDevice);
     EXPECT_FALSE(AdConstants::limitAds);
+}
+
+TEST_F(DeviceTiersTest, FetchedSettingsReplaceTheTierInUseAndOutlastTheRun) {
+    device.info = {"Android OS 12", "", 1024, 2048, 1};
+    const auto start = [this]() -> DeviceSettingsManager& {
+        AdConstants::ForgetDeviceTier();
+        auto& manager = CreateObject("Services").Add<DeviceSettingsManager>();
+        manager.deviceSettingsJson = Tiers();
+        manager.ApplyDeviceSettings();
+        return manager;
+    };
+    DeviceSettingsManager& manager = start();
+    ASSERT_EQ(AdConstants::adDelay, kLimitedDelay);
+    DeviceSettings lenient = *DeviceSettingsJson::Read(Tiers());
+    lenient.androidSettings[0].deviceHardware.threshold_SystemMemory = 512;
+    lenient.allDevicesSettings.banner = true;
+
+    EXPECT_FALSE(manager.ApplyFetchedSettings("{"));
+    EXPECT_EQ(AdConstants::adDelay, kLimitedDelay);
+    EXPECT_TRUE(manager.ApplyFetchedSettings(DeviceSettingsJson::Write(lenient)));
+    EXPECT_EQ(AdConstants::adDelay, kUsualDelay) << "a tier that was left is left whole";
+    EXPECT_TRUE(AdConstants::showBannerAd);
+    EXPECT_FALSE(AdConstants::limitAds || AdConstants::isLowEndDevice);
+
+    start();
+    EXPECT_EQ(AdConstants::adDelay, kUsualDelay) << "the next start begins with them";
+    Prefs::SetString("Device_Settings", "{");
+    start();
+    EXPECT_EQ(AdConstants::adDelay, kLimitedDelay) << "damaged, they are passed over";
 }
 
 TEST_F(DeviceTiersTest, ATextThatDoesNotReadChangesNothing) {
