@@ -82,6 +82,8 @@ public:
     Ref<GameObject> Parent;
     float pForce = 100;
     float oForce = 6;
+    /// The share of the boss's shove that moves the player, which his HEALTH upgrades lower.
+    float footing = 1;
     float timeLeft = kBoutSeconds;
     /// Set by the first tap, for the clock to see and clear.
     bool triggerClock = false;

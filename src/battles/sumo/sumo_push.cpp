@@ -116,7 +116,7 @@ void SumoFight::Push(bool tapped) {
         effects::PlayAt(effects::DustPuff(), Player->Position(), 0.45f);
         if (!bossAtEdge) parentRb->AddForce(-kRight * pForce);
     }
-    if (!playerAtEdge) parentRb->AddForce(kRight * oForce);
+    if (!playerAtEdge) parentRb->AddForce(kRight * oForce * footing);
 
     timeBetweenClicks += Time::DeltaTime();
     longTapDelay += Time::DeltaTime();

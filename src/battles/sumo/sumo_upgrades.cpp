@@ -1,4 +1,5 @@
 #include "battles/sumo/sumo_fight.h"
+#include "battles/sumo/sumo_rules.h"
 #include "battles/sumo/sumo_sound_manager.h"
 #include "battles/tutorial/slap_mode_tutorial.h"
 #include "engine/prefs/prefs.h"
@@ -17,7 +18,6 @@ constexpr const char* kTutorialKey = "SumoTutShown";
 
 constexpr int kPricePerLevel = 100;
 constexpr int kForcePerUpgrade = 5;
-constexpr int kHealthPerUpgrade = 10;
 /// Enough for the two upgrades that the tutorial asks for.
 constexpr int kTutorialCoins = 2 * kPricePerLevel;
 
@@ -73,6 +73,7 @@ void SumoFight::SetUpUpgrades() {
         InvokeRepeating(&SumoFight::BlinkFingers, kBlinkSeconds, kBlinkSeconds);
         Invoke(&SumoFight::DisableFingers, kHintSeconds);
     }
+    footing = sumo::Footing(Stored(kHealthKey));
     ShowOffers();
 }
 
@@ -115,21 +116,22 @@ void SumoFight::IncreasePower() {
 }
 
 void SumoFight::RewardHealth() {
-    Raise(kHealthKey, kHealthPerUpgrade);
+    Raise(kHealthKey, sumo::kHealthPerUpgrade);
     Raise(kHealthLevelKey, 1);
+    footing = sumo::Footing(Stored(kHealthKey));
     Strengthen(*healthButton);
 }
 
 void SumoFight::RewardPower() {
     Raise(kPowerLevelKey, 1);
+    GameConstants::AddToIntPref(integerPref::PlayerSumoPower, kForcePerUpgrade);
+    pForce = static_cast<float>(GameConstants::GetIntPref(integerPref::PlayerSumoPower));
     Strengthen(*powerButton);
 }
 
 void SumoFight::Strengthen(UpgradeButton& card) {
     sounds->RewardSound();
     card.PlayArrowAnimation();
-    GameConstants::AddToIntPref(integerPref::PlayerSumoPower, kForcePerUpgrade);
-    pForce = static_cast<float>(GameConstants::GetIntPref(integerPref::PlayerSumoPower));
     ShowOffers();
 }
 
