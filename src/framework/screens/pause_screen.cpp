@@ -6,7 +6,6 @@
 #include "engine/ui/canvas.h"
 #include "framework/config/global_info.h"
 #include "framework/hub/vexa.h"
-#include "framework/profile/game_constants.h"
 #include "framework/sorting_order.h"
 
 namespace brawn {
@@ -19,7 +18,7 @@ constexpr int kRematchCameraDistance = 3;
 void PauseScreen::ResumeGame() {
     Vexa::PlayPopButtonSound();
     Vexa::PauseGame(false);
-    EndBoutPause(true);
+    EndBoutPause();
 }
 
 void PauseScreen::RepeatBattle() {
@@ -28,7 +27,7 @@ void PauseScreen::RepeatBattle() {
     Vexa::FireGameEnds();
     Vexa::StartLoadingBattleScreen();
     for (const Ref<GameObject>& bout : {Vexa::slapMode, Vexa::ArmWrestleMode, Vexa::TwerkMode}) Destroy(bout);
-    EndBoutPause(false);
+    EndBoutPause();
     Vexa::config.cameraOptions.maxDistance = kRematchCameraDistance;
 }
 
@@ -36,14 +35,12 @@ void PauseScreen::Update() {
     if (Input::KeyDown(Key::Escape)) OnBackBtn();
 }
 
-void PauseScreen::EndBoutPause(bool resume) {
+void PauseScreen::EndBoutPause() {
     switch (Vexa::gamePlay) {
         case GamePlay::SlapMode: break;
         case GamePlay::ArmWrestleMode: Log::Info("reaching the ArmWrestle condition func"); break;
-        case GamePlay::TwerkMode:
-            Log::Info("reaching the Twerk condition func");
-            if (resume && !GameConstants::slapButtonsShown) Vexa::ShowHeader();
-            break;
+        // The duel shows and hides the header itself, by its turns, so a pause leaves it as it was.
+        case GamePlay::TwerkMode: Log::Info("reaching the Twerk condition func"); break;
         default: return;
     }
     Time::SetScale(1);

@@ -16,7 +16,7 @@ public:
     void Update() override;
 
 private:
-    void EndBoutPause(bool resume);
+    void EndBoutPause();
 };
 
 }  // namespace brawn
