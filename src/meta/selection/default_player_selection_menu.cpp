@@ -234,33 +234,34 @@ void DefaultPlayerSelectionMenu::ShowCategory(int category) {
         card.SetIsLocked(locked);
         Button& button = *card.weaponButton;
         button.RemoveAllListeners();
-        if (!locked) {
+        const bool video = entry.unlockingTerm == UnlockTerm::Ads;
+        if (locked) {
+            card.buyIcon->sprite = video ? card.videoIcon : card.cashIcon;
+            const int watched = GameConstants::GetPref(category == kCharacters ? CharacterVideos(entry.id)
+                                                                               : PropVideos(entry.id));
+            card.buyText->text =
+                video ? VideoCount(watched, entry.cost) : GameConstants::FormatCoins(entry.cost);
+        }
+        // A video costs nothing that a skip cannot give back, so its card asks for one. Coins are spent only
+        // by the buy button under the fighter: a tap on a card that costs them only shows what it sells.
+        if (!locked || !video) {
             if (category == kCharacters)
                 button.AddListener("OnCharacterSelect", [this, index] { OnCharacterSelect(index); });
             if (category == kKits) button.AddListener("ChangeKit", [this, index] { ChangeKit(index); });
             if (category == kHeadGear)
                 button.AddListener("ChangeHeadGear", [this, index] { ChangeHeadGear(index); });
-            continue;
-        }
-        const bool video = entry.unlockingTerm == UnlockTerm::Ads;
-        card.buyIcon->sprite = video ? card.videoIcon : card.cashIcon;
-        const int watched = GameConstants::GetPref(category == kCharacters ? CharacterVideos(entry.id)
-                                                                           : PropVideos(entry.id));
-        card.buyText->text = video ? VideoCount(watched, entry.cost) : GameConstants::FormatCoins(entry.cost);
-        if (category == kCharacters) {
+        } else if (category == kCharacters) {
             button.AddListener("BuyButtonClick", [this, index] {
                 OnCharacterSelect(index);
                 BuyButtonClick(Vexa::config.characters.at(index), index);
             });
         } else {
-            const std::string name = video ? "BuyPropsWithAds" : "BuyPropsWithCoins";
-            button.AddListener(name, [this, category, index, video] {
+            button.AddListener("BuyPropsWithAds", [this, category, index] {
                 if (category == kKits)
                     ChangeKit(index);
                 else
                     ChangeHeadGear(index);
-                const PropsData prop = Entries(category)[index];
-                video ? BuyPropsWithAds(prop) : BuyPropsWithCoins(prop);
+                BuyPropsWithAds(Entries(category)[index]);
             });
         }
     }
