@@ -72,6 +72,52 @@ TEST_F(LadderTest, ThePlayerStandsBelowTheNextOpponent) {
     }
 }
 
+TEST_F(LadderTest, AWinScreenCountsTheWinItShows) {
+    struct Case {
+        Leagues league;
+        int level;
+        const char* progress;
+    };
+    // The first win of a league, the last of each tier, and the first of the upper tier.
+    const Case cases[]{{Leagues::Beginner, 1, "1/2"},
+                       {Leagues::Beginner, 2, "2/2"},
+                       {Leagues::Intermediate, 5, "5/5"},
+                       {Leagues::Intermediate, 6, "1/6"},
+                       {Leagues::Expert, 11, "6/6"}};
+    for (const Case& c : cases) {
+        Reach(c.league, c.level);
+        EXPECT_EQ(AfterBattle(false).fightsInfo->text, std::string{"TIER BATTLES: "} + c.progress)
+            << NameOf(c.league) << " " << c.level;
+    }
+}
+
+TEST_F(LadderTest, PassingTheChampionTakesHisCrown) {
+    Reach(Leagues::Beginner, 2);
+    const LeaderboardManager& ladder = AfterBattle(false);
+    const auto crowned = [](const Ref<LeaderboardPanelTemplate>& row) {
+        return row->emblems[static_cast<int>(CharacterType::Champion)]->IsActive();
+    };
+    EXPECT_TRUE(crowned(ladder.oppInfo));
+    EXPECT_FALSE(crowned(ladder.playerInfo));
+    RunFor(LeaderboardManager::kClimbSeconds);
+    EXPECT_EQ(Rows(ladder), "TIER 1 1:525* (2:650) (3:500)");
+    EXPECT_FALSE(crowned(ladder.oppInfo));
+    EXPECT_TRUE(crowned(ladder.playerInfo));
+}
+
+TEST_F(LadderTest, AWinTicksWhoeverStoodInForTheRival) {
+    Reach(Leagues::Beginner, 1);
+    Vexa::SetPlayer2(*Match::NextOpponent());
+    Vexa::SetPlayer2StandIn(LeagueOpponents(Leagues::Expert).front());
+    const LeaderboardManager& won = AfterBattle(false);
+    EXPECT_EQ(won.oppInfo->playerName->text, LeagueOpponents(Leagues::Expert).front().characterName);
+    EXPECT_EQ(won.oppInfo->playerPower->text, "500");
+    // A defeat, and a new player 2, leave the league's rival in his place.
+    EXPECT_EQ(AfterBattle(true).oppInfo->playerName->text, Match::NextOpponent()->characterName);
+    Vexa::SetPlayer2(*Match::NextOpponent());
+    EXPECT_EQ(AfterBattle(false).oppInfo->playerName->text, Match::NextOpponent()->characterName);
+}
+
 TEST_F(LadderTest, AWinSlidesThePlayerExactlyIntoTheOpponentsPlace) {
     Reach(Leagues::Beginner, 1);
     const LeaderboardManager& ladder = AfterBattle(false);
@@ -83,7 +129,7 @@ TEST_F(LadderTest, AWinSlidesThePlayerExactlyIntoTheOpponentsPlace) {
     EXPECT_NEAR(ScreenRectOf(ladder.playerInfo->Owner()).Center().y, rung, 0.1);
 }
 
-TEST_F(LadderTest, ItOpensOnAWholeRowWithBothRivalsInView) {
+TEST_F(LadderTest, ItOpensOnWholeRowsWithBothRivalsInView) {
     const auto expectWhole = [](const LeaderboardManager& ladder, const char* where) {
         SCOPED_TRACE(where);
         const Rect view = ScreenRectOf(ladder.scrollRect->Owner());
@@ -95,12 +141,20 @@ TEST_F(LadderTest, ItOpensOnAWholeRowWithBothRivalsInView) {
                 break;
             }
         }
-        // Whole, and no lower than the room that its outline needs.
-        const float room = LeaderboardManager::kOutlineRoom * Canvas::PixelsPerUnit();
+        // Whole, and no lower than the room that its outline needs, or the list's padding at its very top.
+        const float room =
+            std::max(LeaderboardManager::kOutlineRoom, LeaderboardManager::kRowGap) * Canvas::PixelsPerUnit();
         EXPECT_LE(firstTop, view.max.y + 0.5f);
         EXPECT_GE(firstTop, view.max.y - room - 0.5f);
         EXPECT_LE(ScreenRectOf(ladder.oppInfo->Owner()).max.y, view.max.y + 0.5f);
         EXPECT_GE(ScreenRectOf(ladder.playerInfo->Owner()).min.y, view.min.y - 0.5f);
+        // Nor is any cut off at the foot.
+        for (GameObject* item : ladder.contentContainer->Children()) {
+            const Rect rect = ScreenRectOf(*item);
+            if (rect.max.y > view.min.y + 0.5f) {
+                EXPECT_GE(rect.min.y, view.min.y - 0.5f);
+            }
+        }
     };
     // Rivals high, halfway down and at the foot of the longer leagues.
     for (const auto& [league, level] : {std::pair{Leagues::Intermediate, 4}, std::pair{Leagues::Expert, 3},
@@ -108,6 +162,8 @@ TEST_F(LadderTest, ItOpensOnAWholeRowWithBothRivalsInView) {
         Reach(league, level);
         expectWhole(AfterBattle(true), NameOf(league).data());
     }
+    Reach(Leagues::Beginner, 2);
+    expectWhole(AfterBattle(false), "the champion's");
     GameConstants::SetIntPref(integerPref::GamePlayed, 1);
     Reach(Leagues::Intermediate, 4);
     EnterSandbox();

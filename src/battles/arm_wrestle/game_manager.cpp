@@ -64,7 +64,9 @@ const CharacterInfo& EnemyManager::OpponentAt(int level) {
 }
 
 void EnemyManager::SpawnEnemy(int level) {
-    enemy = Bout::Spawn(OpponentAt(level), *spawnPoint, Vec3{0}, 0, playerTwoController);
+    const CharacterInfo& wrestler = OpponentAt(level);
+    Vexa::SetPlayer2StandIn(wrestler);
+    enemy = Bout::Spawn(wrestler, *spawnPoint, Vec3{0}, 0, playerTwoController);
     if (const CharacterInfo* rival = Vexa::GetPlayer2()) enemy->name = rival->characterName;
 }
 

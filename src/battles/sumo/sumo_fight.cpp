@@ -70,7 +70,9 @@ void SumoFight::BuildRing() {
 }
 
 void SumoFight::SpawnWrestlers() {
-    Boss = Bout::Spawn(*Match::NextSumoBoss(), Owner(), kBossMark, 90, bossController);
+    const CharacterInfo& heavyweight = *Match::NextSumoBoss();
+    Vexa::SetPlayer2StandIn(heavyweight);
+    Boss = Bout::Spawn(heavyweight, Owner(), kBossMark, 90, bossController);
     Boss->tag = TriggerDetector::kEnemyTag;
     bossRB = GiveBody(*Boss, {0, 0.6885049f, 0.07742345f});
     bossRB->mass = kBossMass;

@@ -212,6 +212,8 @@ struct GlobalInfo {
     // The match that is set up, or running.
     std::optional<CharacterInfo> player1Character;
     std::optional<CharacterInfo> player2Character;
+    /// Whom a bout with a roster of its own really puts against player 1.
+    std::optional<CharacterInfo> player2StandIn;
     std::optional<StageOptions> selectedStage;
     bool storyBattleWon = false;
     int currentRound = 1;

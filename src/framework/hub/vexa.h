@@ -235,14 +235,19 @@ public:
     static inline auto& OnTimer = PerRun<Event<Fix64>>();
     static inline auto& OnTimeOver = PerRun<Event<>>();
 
-    /// Each keeps a copy.
+    /// Each keeps a copy. Setting player 2 forgets any stand-in.
     static void SetPlayer1(const CharacterInfo& character);
     static void SetPlayer2(const CharacterInfo& character);
+    /// For a bout that fields someone of its own roster (a sumo heavyweight, an arm wrestler) where player 2
+    /// stands: the rung that it is worth stays player 2's.
+    static void SetPlayer2StandIn(const CharacterInfo& character);
     /// Also takes on the stage's light, fog and sky.
     static void SetStage(const StageOptions& options);
     /// Each null until set.
     static CharacterInfo* GetPlayer1();
     static CharacterInfo* GetPlayer2();
+    /// Whom player 1 really meets: player 2's stand-in, else player 2.
+    static const CharacterInfo* GetOpponentMet();
     static const StageOptions* GetStage();
     static const std::string& GetCharacterID(int index);
     /// The character that the profile has chosen.

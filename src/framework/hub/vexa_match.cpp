@@ -51,6 +51,11 @@ void Vexa::SetPlayer1(const CharacterInfo& character) {
 
 void Vexa::SetPlayer2(const CharacterInfo& character) {
     config.player2Character = character;
+    config.player2StandIn.reset();
+}
+
+void Vexa::SetPlayer2StandIn(const CharacterInfo& character) {
+    config.player2StandIn = character;
 }
 
 void Vexa::SetStage(const StageOptions& options) {
@@ -63,6 +68,10 @@ CharacterInfo* Vexa::GetPlayer1() {
 
 CharacterInfo* Vexa::GetPlayer2() {
     return config.player2Character ? &*config.player2Character : nullptr;
+}
+
+const CharacterInfo* Vexa::GetOpponentMet() {
+    return config.player2StandIn ? &*config.player2StandIn : GetPlayer2();
 }
 
 const StageOptions* Vexa::GetStage() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <tuple>
 
 #include "engine/core/log.h"
 #include "engine/core/saturate.h"
@@ -31,6 +32,17 @@ std::string Capitals(std::string_view words) {
     return text;
 }
 
+// The rung's place and worth, with the face and name of whoever was really beaten there: a sumo heavyweight
+// or an arm wrestler stands in for the league's rival.
+CharacterInfo AsMet(const CharacterInfo& rival) {
+    const CharacterInfo* met = Vexa::GetOpponentMet();
+    if (!met || met->characterName == rival.characterName) return rival;
+    CharacterInfo shown = rival;
+    shown.characterName = met->characterName;
+    shown.profilePictureSmall = met->profilePictureSmall;
+    return shown;
+}
+
 bool IsPlayerBusy() {
     const Ref<DefaultMainMenu> home = DefaultMainMenu::instance;
     return IsAnyStationInUse() || (home && home->IsBattleMenuOpen());
@@ -43,7 +55,7 @@ void LeaderboardManager::Start() {
     SetButtonInfo();
     PopulateLeaderboard();
     Log::Info("{}", NameOf(Vexa::gamePlay));
-    if (Vexa::gameRunning || Vexa::gamePlay == GamePlay::MainMenu) return;
+    if (!IsAfterBattle()) return;
     leaderBoard->SetActive(true);
     Log::Info("reaching leaderboard condition");
     if (closeBtn) closeBtn->SetActive(false);
@@ -84,6 +96,14 @@ void LeaderboardManager::TestLeagueChange() {
     PopulateLeaderboard();
 }
 
+bool LeaderboardManager::IsAfterBattle() {
+    return !Vexa::gameRunning && Vexa::gamePlay != GamePlay::MainMenu;
+}
+
+bool LeaderboardManager::CelebratesAWin() const {
+    return !isLoseScreen && IsAfterBattle();
+}
+
 void LeaderboardManager::SetLeagueOpponents() {
     const std::vector<CharacterInfo>& opponents = Vexa::leagueOpponents[Vexa::leagueInfo];
     currentOpponents = opponents.data();
@@ -97,9 +117,12 @@ void LeaderboardManager::SetButtonInfo() {
     const int fightsWon = GameConstants::GetCurrentLeagueLevel() - 1;
     GameConstants::playerRank = playerRank = GameConstants::totalLeagueLevels - fightsWon + 1;
 
+    // The tier of the next fight, or of the one just won. A win screen counts that win already: the claim
+    // only stores it.
     const int perTier = GameConstants::fightsPerTier;
     const bool inUpperTier = !isBeginnerLeague && fightsWon >= perTier;
-    const int done = inUpperTier ? fightsWon - perTier : fightsWon;
+    const int counted = fightsWon + (CelebratesAWin() ? 1 : 0);
+    const int done = inUpperTier ? counted - perTier : counted;
     const int needed = isBeginnerLeague ? kBeginnerFights : inUpperTier ? perTier + 1 : perTier;
     fightsInfo->text = "TIER BATTLES: " + std::to_string(done) + "/" + std::to_string(needed);
     leagueProgress->SetFillAmount(static_cast<float>(done) / static_cast<float>(needed));
@@ -126,9 +149,11 @@ void LeaderboardManager::InstantiateTiers(int tierNum) {
 
 void LeaderboardManager::InstantiateOpponent() {
     const CharacterInfo& opponent = currentOpponents[leagueSize];
+    const bool isRival = rankCounter + 1 == playerRank;
+    const CharacterInfo shown = isRival && CelebratesAWin() ? AsMet(opponent) : opponent;
     LeaderboardPanelTemplate& row = InstantiatePanel(
-        opponent, SaturatingAdd(oppBaseHealth, GameConstants::OPP_HEALTH_INCREASE * leagueSize));
-    if (rankCounter != playerRank) return;
+        shown, SaturatingAdd(oppBaseHealth, GameConstants::OPP_HEALTH_INCREASE * leagueSize));
+    if (!isRival) return;
     oppInfo = row;
     GameConstants::oppName = opponent.characterName;
     playerInfo = InstantiatePanel(Vexa::CurrentCharacter(), GameConstants::GetHealth());
@@ -144,6 +169,10 @@ LeaderboardPanelTemplate& LeaderboardManager::InstantiatePanel(const CharacterIn
 
 void LeaderboardManager::SnapTo(Ref<LeaderboardPanelTemplate> target) {
     if (!target) return;
+    RectTransform& frame = *scrollRect->Owner().Get<RectTransform>();
+    if (!fullFrame) fullFrame = {frame.anchoredPosition, frame.size};
+    std::tie(frame.anchoredPosition, frame.size) = *fullFrame;
+
     // Halfway to the row above, so that a low panel shows both rivals.
     scrollRect->SetOffset(0);
     const float wanted = (scrollRect->OffsetOf(target->Owner()) + scrollRect->OffsetOf(oppInfo->Owner())) / 2;
@@ -166,6 +195,19 @@ void LeaderboardManager::SnapTo(Ref<LeaderboardPanelTemplate> target) {
         if (fits && (!best || std::abs(top - wanted) < std::abs(*best - wanted))) best = top;
     }
     scrollRect->SetOffset(best.value_or(wanted));
+
+    // The view ends under the last row that it shows whole, so that none is cut off at its foot.
+    float wholeDepth = 0;
+    for (const GameObject* item : contentContainer->Children()) {
+        if (!item->IsActive()) continue;
+        const Rect rect = PlacementOf(*item, &view).ScreenRect();
+        const float top = viewTop - rect.max.y, bottom = viewTop - rect.min.y;
+        if (top >= -0.5f && bottom + kOutlineRoom <= viewLength) wholeDepth = bottom + kOutlineRoom;
+    }
+    if (wholeDepth <= 0) return;
+    const float cut = viewLength - wholeDepth;
+    frame.size.y -= cut;
+    frame.anchoredPosition.y += (1 - frame.pivot.y) * cut;
 }
 
 // The rows slide by their local positions, which the layout adds to its own, and only then change places in
@@ -192,6 +234,12 @@ Routine LeaderboardManager::AnimateMovement() {
     }
     player.SetSiblingIndex(opponent.SiblingIndex());
     oppInfo->ChangeColor();
+    // The champion's crown goes to whoever stands above him now.
+    if (Ref<GameObject> crown = oppInfo->Emblem(CharacterType::Champion); crown && crown->IsActive()) {
+        crown->SetActive(false);
+        GameObject& won = playerInfo->Emblem(CharacterType::Champion)->SetActive(true);
+        Tween::PunchScale(won, 0.5f, 0.4f);
+    }
     Tween::PunchScale(playerInfo->playerRank->Owner(), 0.5f, 0.4f);
     Vexa::PlayPopUpSound();
 }

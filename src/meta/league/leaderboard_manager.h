@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <utility>
+
 #include "engine/scene/game_object.h"
 #include "framework/ui_kit/parts.h"
 #include "framework/ui_kit/place.h"
@@ -48,6 +51,9 @@ public:
     void TestLeagueChange();
 
 private:
+    /// On an after-battle screen, rather than at home.
+    static bool IsAfterBattle();
+    bool CelebratesAWin() const;
     void SetLeagueOpponents();
     void SetButtonInfo();
     void PopulateLeaderboard();
@@ -66,6 +72,8 @@ private:
     int rankCounter = 1;
     int leagueSize = 0;
     bool dullOutPanel = false;
+    /// The list's place and size as laid out, before its foot was cut to whole rows.
+    std::optional<std::pair<Vec2, Vec2>> fullFrame;
 };
 
 /// The ladder of an after-battle screen: a panel with the league's badge, name and progress over the rows.

@@ -4,6 +4,7 @@
 
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
+#include "framework/config/enums.h"
 #include "framework/ui_kit/parts.h"
 
 namespace brawn {
@@ -29,6 +30,7 @@ public:
     void SetPanelInformation(const CharacterInfo& characterInfo, int rank, int healthPoints, bool dullPanel);
     /// Greys the row.
     void ChangeColor();
+    Ref<GameObject> Emblem(CharacterType type) const { return emblems[static_cast<int>(type)]; }
 };
 
 }  // namespace brawn
