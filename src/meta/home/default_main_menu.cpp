@@ -9,6 +9,7 @@
 #include "framework/profile/first_launch.h"
 #include "framework/profile/game_constants.h"
 #include "framework/profile/owed_reward.h"
+#include "framework/ui_kit/style.h"
 #include "meta/header/default_header_menu.h"
 #include "meta/wheel/wheel_rules.h"
 #include "sandbox/stations/stations.h"
@@ -75,9 +76,14 @@ void DefaultMainMenu::OnHide() {
 void DefaultMainMenu::GreetPlayer() {
     const bool firstOfRun = std::exchange(GameConstants::ShowFirstPopUp, false);
     if (firstOfRun) {
+        // What the last run owed when it stopped, given now and shown as given.
+        const int before = GameConstants::GetIntPref(integerPref::Coins);
         WheelRules::GiveUnfinishedPrize();
         OwedReward::PayLeftOver();
         if (Vexa::headerMenu) Vexa::headerMenu->UpdateHeader();
+        const int given = GameConstants::GetIntPref(integerPref::Coins) - before;
+        if (given > 0)
+            Vexa::ShowAlertMessage(fmt::format("+{} coins you had won", given), kit::IconSprite("coin"));
     }
     // After a lost battle the town points the way back to training at once, as the lose screen promised.
     if (std::exchange(GameConstants::PointAtActivity, false) && !firstOfRun)
