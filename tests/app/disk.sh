@@ -44,6 +44,16 @@ PLAY
     "${as_player[@]}" "$build/playtest" --profile "$work/locked" "$work/after.play" >/dev/null ||
         fail "a saved game in a folder without write permission was written"
     chmod -R u+w "$work/locked"
+
+    # A damaged one there cannot be set aside, and says so; the game plays on from its last copy.
+    cp -r "$work/locked" "$work/cut"
+    truncate -s -3 "$work/cut/preferences.db"
+    printf 'wait 1\nlogged "could not be set aside"\nrefuse logged "set aside as"\nexpect Coins == 777\n' >"$work/cut.play"
+    ((EUID == 0)) && chown -R 65534 "$work/cut"
+    chmod -R a-w "$work/cut"
+    "${as_player[@]}" "$build/playtest" --profile "$work/cut" "$work/cut.play" >/dev/null ||
+        fail "a damaged saved game in a folder without write permission was not played from its copy"
+    chmod -R u+w "$work/cut"
 }
 if "${as_player[@]}" "$build/playtest" --help >/dev/null 2>&1; then
     locked_folder

@@ -1,7 +1,11 @@
 #include "engine/prefs/prefs.h"
 
+#include <fcntl.h>
 #include <stdlib.h>
+#include <sys/file.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <optional>
 #include <utility>
@@ -16,14 +20,56 @@ namespace fs = std::filesystem;
 using Failure = PrefsFile::Error::Kind;
 
 constexpr const char* kFileName = "preferences.db";
+/// Beside the store, the whole of it as it was at the last start, stop or save point.
+constexpr const char* kCopySuffix = ".copy";
 constexpr int kCommitsBetweenRetries = 60;
+// Three minutes of play: the most that a store damaged while the game plays loses, if the game is then
+// killed.
+constexpr int kCommitsBetweenCopies = 3 * 60 * 60;
+
+InUse Refusal(const std::string& path) {
+    return InUse{fmt::format("another copy of the game is playing the saved game {}; close it first", path)};
+}
+
+/// The store's folder, held for as long as the store is open. Two copies of the game started together
+/// would otherwise each read the store under SQLite's locks, and each be refused its write by the other.
+class FolderLock {
+public:
+    FolderLock() = default;
+    /// Throws `InUse` if another copy holds it. A folder that cannot be locked at all is left unlocked.
+    FolderLock(const std::string& folder, const std::string& store)
+        : handle_(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+        if (handle_ < 0 || flock(handle_, LOCK_EX | LOCK_NB) == 0) return;
+        const bool held = errno == EWOULDBLOCK;
+        close(std::exchange(handle_, -1));
+        if (held) throw Refusal(store);
+    }
+    FolderLock(FolderLock&& other) noexcept : handle_(std::exchange(other.handle_, -1)) {}
+    FolderLock& operator=(FolderLock&& other) noexcept {
+        std::swap(handle_, other.handle_);
+        return *this;
+    }
+    ~FolderLock() {
+        if (handle_ >= 0) close(handle_);
+    }
+
+private:
+    int handle_ = -1;
+};
 
 struct Store {
+    // Closed before the folder is let go.
     std::optional<PrefsFile> file;
+    FolderLock lock;
+    std::string path;
     PrefsFile::Values values;
     PrefsFile::Keys changed;
     bool failing = false;
     int commitsUntilRetry = 0;
+    /// Something was saved since the copy was taken.
+    bool copyIsBehind = false;
+    bool copyFailing = false;
+    int commitsUntilCopy = kCommitsBetweenCopies;
 } store;
 
 template <class T>
@@ -45,68 +91,213 @@ void Set(std::string_view key, T value) {
     store.changed.emplace(kType<T>, key);
 }
 
-// The journal goes with it: replayed into a new file, it would damage that one too.
-std::string SetAside(const std::string& path) {
+void MarkAllChanged() {
+    for (std::size_t type = 0; type < store.values.size(); ++type) {
+        for (const auto& [name, value] : store.values[type]) store.changed.emplace(type, name);
+    }
+}
+
+// The journal goes with it: replayed into a new file, it would damage that one too. Returns the new name, or
+// sets `failure`.
+std::string SetAside(const std::string& path, std::error_code& failure) {
     std::error_code ignored;
     std::string aside;
-    for (int n = 1; aside.empty() || fs::exists(aside, ignored); ++n)
+    for (int n = 1; aside.empty() || fs::exists(aside, ignored) || fs::exists(aside + "-wal", ignored); ++n)
         aside = fmt::format("{}.damaged-{}", path, n);
-    for (const char* suffix : {"", "-wal", "-shm"}) fs::rename(path + suffix, aside + suffix, ignored);
+    fs::rename(path, aside, failure);
+    if (failure) return {};
+    for (const char* suffix : {"-wal", "-shm"}) fs::rename(path + suffix, aside + suffix, ignored);
     return aside;
 }
 
-// A store that can be read but not written, as in a read-only folder, is read from a copy, journal and all.
-std::optional<PrefsFile::Values> ReadCopyOf(const std::string& path) {
+// Reads a store from a copy of it in a folder of its own, journal and all, so that one that can be read but
+// not written can be played. Throws `PrefsFile::Error`.
+PrefsFile::Values ReadCopyOf(const std::string& path) {
     std::error_code error;
     std::string folder = (fs::temp_directory_path(error) / "brawn-saved-game-XXXXXX").string();
-    if (error || !mkdtemp(folder.data())) return std::nullopt;
-    std::optional<PrefsFile::Values> values;
+    if (error || !mkdtemp(folder.data()))
+        throw PrefsFile::Error{Failure::Unavailable, "there is no room to copy it"};
     const std::string copy = folder + "/" + kFileName;
+    std::optional<PrefsFile::Error> failure;
+    PrefsFile::Values values;
     if (fs::copy_file(path, copy, error)) {
-        fs::copy_file(path + "-wal", copy + "-wal", error);
+        std::error_code noJournal;
+        fs::copy_file(path + "-wal", copy + "-wal", noJournal);
         // A copy keeps the original's modes, and a read-only store cannot even be read in its journal's mode.
         for (const char* suffix : {"", "-wal"})
-            fs::permissions(copy + suffix, fs::perms::owner_read | fs::perms::owner_write, error);
+            fs::permissions(copy + suffix, fs::perms::owner_read | fs::perms::owner_write, noJournal);
         try {
             values = PrefsFile{copy}.ReadAll();
-        } catch (const PrefsFile::Error&) {
-            values.reset();
+        } catch (const PrefsFile::Error& problem) {
+            failure = problem;
         }
+    } else {
+        failure = PrefsFile::Error{Failure::Unavailable, error.message()};
     }
     fs::remove_all(folder, error);
+    if (failure) throw *failure;
     return values;
 }
 
-void Read(const std::string& path, bool maySetAside) try {
-    std::error_code absent;
-    // SQLite takes an empty file for a new store, so only this can tell a store cut to nothing.
-    if (maySetAside && fs::file_size(path, absent) == 0 && !absent)
-        Log::Warning("The saved game {} is empty; a new one begins", path);
+// Writes the copy anew from what is saved, never from the file, which another program may have damaged.
+void KeepCopy() {
+    if (!store.file || !store.changed.empty()) return;
+    const std::string copy = store.path + kCopySuffix;
+    const std::string fresh = copy + "-new";
+    std::error_code ignored;
+    fs::remove(fresh, ignored);
+    try {
+        PrefsFile::WriteCopy(fresh, store.values);
+        fs::rename(fresh, copy);
+    } catch (const std::exception& error) {
+        fs::remove(fresh, ignored);
+        if (!std::exchange(store.copyFailing, true))
+            Log::Warning("Cannot keep a copy of the saved game ({}); it is tried again later", error.what());
+        return;
+    }
+    store.copyIsBehind = false;
+    if (std::exchange(store.copyFailing, false)) Log::Info("A copy of the saved game is kept again");
+}
+
+/// Opens the store and reads it. Returns what keeps it from being played, if anything does. Throws `InUse`.
+std::optional<PrefsFile::Error> OpenStore(const std::string& path) try {
+    store.changed.clear();
     // What was dropped is deleted with the first commit.
     store.values = store.file.emplace(path).ReadAll(&store.changed);
+    return std::nullopt;
 } catch (const PrefsFile::Error& error) {
     store.file.reset();
-    if (error.kind == Failure::InUse)
-        throw InUse{
-            fmt::format("another copy of the game is playing the saved game {}; close it first", path)};
-    if (error.kind == Failure::Damaged && maySetAside) {
-        Log::Error("The saved game is unreadable ({}); it was set aside as {} and a new one begins",
-                   error.what(), SetAside(path));
-        return Read(path, false);
-    }
+    store.values = {};
+    store.changed.clear();
+    if (error.kind == Failure::InUse) throw Refusal(path);
+    return error;
+}
+
+/// The copy's values, or why there are none.
+struct Copy {
+    std::optional<PrefsFile::Values> values;
+    std::string problem;
+};
+
+Copy ReadTheCopy(const std::string& path) {
     std::error_code absent;
-    if (fs::file_size(path, absent) > 0 && !absent) {
-        if (std::optional<PrefsFile::Values> values = ReadCopyOf(path)) {
-            store.values = std::move(*values);
+    if (!fs::is_regular_file(path + kCopySuffix, absent)) return {.problem = "there is no copy"};
+    try {
+        return {.values = ReadCopyOf(path + kCopySuffix)};
+    } catch (const PrefsFile::Error& error) {
+        return {.problem = fmt::format("its copy is unreadable too ({})", error.what())};
+    }
+}
+
+/// Begins a new store at `path` with the copy's values, if there are any. Returns false if no store can be
+/// opened there, and leaves the values in memory.
+bool BeginAnew(const std::string& path, Copy& copy) {
+    const std::optional<PrefsFile::Error> problem = OpenStore(path);
+    if (copy.values) store.values = std::move(*copy.values);
+    if (problem) {
+        Log::Error("Cannot open the saved game {} ({}); progress will not be saved", path, problem->what());
+        return false;
+    }
+    MarkAllChanged();
+    Commit();
+    return true;
+}
+
+// A store that is damaged, or is not the game's, is set aside untouched, and its copy brought back.
+void Mend(const std::string& path, const PrefsFile::Error& problem) {
+    const std::string what = problem.kind == Failure::Foreign
+                                 ? fmt::format("{} is not the game's saved game ({})", path, problem.what())
+                                 : fmt::format("The saved game is unreadable ({})", problem.what());
+    Copy copy = ReadTheCopy(path);
+    std::error_code failure;
+    const std::string aside = SetAside(path, failure);
+    if (failure) {
+        if (copy.values) {
+            store.values = std::move(*copy.values);
+            Log::Error(
+                "{}; it could not be set aside ({}), so the game plays on from its last copy, but progress "
+                "will not be saved",
+                what, failure.message());
+        } else {
+            Log::Error(
+                "{}; it could not be set aside ({}), so a new one begins, and progress will not be saved",
+                what, failure.message());
+        }
+        return;
+    }
+    if (copy.values) {
+        Log::Error("{}; it was set aside as {}, and its last copy is brought back", what, aside);
+    } else {
+        Log::Error("{}; it was set aside as {}, {}, and a new one begins", what, aside, copy.problem);
+    }
+    BeginAnew(path, copy);
+}
+
+// Another program may damage the store while the game plays. What the game holds is whole, so it is saved
+// anew, and the damaged file set aside.
+bool SaveAnew(const PrefsFile::Error& problem) {
+    PrefsFile::Values values = std::move(store.values);
+    store.file.reset();
+    std::error_code failure;
+    const std::string aside = SetAside(store.path, failure);
+    std::optional<PrefsFile::Error> fresh;
+    if (!failure) fresh = OpenStore(store.path);
+    store.values = std::move(values);
+    store.changed.clear();
+    MarkAllChanged();
+    if (failure || fresh) {
+        store.file.reset();
+        Log::Error(
+            "The saved game was damaged while the game played ({}), and cannot be saved anew ({}); "
+            "progress will not be saved",
+            problem.what(), failure ? failure.message() : fresh->what());
+        return false;
+    }
+    Log::Error(
+        "The saved game was damaged while the game played ({}); it was set aside as {}, and all is saved "
+        "anew",
+        problem.what(), aside);
+    return true;
+}
+
+void Read(const std::string& path) {
+    std::error_code unknown;
+    const fs::file_type kind = fs::status(path, unknown).type();
+    if (kind == fs::file_type::not_found) {
+        if (Copy copy = ReadTheCopy(path); copy.values) {
+            Log::Warning("The saved game {} is missing; its last copy is brought back", path);
+            return (void)BeginAnew(path, copy);
+        }
+    }
+    // A pipe would be waited on for ever. What cannot even be looked at, SQLite names.
+    if (kind != fs::file_type::regular && kind != fs::file_type::not_found && kind != fs::file_type::none)
+        return Mend(path, {Failure::Foreign, "it is not a file"});
+    // SQLite takes an empty file for a new store, so only this can tell a store cut to nothing.
+    const bool empty = kind == fs::file_type::regular && fs::file_size(path, unknown) == 0;
+    if (empty && fs::exists(path + kCopySuffix, unknown))
+        return Mend(path, {Failure::Damaged, "it is empty"});
+    std::optional<PrefsFile::Error> problem = OpenStore(path);
+    if (!problem) {
+        if (empty) Log::Warning("The saved game {} is empty; a new one begins", path);
+        return KeepCopy();
+    }
+    // A store that can be read but not written, as in a read-only folder, is played from a copy.
+    if (const std::uintmax_t size = fs::file_size(path, unknown);
+        problem->kind == Failure::Unavailable && !unknown && size > 0) {
+        try {
+            store.values = ReadCopyOf(path);
             Log::Error(
                 "Cannot write the saved game {} ({}); the game plays on from it, but progress will not be "
                 "saved",
-                path, error.what());
+                path, problem->what());
             return;
+        } catch (const PrefsFile::Error& error) {
+            if (error.kind != Failure::Unavailable) problem = error;
         }
     }
+    if (problem->kind != Failure::Unavailable) return Mend(path, *problem);
     Log::Error("Cannot open the saved game {} ({}); a new one begins, and progress will not be saved", path,
-               error.what());
+               problem->what());
 }
 
 }  // namespace
@@ -153,10 +344,8 @@ void DeleteKey(std::string_view key) {
 }
 
 void DeleteAll() {
-    for (std::size_t type = 0; type < store.values.size(); ++type) {
-        for (const auto& [name, value] : store.values[type]) store.changed.emplace(type, name);
-        store.values[type].clear();
-    }
+    MarkAllChanged();
+    for (auto& table : store.values) table.clear();
 }
 
 void Open(const std::string& folder) {
@@ -164,24 +353,37 @@ void Open(const std::string& folder) {
     if (folder.empty()) return;
     std::error_code reportedByRead;
     fs::create_directories(folder, reportedByRead);
-    Read((fs::absolute(folder, reportedByRead) / kFileName).string(), true);
+    store.path = (fs::absolute(folder, reportedByRead) / kFileName).string();
+    store.lock = FolderLock{folder, store.path};
+    Read(store.path);
 }
 
 void Commit() {
     if (!store.file) store.changed.clear();
-    if (store.changed.empty() || --store.commitsUntilRetry > 0) return;
-    try {
-        store.file->Write(store.values, store.changed);
-        store.changed.clear();
-        if (std::exchange(store.failing, false)) Log::Info("The game is saved again");
-        store.commitsUntilRetry = 0;
-    } catch (const PrefsFile::Error& error) {
-        if (!store.failing)
-            Log::Error("Cannot save the game ({}); play goes on, and saving is tried again every second",
-                       error.what());
-        store.failing = true;
-        store.commitsUntilRetry = kCommitsBetweenRetries;
+    if (!store.changed.empty() && --store.commitsUntilRetry <= 0) {
+        try {
+            try {
+                store.file->Write(store.values, store.changed);
+            } catch (const PrefsFile::Error& error) {
+                if (error.kind != Failure::Damaged) throw;
+                if (!SaveAnew(error)) return;
+                store.file->Write(store.values, store.changed);
+            }
+            store.changed.clear();
+            store.copyIsBehind = true;
+            if (std::exchange(store.failing, false)) Log::Info("The game is saved again");
+            store.commitsUntilRetry = 0;
+        } catch (const PrefsFile::Error& error) {
+            if (!store.failing)
+                Log::Error("Cannot save the game ({}); play goes on, and saving is tried again every second",
+                           error.what());
+            store.failing = true;
+            store.commitsUntilRetry = kCommitsBetweenRetries;
+        }
     }
+    if (--store.commitsUntilCopy > 0) return;
+    store.commitsUntilCopy = kCommitsBetweenCopies;
+    if (store.copyIsBehind) KeepCopy();
 }
 
 void Close() {
@@ -189,6 +391,7 @@ void Close() {
     Commit();
     if (store.file && !store.changed.empty())
         Log::Error("The game stops with progress that could not be saved");
+    if (store.copyIsBehind) KeepCopy();
     store = {};
 }
 

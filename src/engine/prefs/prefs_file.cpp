@@ -4,9 +4,13 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <limits>
+#include <string_view>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/core/saturate.h"
@@ -48,22 +52,95 @@ private:
     sqlite3_stmt* statement_ = nullptr;
 };
 
-PrefsFile::PrefsFile(const std::string& path) : database_(nullptr, sqlite3_close) {
-    // SQLite takes a few bytes for a new store, and would write over them.
-    constexpr std::uintmax_t kHeaderBytes = 100;
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kTable =
+    "CREATE TABLE IF NOT EXISTS prefs (name TEXT NOT NULL, type INTEGER NOT NULL, value,"
+    " PRIMARY KEY (name, type)) WITHOUT ROWID";
+constexpr std::uintmax_t kHeaderBytes = 100;
+constexpr std::string_view kSignature{"SQLite format 3", 16};
+constexpr std::size_t kPageSizeAt = 16;
+
+// SQLite writes whole pages. It reads a page that is cut short as though it went on in zeros, and so would
+// give back changed values, or none, without a word.
+void CheckSize(const std::string& path) {
     std::error_code absent;
-    if (const auto size = std::filesystem::file_size(path, absent);
-        !absent && size > 0 && size < kHeaderBytes)
-        throw Error{Error::Kind::Damaged, fmt::format("{} bytes, shorter than the header", size)};
+    const std::uintmax_t size = fs::file_size(path, absent);
+    // SQLite takes a few bytes for a new store, and would write over them.
+    if (absent || size == 0) return;
+    if (size < kHeaderBytes)
+        throw PrefsFile::Error{PrefsFile::Error::Kind::Damaged,
+                               fmt::format("{} bytes, shorter than the header", size)};
+    std::array<char, kHeaderBytes> header{};
+    std::ifstream{path, std::ios::binary}.read(header.data(), header.size());
+    // What is not a database at all, SQLite names.
+    if (std::string_view{header.data(), kSignature.size()} != kSignature) return;
+    const unsigned stated = static_cast<unsigned char>(header[kPageSizeAt]) << 8 |
+                            static_cast<unsigned char>(header[kPageSizeAt + 1]);
+    // A page of 64 KiB is written as 1.
+    const std::uintmax_t page = stated == 1 ? 65'536 : stated;
+    if (page > 0 && size % page != 0)
+        throw PrefsFile::Error{
+            PrefsFile::Error::Kind::Damaged,
+            fmt::format("{} bytes, not a whole number of its {}-byte pages: it was cut short", size, page)};
+}
+
+}  // namespace
+
+PrefsFile::PrefsFile(const std::string& path, Fresh) : database_(nullptr, sqlite3_close) {
+    CheckSize(path);
     sqlite3* database = nullptr;
     const int result = sqlite3_open(path.c_str(), &database);
     database_.reset(database);
     Check(result);
+}
+
+PrefsFile::PrefsFile(const std::string& path) : PrefsFile(path, Fresh{}) {
+    // Until the file is known to be ours, closing it must not write what another program left in its
+    // journal into it.
+    sqlite3_db_config(database_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    Execute("PRAGMA locking_mode = EXCLUSIVE");
+    CheckOwnership();
+    sqlite3_db_config(database_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     // NORMAL survives any crash of the process without waiting for the disk in the middle of a frame.
-    Execute(
-        "PRAGMA locking_mode = EXCLUSIVE; PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
-        "CREATE TABLE IF NOT EXISTS prefs (name TEXT NOT NULL, type INTEGER NOT NULL, value,"
-        " PRIMARY KEY (name, type)) WITHOUT ROWID");
+    Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+    Execute(kTable);
+}
+
+void PrefsFile::WriteCopy(const std::string& path, const Values& values) {
+    PrefsFile copy{path, Fresh{}};
+    copy.Execute("PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF");
+    copy.Execute(kTable);
+    Keys everything;
+    for (std::size_t type = 0; type < values.size(); ++type) {
+        for (const auto& [name, value] : values[type]) everything.emplace(type, name);
+    }
+    copy.Write(values, everything);
+}
+
+void PrefsFile::CheckOwnership() {
+    constexpr std::string_view kColumns = "name type value";
+    std::vector<std::string> others;
+    // Indexes and triggers belong to tables, and SQLite keeps tables of its own.
+    for (Statement row{*this,
+                       "SELECT type, name FROM sqlite_schema WHERE type IN ('table', 'view')"
+                       " AND name NOT LIKE 'sqlite!_%' ESCAPE '!'"};
+         row.Step();) {
+        if (row.Text(0) != "table" || row.Text(1) != "prefs")
+            others.push_back(row.Text(0) + " " + row.Text(1));
+    }
+    std::string columns;
+    for (Statement column{*this, "SELECT name FROM pragma_table_info('prefs')"}; column.Step();)
+        columns += (columns.empty() ? "" : " ") + column.Text(0);
+    if (!columns.empty() && columns != kColumns) others.push_back("a table prefs of columns " + columns);
+    if (others.empty()) return;
+    constexpr std::size_t kNamed = 3;
+    std::string named;
+    for (std::size_t i = 0; i < std::min(others.size(), kNamed); ++i) named += (i ? ", " : "") + others[i];
+    if (others.size() > kNamed) named += fmt::format(" and {} more", others.size() - kNamed);
+    throw Error{Error::Kind::Foreign, "it holds " + named};
 }
 
 void PrefsFile::Check(int result) const {

@@ -23,13 +23,19 @@ public:
 
     /// What every operation throws.
     struct Error : std::runtime_error {
-        enum class Kind { InUse, Damaged, Unavailable };
+        /// `Foreign` is a database of some other program's.
+        enum class Kind { InUse, Damaged, Foreign, Unavailable };
 
         Error(Kind cause, const std::string& message) : std::runtime_error(message), kind(cause) {}
         Kind kind;
     };
 
+    /// Opens the store, or begins one. A file that is damaged or another program's is left as it was.
     explicit PrefsFile(const std::string& path);
+
+    /// Writes `values` into a new file at `path`, which must not exist, as a store that `PrefsFile` reads.
+    /// Quick and not proof against a crash, so it is for a copy that is then renamed into place.
+    static void WriteCopy(const std::string& path, const Values& values);
 
     /// Every value, but those whose stored type is not their table's, which are logged and named in
     /// `dropped`.
@@ -39,6 +45,12 @@ public:
 
 private:
     class Statement;
+    struct Fresh {};
+
+    /// Only opens, for a new file.
+    PrefsFile(const std::string& path, Fresh);
+    /// Throws `Error::Kind::Foreign` unless the schema is the store's own, or empty.
+    void CheckOwnership();
 
     void Check(int result) const;
     void Execute(const char* sql);

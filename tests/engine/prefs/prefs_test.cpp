@@ -15,6 +15,8 @@
 namespace brawn {
 namespace {
 
+using ::testing::AllOf;
+using ::testing::AnyOf;
 using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
@@ -80,33 +82,131 @@ TEST_F(Preferences, AKillLeavesWholeTicksOnly) {
     }
 }
 
-TEST_F(Preferences, AGarbageOrTruncatedFileIsSetAsideAndTheGameStarts) {
-    const std::function<void()> damages[] = {[&] { std::ofstream{file} << std::string(9000, 'x'); },
-                                             [&] { std::filesystem::resize_file(file, 5000); },
-                                             [&] { std::filesystem::resize_file(file, 1); }};
-    int copies = 0;
-    for (const auto& damage : damages) {
+// SQLite reads a page cut short as if it ended in zeros, and a cut of whole pages of a store whose size it
+// cannot tell from its header as a smaller store, so only the size of the file gives either away.
+TEST_F(Preferences, ADamagedStoreIsSetAsideAndItsLastCopyComesBack) {
+    namespace fs = std::filesystem;
+    const auto cutBy = [&](std::uintmax_t bytes) { fs::resize_file(file, fs::file_size(file) - bytes); };
+    const std::pair<const char*, std::function<void()>> damages[] = {
+        {"cut by a byte", [&] { cutBy(1); }},
+        {"cut by three bytes", [&] { cutBy(3); }},
+        {"cut by eight bytes", [&] { cutBy(8); }},
+        {"cut to 5000 bytes", [&] { fs::resize_file(file, 5000); }},
+        {"cut to one byte", [&] { fs::resize_file(file, 1); }},
+        {"cut to nothing", [&] { fs::resize_file(file, 0); }},
+        {"garbage", [&] { std::ofstream{file} << std::string(9000, 'x'); }},
+    };
+    int asides = 0;
+    for (const auto& [damage, doDamage] : damages) {
+        SCOPED_TRACE(damage);
         for (int key = 0; key < 1000; ++key) Prefs::SetInt("key" + std::to_string(key), 5);
+        Prefs::SetInt("Coins", 123'110);
         engine.reset();
-        damage();
+        doDamage();
         Restart();
-        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("set aside")));
-        EXPECT_TRUE(std::filesystem::exists(file + ".damaged-" + std::to_string(++copies)));
-        EXPECT_FALSE(Prefs::HasKey("key0"));
-
-        Prefs::SetInt("fresh", copies);
-        Restart();
-        EXPECT_EQ(Prefs::GetInt("fresh"), copies);
+        EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("set aside as"), HasSubstr("last copy"))));
+        EXPECT_TRUE(fs::exists(file + ".damaged-" + std::to_string(++asides)));
+        EXPECT_EQ(Prefs::GetInt("Coins"), 123'110);
+        EXPECT_EQ(Prefs::GetInt("key999"), 5);
+        Prefs::DeleteAll();
+        Tick();
     }
 }
 
-TEST_F(Preferences, AFileCutToNothingIsNamedAndANewGameBegins) {
+TEST_F(Preferences, WithNoCopyADamagedStoreGivesANewGame) {
     Prefs::SetInt("Coins", 7);
     engine.reset();
+    std::filesystem::remove(file + ".copy");
+    std::filesystem::resize_file(file, std::filesystem::file_size(file) - 2);
+    Restart();
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("set aside as")));
+    EXPECT_FALSE(Prefs::HasKey("Coins"));
+
+    Prefs::SetInt("Coins", 8);
+    engine.reset();
+    std::filesystem::remove(file + ".copy");
     std::filesystem::resize_file(file, 0);
     Restart();
     EXPECT_THAT(logged, Contains(HasSubstr("is empty; a new one begins")));
     EXPECT_FALSE(Prefs::HasKey("Coins"));
+}
+
+// Another program may cut the file while the game holds it. The game either notices as it saves, and saves
+// anew, or at its next start, when the copy that it took as it stopped comes back.
+TEST_F(Preferences, AStoreCutDuringPlayLosesNothingThatWasSaved) {
+    for (const double kept : {0.0, 0.5, 0.99}) {
+        SCOPED_TRACE(kept);
+        for (int key = 0; key < 1000; ++key) Prefs::SetInt("key" + std::to_string(key), 5);
+        Restart();
+        const auto size = static_cast<double>(std::filesystem::file_size(file));
+        std::filesystem::resize_file(file, static_cast<std::uintmax_t>(size * kept));
+        Prefs::SetInt("Coins", 9);
+        RunFor(2);
+        Prefs::SetInt("Coins", 10);
+        Restart();
+        EXPECT_THAT(TakeErrors(), ElementsAre(AnyOf(HasSubstr("damaged while the game played"),
+                                                    HasSubstr("its last copy is brought back"))));
+        EXPECT_EQ(Prefs::GetInt("Coins"), 10);
+        EXPECT_EQ(Prefs::GetInt("key0"), 5);
+        EXPECT_EQ(Prefs::GetInt("key999"), 5);
+        Prefs::DeleteAll();
+    }
+}
+
+// Killed after such damage, the game loses no more than the last few minutes of play.
+TEST_F(Preferences, ACopyIsTakenEveryFewMinutes) {
+    for (int key = 0; key < 1000; ++key) Prefs::SetInt("key" + std::to_string(key), 5);
+    engine.reset();
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t game = fork();
+    if (game == 0) {
+        Restart();
+        Prefs::SetInt("Coins", 1);
+        RunFor(4 * 60);
+        Prefs::SetInt("Coins", 2);
+        Tick();
+        if (write(ready[1], "!", 1) != 1) _exit(1);
+        pause();
+    }
+    close(ready[1]);
+    char signal = 0;
+    ASSERT_EQ(read(ready[0], &signal, 1), 1);
+    close(ready[0]);
+    std::filesystem::resize_file(file, std::filesystem::file_size(file) - 3);
+    kill(game, SIGKILL);
+    waitpid(game, nullptr, 0);
+    Restart();
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("its last copy is brought back")));
+    EXPECT_EQ(Prefs::GetInt("Coins"), 1);
+    EXPECT_EQ(Prefs::GetInt("key999"), 5);
+}
+
+TEST_F(Preferences, AnotherProgramsFileIsSetAsideUntouched) {
+    engine.reset();
+    std::filesystem::remove(file);
+    {
+        sqlite3* database = nullptr;
+        ASSERT_EQ(sqlite3_open(file.c_str(), &database), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(database,
+                               "PRAGMA journal_mode = WAL; CREATE TABLE notes (text TEXT);"
+                               " INSERT INTO notes VALUES ('shopping');",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(database);
+    }
+    const auto bytes = [](const std::string& path) {
+        std::ifstream in{path, std::ios::binary};
+        return std::string{std::istreambuf_iterator<char>{in}, {}};
+    };
+    const std::string before = bytes(file);
+    Restart();
+    EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("not the game's saved game"),
+                                                HasSubstr("set aside as"), HasSubstr("notes"))));
+    EXPECT_TRUE(bytes(file + ".damaged-1") == before) << "the file was changed";
+    Prefs::SetInt("Coins", 7);
+    Restart();
+    EXPECT_EQ(Prefs::GetInt("Coins"), 7);
 }
 
 TEST_F(Preferences, AValueOfTheWrongTypeOrTooLargeIsNamedAndMended) {
@@ -174,6 +274,48 @@ TEST_F(Preferences, AFailedCommitIsLoggedOnceAndRetried) {
                                           "The game stops with progress that could not be saved"));
     Restart();
     EXPECT_EQ(Prefs::GetInt("Coins"), 7);
+}
+
+// Both would once take the store and each find the other holding it.
+TEST_F(Preferences, OfTwoCopiesStartedTogetherOnePlays) {
+    constexpr int kPairs = 40;
+    constexpr int kRefused = 3;
+    engine.reset();
+    for (int pair = 0; pair < kPairs; ++pair) {
+        std::filesystem::remove_all(folder.path);
+        int go[2];
+        ASSERT_EQ(pipe(go), 0);
+        pid_t copies[2];
+        for (pid_t& copy : copies) {
+            copy = fork();
+            if (copy != 0) continue;
+            close(go[1]);
+            char signal = 0;
+            if (read(go[0], &signal, 1) != 1) _exit(1);
+            try {
+                Restart();
+            } catch (const Prefs::InUse&) {
+                _exit(kRefused);
+            }
+            Prefs::SetInt("Coins", 7);
+            Tick();
+            // Long enough for the other to have started.
+            usleep(50'000);
+            _exit(0);
+        }
+        close(go[0]);
+        ASSERT_EQ(write(go[1], "!!", 2), 2);
+        close(go[1]);
+        int played = 0;
+        for (const pid_t copy : copies) {
+            int status = 0;
+            waitpid(copy, &status, 0);
+            ASSERT_TRUE(WIFEXITED(status));
+            ASSERT_THAT(WEXITSTATUS(status), ::testing::AnyOf(0, kRefused));
+            played += WEXITSTATUS(status) == 0;
+        }
+        ASSERT_EQ(played, 1) << "in pair " << pair;
+    }
 }
 
 TEST_F(Preferences, ASecondCopyIsRefusedAndAnUnusableFolderIsSurvived) {
