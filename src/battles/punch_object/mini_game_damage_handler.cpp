@@ -19,6 +19,7 @@ using Manager = MiniGameModuleManager;
 constexpr float kDrainSeconds = 1.5f;
 constexpr float kRestSeconds = 2, kRestAfterScore = 0.4f;
 constexpr float kScoreDelay = 2.3f, kCountSeconds = 2, kScoreSeconds = 3.2f;
+constexpr const char* kBlankScore = "000";
 
 }  // namespace
 
@@ -36,9 +37,12 @@ void MiniGameDamgeHandler::ApplyDamage() {
     StartCoroutine(showPunchPower());
 }
 
+// The display is cleared for the new punch as it lands, counts it up under its own camera, and keeps its
+// score until the next one lands.
 Routine MiniGameDamgeHandler::showPunchPower() {
     Manager& game = *Owner().Get<Manager>();
     Text& readOut = *game.ModelObject->scoreText;
+    readOut.text = kBlankScore;
     co_await Seconds(kScoreDelay);
     game.miniGameCamController->statsCam->SetActive(true);
     const int score = game.punch.lowestScore + Random::Range(0, punch_rules::kScoreSpread);
@@ -49,7 +53,6 @@ Routine MiniGameDamgeHandler::showPunchPower() {
         .OnComplete(Vexa::PlayCoinSound);
     co_await Seconds(kScoreSeconds);
     game.miniGameCamController->statsCam->SetActive(false);
-    readOut.text = "000";
     GoOn(kRestAfterScore);
 }
 

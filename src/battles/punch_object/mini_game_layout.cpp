@@ -16,7 +16,8 @@ void AddTargetBar(GameObject& hud, Ui& ui) {
     ui.modelAvatar = Icon(Panel(hud, Top(-400, 125, 220, 220)), Center(0, 0, 190), "target");
     ui.pauseBtn =
         WayBack(RoundButton(hud, TopRight(95, 125), palette::kPlayer, "pause", Call<&Ui::Pause>(ui))).root;
-    ui.verdict = Label(hud, Top(0, 310), "", kTitle.Colored(palette::kCoin));
+    // Beside the punching machine's POWER sign, which stands at the top of the right half, and never on it.
+    ui.verdict = Label(hud, Top(-265, 330, 490, 150), "", kTitle.Sized(112).Colored(palette::kCoin));
     ui.verdict->Owner().SetActive(false).Add<PopIn>(0.0f, 0.3f);
 }
 

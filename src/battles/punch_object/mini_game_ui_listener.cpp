@@ -67,14 +67,16 @@ void MiniGameUiListiner::ReturnPunchButton(float seconds) {
     Invoke(&MiniGameUiListiner::_enablePunchButton, seconds + kButtonDelay);
 }
 
+// The needle swings afresh from its side whenever a punch is to be timed again, or a tap the moment the
+// button is back would throw the last punch over again without any timing.
 void MiniGameUiListiner::_enablePunchButton() {
     verdict->Owner().SetActive(false);
     punchButton->SetActive(true);
-    animatedNeedle->Resume();
+    animatedNeedle->Play();
 }
 
 void MiniGameUiListiner::OfferRetry() {
-    animatedNeedle->Resume();
+    animatedNeedle->Play();
     verdict->Owner().SetActive(false);
     powerbutton->SetActive(false);
     watchVideoPanel->SetActive(true);
