@@ -55,14 +55,22 @@ void TapIndicator::FixedUpdate() {
         showArrowTimer = 0;
     }
     if (Input::FirstTouch()) return OnTouch();
+    heldSinceWelcome = false;
     showAdTimer += Time::DeltaTime();
     showArrowTimer += Time::DeltaTime();
 }
 
 void TapIndicator::OnTouch() {
     if (const Ref<DefaultMainMenu> home = DefaultMainMenu::instance) {
-        GameConstants::FirstTap = true;
-        home->Infinity->SetActive(false);
+        // A new player's first touch may only close the welcome: then the town that it uncovers still shows
+        // how to walk, until he does.
+        const bool onWelcome = home->TutorialPage && home->TutorialPage->IsActive();
+        heldSinceWelcome = heldSinceWelcome || onWelcome;
+        const bool walking = !onWelcome && !GameConstants::InactiveinSandbox;
+        if (!heldSinceWelcome || walking) {
+            GameConstants::FirstTap = true;
+            home->Infinity->SetActive(false);
+        }
     }
     if (!AdConstants::AreAppOpenAdsAllowed()) AdConstants::AllowAppOpenAds();
     ResetAdTimer();

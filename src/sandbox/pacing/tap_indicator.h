@@ -25,6 +25,8 @@ private:
     void ResetAdTimer();
 
     bool idleAdsOn = false;
+    /// The finger that closed the welcome is still down.
+    bool heldSinceWelcome = false;
     /// Seconds without a touch.
     float showAdTimer = 0;
     float showArrowTimer = 0;
