@@ -61,8 +61,9 @@ void AddPockets(Scenery& scenery, Landmarks& landmarks) {
 }
 
 void AddPark(Scenery& scenery, Landmarks& landmarks) {
+    // The pond is too near the fence for anyone to squeeze in behind it.
     scenery +=
-        Pond().At(1, 0, 102) + Picnic(kDanger).Turned(20).At(25, 0, 103) + ParkBench().At(34, 0, 106.5f);
+        Pond().At(1, 0, 103.5f) + Picnic(kDanger).Turned(20).At(25, 0, 103) + ParkBench().At(34, 0, 106.5f);
     scenery += Picnic(kPlayer).Turned(-15).At(88, 0, 103) + ParkBench().At(98, 0, 106.5f) +
                Bin().At(103.6f, 0, 107) + FlowerBed({8, 3}, 2).At(99, 0, 100.6f);
     for (int i = 0; i < 5; ++i) scenery += FloweringBush(i, Cycle(kBrights, i)).At(49 + 6.2f * i, 0, 107.4f);

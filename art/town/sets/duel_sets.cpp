@@ -48,8 +48,9 @@ Shape Bleachers(float length) {
 
 void AddFightRing(Scenery& scenery, TallProps& tall) {
     const Vec2 floor = FloorSize(town::kFightRing);
+    // The aisles on either side of the stand are wider than the player, who would be caught in one as wide.
     scenery += Placed(Paving(floor, Rgb(0xA9B4F0), 4) + Kerb(floor, kDanger) +
-                          Bleachers(14).Turned(-90).At(-10.5f, 0, 4) + Flag(kDanger).At(-12.5f, 0, -6) +
+                          Bleachers(14).Turned(-90).At(-12, 0, 4) + Flag(kDanger).At(-12.5f, 0, -6) +
                           Flag(kPlayer).At(-12.5f, 0, 14),
                       town::kFightRing);
     const Shape carpet =

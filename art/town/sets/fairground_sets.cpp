@@ -72,8 +72,9 @@ void AddHammerSet(Scenery& scenery, TallProps& tall) {
     const Shape rays =
         Cone(8.6f, 0.004f, kPanel, 24).Gored(12, {kPanel, Lighter(kDanger, 0.35f)}).Up(5 * kLayer);
     scenery += Placed(Decking(floor) + Kerb(floor, kCoin) + rays, town::kHammer);
-    tall += Placed(HammerTower() + Flag(kCoin, 7).At(8, 0, 1.5f).MirroredX() +
-                       Bunting({1.8f, 10.6f, 0.6f}, {8, 6.8f, 1.5f}).MirroredX() +
+    // The flags stand near enough the tree beyond that nobody is caught between them and the fence.
+    tall += Placed(HammerTower() + Flag(kCoin, 7).At(8, 0, 2.5f).MirroredX() +
+                       Bunting({1.8f, 10.6f, 0.6f}, {8, 6.8f, 2.5f}).MirroredX() +
                        Balloons(1).At(-5.2f, 0, 0.5f) + Crate(2.6f).Turned(20).At(5.4f, 0, 0.6f),
                    town::kHammerTower);
 }

@@ -11,6 +11,7 @@
 #include "framework/hub/vexa.h"
 #include "framework/profile/game_constants.h"
 #include "framework/world/joystick.h"
+#include "framework/world/sandbox_origin.h"
 
 namespace brawn {
 namespace {
@@ -25,7 +26,9 @@ constexpr float kControllerFade = 0.2f;
 CharacterSandboxMovement& CharacterSandboxMovement::AddTo(GameObject& character) {
     character.Add<CapsuleCollider>(0.5f, 1.88056f, Vec3{0, 0.8674852f, 0});
     Rigidbody& body = character.Add<Rigidbody>();
-    body.constraints = Rigidbody::FreezeRotation;
+    // Both maps are level. Held against the edge of a bed or a step, a hard drag would otherwise turn into a
+    // climb, up the wall behind it and over.
+    body.constraints = Rigidbody::FreezeRotation | Rigidbody::FreezePositionY;
     body.horizontalDrag = kDrag;
     body.friction = 0;
     return character.Add<CharacterSandboxMovement>();
@@ -39,6 +42,12 @@ void CharacterSandboxMovement::ReattachAnimator() {
 void CharacterSandboxMovement::Start() {
     GameConstants::InactiveinSandbox = true;
     ReattachAnimator();
+}
+
+void CharacterSandboxMovement::OnEnable() {
+    // Nothing lets him fall to the ground from where a walk or a show has set him down, a little above it.
+    const Vec3 at = Owner().Position();
+    if (at.y != kGroundHeight) Owner().SetPosition({at.x, kGroundHeight, at.z});
 }
 
 void CharacterSandboxMovement::Update() {

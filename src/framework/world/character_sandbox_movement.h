@@ -32,6 +32,8 @@ public:
     void ReattachAnimator();
 
     void Start() override;
+    /// Sets him on the ground, where he walks.
+    void OnEnable() override;
     void Update() override;
     void OnDisable() override { EndDrag(); }
     /// "RightFoot" and "LeftFoot" are heard as steps.
