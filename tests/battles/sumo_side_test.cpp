@@ -74,7 +74,7 @@ TEST_F(SumoSideTest, TheOpponentIsRatedByLeagueLevel) {
     EXPECT_THAT(beyond, testing::ElementsAre("NOOB", "PRO"));
 }
 
-TEST_F(SumoSideTest, PushesShareAGuardAndMusicOffSilencesAll) {
+TEST_F(SumoSideTest, PushesShareAGuardAndEachSwitchSilencesItsOwn) {
     SumoSoundManager& sounds = AddSumoSoundManager(root);
     const auto& heard = sounds.Owner().Child(0).Get<AudioSource>()->Voices();
     sounds.SimplePushSound();
@@ -91,11 +91,16 @@ TEST_F(SumoSideTest, PushesShareAGuardAndMusicOffSilencesAll) {
     sounds.RewardSound();
     EXPECT_EQ(heard.size(), 5u);
 
-    Prefs::SetInt("MusicEnabled", 0);
-    SumoSoundManager& muted = AddSumoSoundManager(root);
-    muted.PlayMusic({"sounds/music_duel.wav"});
-    muted.WinSound();
-    muted.Owner().Visit([](GameObject& part) { EXPECT_FALSE(part.Get<AudioSource>()->IsPlaying()); });
+    // Music off leaves the shoves and cheers to be heard; sounds off leaves the music.
+    for (const bool musicOn : {false, true}) {
+        Prefs::SetInt("MusicEnabled", musicOn);
+        config.soundfx = !musicOn;
+        SumoSoundManager& half = AddSumoSoundManager(root);
+        half.PlayMusic({"sounds/music_duel.wav"});
+        half.WinSound();
+        EXPECT_EQ(half.Owner().Get<AudioSource>()->IsPlaying(), musicOn);
+        EXPECT_EQ(half.Owner().Child(0).Get<AudioSource>()->IsPlaying(), !musicOn);
+    }
 }
 
 TEST_F(SumoSideTest, TheTapBarSumoIsWonByFastTapsLostBySlowOnesAndLeadsBack) {

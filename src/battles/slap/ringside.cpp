@@ -9,14 +9,17 @@
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
+#include "framework/config/global_info.h"
 #include "framework/hub/vexa.h"
 
 namespace brawn {
 
 namespace {
 
+// Slaps and cheers are sounds, so the options' sound switch and the duel's own speaker rule them, not the
+// music.
 bool IsAudible() {
-    return Vexa::GetMusic() && GlobalValues::Sound == 0;
+    return Vexa::GetSoundFX() && GlobalValues::Sound == 0;
 }
 
 void PlayOneOf(const std::vector<AudioClip>& clips, const GameObject& speaker) {
@@ -25,6 +28,7 @@ void PlayOneOf(const std::vector<AudioClip>& clips, const GameObject& speaker) {
     if (!IsAudible()) return;
     AudioSource& source = *speaker.Get<AudioSource>();
     source.clip = clip;
+    source.volume = Vexa::config.soundfxVolume;
     source.Play();
 }
 
@@ -60,7 +64,10 @@ void SoundManager::Lose() {
 }
 
 void SoundManager::Foley(const AudioClip& clip) {
-    if (IsAudible()) Owner().Get<AudioSource>()->PlayOneShot(clip);
+    if (!IsAudible()) return;
+    AudioSource& source = *Owner().Get<AudioSource>();
+    source.volume = Vexa::config.soundfxVolume;
+    source.PlayOneShot(clip);
 }
 
 void Audience::Start() {

@@ -52,8 +52,8 @@ void SumoSoundManager::RewardSound() {
 }
 
 void SumoSoundManager::Play(const AudioClip& clip) {
-    if (shouldPlaySound && Vexa::GetSoundFX())
-        childAudioSource->PlayOneShot(clip, Vexa::config.soundfxVolume);
+    // A shove is a sound, whatever the music does.
+    if (Vexa::GetSoundFX()) childAudioSource->PlayOneShot(clip, Vexa::config.soundfxVolume);
 }
 
 void SumoSoundManager::PlayGuarded(const AudioClip& clip) {

@@ -7,7 +7,8 @@ namespace brawn {
 
 class AudioSource;
 
-/// All that is heard in a sumo bout. It is silent unless "MusicEnabled" is 1.
+/// All that is heard in a sumo bout: its music plays while "MusicEnabled" is 1, its sounds while the sound
+/// switch is on.
 class SumoSoundManager final : public Component {
 public:
     /// Loops it under the other sounds.
