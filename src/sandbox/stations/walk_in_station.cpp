@@ -20,10 +20,12 @@ namespace {
 
 constexpr float kWalkInSeconds = 0.3f;
 constexpr float kWalkOutSeconds = 1.5f;
-/// Toward the camera, where every station keeps its floor clear, and well off the mat.
-constexpr Vec3 kWayOut{-8.5f, 0, 0};
-/// The run, slowed to suit the pace of the walk out.
-constexpr float kJogSpeed = 0.6f;
+/// Toward the camera, where every station keeps its floor clear, and so far off the mat that a short step
+/// back toward it does not reach it: half a second's run leaves him some way short.
+constexpr float kWayOut = 13;
+/// At full speed the run's steps cover this much a second; for the walk out it is slowed to his pace.
+constexpr float kRunPace = 9.4f;
+constexpr float kJogSpeed = kWayOut / kWalkOutSeconds / kRunPace;
 
 Vec3 Standing(Vec3 point) {
     return {point.x, kPlayerStart.y, point.z};
@@ -77,7 +79,7 @@ void WalkInStation::WalkOut() {
     Destroy(player_->Get<IdleIncome>());
     player_->Get<CharacterSandboxMovement>()->ReattachAnimator();
     player_->Get<Animator>()->speed = kJogSpeed;
-    WalkTo(plan_.modePoint + kWayOut, kWalkOutSeconds, &WalkInStation::FinishWalkOut);
+    WalkTo(plan_.modePoint - kRight * kWayOut, kWalkOutSeconds, &WalkInStation::FinishWalkOut);
 }
 
 void WalkInStation::FinishWalkOut() {
