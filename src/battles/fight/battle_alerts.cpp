@@ -109,6 +109,8 @@ void DefaultBattleGUI::OnRoundBegin(int round) {
     if (simpleBattleGUI->IsActive()) sharedAssets->SetActive(true);
     player1GUI.alert.text->text.clear();
     player2GUI.alert.text->text.clear();
+    // Whoever was down in the round before stands again with his life back.
+    knockedOut_ = 0;
     const GlobalInfo& config = Vexa::config;
     if (Vexa::gameMode == GameMode::ChallengeMode) {
         OnNewAlert(config.selectedLanguage.challengeBegins, nullptr);
