@@ -92,7 +92,15 @@ void GameConstants::MendProfile() {
 }
 
 int GameConstants::GetCurrentPlayer() {
-    return GetIndex(NameOf(Current_Player), 0, static_cast<int>(Vexa::config.characters.size()) - 1);
+    const std::vector<CharacterInfo>& characters = Vexa::config.characters;
+    const int last = static_cast<int>(characters.size()) - 1;
+    if (trialPlayer >= 0 && trialPlayer <= last && characters[trialPlayer].isTrial) return trialPlayer;
+    return GetIndex(NameOf(Current_Player), 0, last);
+}
+
+void GameConstants::SetCurrentPlayer(int index) {
+    trialPlayer = -1;
+    SetIntPref(Current_Player, index);
 }
 
 std::string GameConstants::OwnershipKey(std::string_view id) {

@@ -52,8 +52,14 @@ public:
     /// A stored number that chooses from a list. One outside `first`..`last` is logged, and read and stored
     /// as the nearest that is valid; `first` is also its default.
     static int GetIndex(std::string_view item, int first, int last);
-    /// `Current_Player`, as a valid index into the configuration's characters.
+    /// The fighter in play, as a valid index into the configuration's characters: the one on trial this run
+    /// when there is one, else `Current_Player`.
     static int GetCurrentPlayer();
+    /// Makes an owned fighter the one in play and the profile's, which ends any trial.
+    static void SetCurrentPlayer(int index);
+    /// A fighter lent for this run by a video, who is played in place of the profile's `Current_Player`;
+    /// -1 for none. The profile keeps the one owned, so a restart ends the trial.
+    static inline int& trialPlayer = PerRun<int>(-1);
 
     /// The key of the flag that says a character or a prop is owned.
     static std::string OwnershipKey(std::string_view id);

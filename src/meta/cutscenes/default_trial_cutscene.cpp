@@ -68,7 +68,7 @@ void DefaultTrialCutscene::GetTrialBtn() {
 void DefaultTrialCutscene::GetTrialFunction() {
     const std::string& id = Vexa::GetCharacterID(playerIndex);
     GameConstants::UnlockItem(GameConstants::OwnershipKey(id), true);
-    GameConstants::SetIntPref(integerPref::Current_Player, playerIndex);
+    GameConstants::SetCurrentPlayer(playerIndex);
     GameAnalyticsManager::PlayerAnalytics(id, LockState::Unlocked_AfterSummary);
     Vexa::ShowAlertMessage("Player Unlocked", kit::IconSprite("glove"));
     Vexa::PlayRewardButtonSound();

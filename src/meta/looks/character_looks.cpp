@@ -32,7 +32,7 @@ void CharacterLooks::Apply(int k) const {
 
 void PlayerSetter::ChangePlayer(int val) {
     looks.Apply(val);
-    GameConstants::SetIntPref(integerPref::Current_Player, val);
+    GameConstants::SetCurrentPlayer(val);
     const std::string& id = Vexa::GetCharacterID(val);
     GameConstants::UnlockItem(GameConstants::OwnershipKey(id), true);
     GameAnalyticsManager::LogEvent("CharacterUnlock", "Character ID", id);

@@ -10,6 +10,7 @@
 #include "engine/render/model_picture.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
@@ -97,10 +98,11 @@ void DefaultPlayerSelectionMenu::OnShow() {
 
     PlayerSelectionMenu::OnShow();
     Vexa::HideHeader();
-    const int current = GameConstants::GetCurrentPlayer();
-    if (!GameConstants::IsPlayerAvailable(current)) GameConstants::SetIntPref(Current_Player, 0);
+    if (!GameConstants::IsPlayerAvailable(ProfilePlayer())) GameConstants::SetIntPref(Current_Player, 0);
     RedrawHeader();
-    selectableIndex = lastPlayable_ = lastOwned_ = GameConstants::GetIntPref(Current_Player);
+    lastOwned_ = ProfilePlayer();
+    // A fighter on trial is the one in play, and the one shown.
+    selectableIndex = lastPlayable_ = GameConstants::GetCurrentPlayer();
 
     playerPostion = preview->Subject();
     if (auto* rotation = preview->Owner().Get<CharacterRotation>()) rotation->rotatingObject = playerPostion;
@@ -118,10 +120,20 @@ void DefaultPlayerSelectionMenu::RedrawHeader() {
 void DefaultPlayerSelectionMenu::OnHide() {
     PlayerSelectionMenu::OnHide();
     Vexa::ShowHeader();
-    // A fighter on trial walks out into this town, but the profile keeps the last one that is owned: the
-    // trial ends when the town is next built.
-    if (!GameConstants::IsPlayerAvailable(GameConstants::GetCurrentPlayer()))
-        GameConstants::SetIntPref(Current_Player, lastOwned_);
+}
+
+int DefaultPlayerSelectionMenu::ProfilePlayer() {
+    return GameConstants::GetIndex(NameOf(Current_Player), 0, CharacterCount() - 1);
+}
+
+void DefaultPlayerSelectionMenu::WalkOutIn(int index) {
+    if (GameConstants::IsPlayerAvailable(index)) {
+        lastOwned_ = index;
+        return GameConstants::SetCurrentPlayer(index);
+    }
+    // On trial: he is played for the rest of the run, and the profile keeps the last one owned for the next.
+    GameConstants::trialPlayer = index;
+    GameConstants::SetIntPref(Current_Player, lastOwned_);
 }
 
 void DefaultPlayerSelectionMenu::LateUpdate() {
@@ -142,9 +154,11 @@ void DefaultPlayerSelectionMenu::OnCharacterSelect(int i) {
     selectedCharacter = &Vexa::config.characters.at(i);
     currentPlayerIndex = selectedPlayer = i;
     if (IsPlayable(i)) lastPlayable_ = i;
-    if (GameConstants::IsPlayerAvailable(i)) lastOwned_ = i;
-    // Saved first, so that the grid that the preview redraws lights this character's card.
-    GameConstants::SetIntPref(Current_Player, i);
+    // Only one that is owned is saved: a game killed here must not wake up in a fighter never paid for.
+    if (GameConstants::IsPlayerAvailable(i)) {
+        lastOwned_ = i;
+        GameConstants::SetIntPref(Current_Player, i);
+    }
     Preview(i);
     Vexa::PlayPopButtonSound();
     nameLabel->text = selectedCharacter->characterName;
@@ -243,7 +257,8 @@ void DefaultPlayerSelectionMenu::ShowCategory(int category) {
                 video ? VideoCount(watched, entry.cost) : GameConstants::FormatCoins(entry.cost);
         }
         // A video costs nothing that a skip cannot give back, so its card asks for one. Coins are spent only
-        // by the buy button under the fighter: a tap on a card that costs them only shows what it sells.
+        // by the buy button under the fighter: a tap on a card that costs them only shows what it sells. On a
+        // fighter who cannot walk out, whatever is bought would be worn by nobody, so it is only tried on.
         if (!locked || !video) {
             if (category == kCharacters)
                 button.AddListener("OnCharacterSelect", [this, index] { OnCharacterSelect(index); });
@@ -261,14 +276,13 @@ void DefaultPlayerSelectionMenu::ShowCategory(int category) {
                     ChangeKit(index);
                 else
                     ChangeHeadGear(index);
-                BuyPropsWithAds(Entries(category)[index]);
+                if (IsPlayable(selectedPlayer)) BuyPropsWithAds(Entries(category)[index]);
             });
         }
     }
 
     if (category == kCharacters) {
-        if (WeaponCardTemplate* card = CardAt(GameConstants::GetIntPref(Current_Player)))
-            SetCurrentSelection(*card);
+        if (WeaponCardTemplate* card = CardAt(selectedPlayer)) SetCurrentSelection(*card);
     } else if (category == kKits) {
         ChangeKit(playerProps->kitIndex);
     } else {
@@ -432,10 +446,12 @@ void DefaultPlayerSelectionMenu::TrialUnlockFunc() {
 void DefaultPlayerSelectionMenu::ManageBuyButton(int) {
     const CharacterInfo& character = Vexa::config.characters.at(selectedPlayer);
     const bool owned = Owns(character.characterID);
-    const bool forSale = !owned && !character.isTrial;
+    // One on trial stays for sale on his own tab, since the trial ends with the run; on the others he is
+    // dressed as if he were owned.
+    const bool forSale = !owned && !(character.isTrial && currentCategory != kCharacters);
     buyButton->SetActive(forSale && character.priceUnit == PriceUnit::Coins);
     buyButton_Ad->SetActive(forSale && character.priceUnit == PriceUnit::Ads);
-    trialButton->SetActive(forSale);
+    trialButton->SetActive(!owned && !character.isTrial);
     buyButtonText->text = GameConstants::FormatCoins(character.price);
     buyButtonAdText->text =
         VideoCount(GameConstants::GetPref(CharacterVideos(character.characterID)), character.price);
@@ -443,14 +459,20 @@ void DefaultPlayerSelectionMenu::ManageBuyButton(int) {
 
 void DefaultPlayerSelectionMenu::DisplayButtons() {
     ManageBuyButton();
-    const bool selling = buyButton->IsActive() || buyButton_Ad->IsActive() || trialButton->IsActive();
-    const bool onTrial =
-        selectedCharacter && selectedCharacter->isTrial && selectedProp.id == selectedCharacter->characterID;
+    const bool lent =
+        selectedCharacter && selectedCharacter->isTrial && !Owns(selectedCharacter->characterID);
+    // A fighter on trial, on his own card, is offered for sale above the way out with him.
+    const bool onTrial = lent && currentCategory == kCharacters;
+    const bool selling =
+        !lent && (buyButton->IsActive() || buyButton_Ad->IsActive() || trialButton->IsActive());
     const bool owned = Owns(selectedProp.id) || onTrial;
+    const bool ready = !selling && owned;
     const bool video = selectedProp.unlockingTerm == UnlockTerm::Ads;
     const bool levels = Vexa::gameMode == GameMode::LevelsMode;
-    propsSelectBtn->SetActive(!selling && owned && !levels);
-    forwardButton->SetActive(!selling && owned && levels);
+    propsSelectBtn->SetActive(ready && !levels);
+    forwardButton->SetActive(ready && levels);
+    for (const Ref<GameObject>& go : {propsSelectBtn, forwardButton})
+        go->Get<RectTransform>()->anchoredPosition = onTrial ? mainButtonBelowAt : mainButtonAt;
     propsBuyWithAds->SetActive(!selling && !owned && video);
     propsBuyWithCoins->SetActive(!selling && !owned && !video);
     if (propsBuyWithAds->IsActive()) {
@@ -459,15 +481,14 @@ void DefaultPlayerSelectionMenu::DisplayButtons() {
     }
     coinBtnText->text = GameConstants::FormatCoins(selectedProp.cost);
 
-    const bool trial = onTrial && !Owns(selectedProp.id);
-    const bool yours = !selling && owned;
-    statusLabel->text = trial ? "On trial" : yours ? "Yours" : "Locked";
-    statusIcon->sprite = kit::IconSprite(yours ? "check" : "lock");
+    const bool yours = !onTrial && ready;
+    statusLabel->text = onTrial ? "On trial" : yours ? "Yours" : "Locked";
+    statusIcon->sprite = kit::IconSprite(onTrial ? "clock" : yours ? "check" : "lock");
 }
 
 void DefaultPlayerSelectionMenu::SaveChanges() {
     if (!IsPlayable(currentPlayerIndex)) currentPlayerIndex = lastPlayable_;
-    GameConstants::SetIntPref(Current_Player, currentPlayerIndex);
+    WalkOutIn(currentPlayerIndex);
     GameConstants::ArrowOn = false;
     Ads::ShowInterstitial();
     GameConstants::FirstGameOn = true;
@@ -483,7 +504,8 @@ void DefaultPlayerSelectionMenu::CloseBtn() {
 }
 
 void DefaultPlayerSelectionMenu::GoForward() {
-    GameConstants::SetIntPref(Current_Player, currentPlayerIndex);
+    if (!IsPlayable(currentPlayerIndex)) currentPlayerIndex = lastPlayable_;
+    WalkOutIn(currentPlayerIndex);
     Vexa::SetPlayer1(FighterOf(Vexa::config.characters.at(currentPlayerIndex), GameConstants::GetHealth(),
                                GameConstants::GetDamage()));
     RedrawHeader();

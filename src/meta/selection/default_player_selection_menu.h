@@ -54,6 +54,9 @@ public:
     Ref<GameObject> propsBuyWithAds;
     /// The main button in the levels mode, in place of `propsSelectBtn`.
     Ref<GameObject> forwardButton;
+    /// Where the main button stands, and where it stands under the buy button of a fighter on trial.
+    Vec2 mainButtonAt{0};
+    Vec2 mainButtonBelowAt{0};
     /// Whether what is chosen is owned.
     Ref<Text> statusLabel;
     Ref<Image> statusIcon;
@@ -146,6 +149,10 @@ private:
     void ApplyCharacterChanges(int index);
     /// Whether the character is to be had now: owned, or lent for this run.
     bool IsPlayable(int index) const;
+    /// The profile's `Current_Player`, which browsing may have left on one not owned.
+    static int ProfilePlayer();
+    /// Makes `index` the fighter in play as the screen is left: the profile's if owned, else on trial.
+    void WalkOutIn(int index);
 
     /// The last character shown that the player may leave in.
     int lastPlayable_ = 0;

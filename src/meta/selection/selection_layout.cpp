@@ -114,6 +114,8 @@ void AddOffers(GameObject& upper, Menu& menu) {
     menu.forwardButton =
         Pill(upper, primary, palette::kGo, "Fight", Call<&Menu::GoForward>(menu), "glove").root;
     menu.forwardButton->Add<Pulse>(0.04f);
+    menu.mainButtonAt = primary.offset;
+    menu.mainButtonBelowAt = secondary.offset;
 
     const PlateParts status = IconLabel(upper, Center(kColumnX, 130, 440, 110), "check", "", kHeading);
     menu.statusLabel = status.label;

@@ -138,26 +138,29 @@ TEST_F(SelectionTest, TheArrowsGoBetweenFightersAndKitsOnly) {
     }
 }
 
-TEST_F(SelectionTest, ALockedFighterIsCurrentOnlyWhileHeIsShown) {
+TEST_F(SelectionTest, ALockedFighterIsShownButNeverSaved) {
     EnterSandbox();
     Menu& menu = Open();
     menu.ChangeCharacter(-1);
-    EXPECT_EQ(GameConstants::GetIntPref(Current_Player), std::ssize(config.characters) - 1)
-        << "wrapped round";
+    EXPECT_EQ(menu.selectedPlayer, std::ssize(config.characters) - 1) << "wrapped round";
+    EXPECT_TRUE(menu.currentCard->cardBG->color != kWhite) << "his card is lit";
+    // A game killed now wakes up in the fighter that the player owns.
+    EXPECT_EQ(GameConstants::GetIntPref(Current_Player), 0);
     EXPECT_TRUE(menu.buyButton->IsActive());
     EXPECT_FALSE(menu.propsSelectBtn->IsActive());
 
-    Open();
-    EXPECT_EQ(GameConstants::GetIntPref(Current_Player), 0) << "the next show";
-    Menu& again = *Vexa::currentScreen->Owner().Get<Menu>();
-    again.ChangeCharacter(1);
-    again.CloseBtn();
+    menu.ChangeCharacter(1);
+    menu.CloseBtn();
     Tick(2);
     EXPECT_EQ(GameConstants::GetIntPref(Current_Player), 0) << "leaving";
     EXPECT_EQ(Vexa::player->name, config.characters[0].characterPrefab.name);
+
+    GameConstants::SetIntPref(Current_Player, 1);
+    Open();
+    EXPECT_EQ(GameConstants::GetIntPref(Current_Player), 0) << "a saved game from before";
 }
 
-TEST_F(SelectionTest, ATrialLendsAFighterUntilTheTownIsBuiltAgain) {
+TEST_F(SelectionTest, ATrialLendsAFighterForTheRunAndStillSellsHim) {
     EnterSandbox();
     Menu& menu = Open();
     menu.ChangeCharacter(1);
@@ -168,15 +171,41 @@ TEST_F(SelectionTest, ATrialLendsAFighterUntilTheTownIsBuiltAgain) {
     EXPECT_TRUE(config.characters[1].isTrial);
     EXPECT_EQ(Alerts().back(), "PLAYER UNLOCKED ON TRIAL");
     EXPECT_FALSE(menu.trialButton->IsActive());
+    EXPECT_TRUE(menu.buyButton->IsActive());
     EXPECT_EQ(menu.statusLabel->text, "On trial");
     ASSERT_TRUE(menu.propsSelectBtn->IsActive());
+    // On the kits he is dressed as an owner is: a kit not owned is for sale in the fighter's place.
+    menu.ChangeCategoryByClick(Menu::kKits);
+    menu.ChangeKit(1);
+    EXPECT_FALSE(menu.buyButton->IsActive());
+    EXPECT_TRUE(menu.propsBuyWithCoins->IsActive());
+    menu.ChangeKit(0);
+    EXPECT_TRUE(menu.propsSelectBtn->IsActive());
+    menu.ChangeCategoryByClick(Menu::kCharacters);
+    EXPECT_TRUE(menu.buyButton->IsActive());
 
     menu.SaveChanges();
-    EXPECT_EQ(Vexa::player->name, config.characters[1].characterPrefab.name);
     FinishFade();
     Tick(2);
-    EXPECT_EQ(GameConstants::GetIntPref(Current_Player), 0);
+    EXPECT_EQ(Vexa::player->name, config.characters[1].characterPrefab.name);
+    EXPECT_EQ(GameConstants::GetCurrentPlayer(), 1);
+    EXPECT_EQ(GameConstants::GetIntPref(Current_Player), 0) << "what the next run starts with";
     EXPECT_FALSE(Owns(Vexa::GetCharacterID(1)));
+
+    // Every later town of the run is his too, and so is the wardrobe, until an owned fighter walks out.
+    Vexa::StartGymMode();
+    FinishFade();
+    Tick(2);
+    EXPECT_EQ(Vexa::player->name, config.characters[1].characterPrefab.name);
+    Menu& again = Open();
+    EXPECT_EQ(again.selectedPlayer, 1);
+    EXPECT_TRUE(again.buyButton->IsActive());
+    again.ChangeCharacter(-1);
+    again.SaveChanges();
+    FinishFade();
+    Tick(2);
+    EXPECT_EQ(Vexa::player->name, config.characters[0].characterPrefab.name);
+    EXPECT_EQ(GameConstants::GetCurrentPlayer(), 0);
 }
 
 class LevelsSetUp : public SelectionTest {
