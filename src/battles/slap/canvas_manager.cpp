@@ -4,6 +4,7 @@
 #include "battles/slap/game_controller.h"
 #include "battles/slap/global_values.h"
 #include "battles/slap/slapper.h"
+#include "battles/tutorial/slap_mode_tutorial.h"
 #include "engine/animation/animation.h"
 #include "engine/core/time.h"
 #include "engine/prefs/prefs.h"
@@ -48,9 +49,7 @@ void CanvasManager::Start() {
     if (TutorialGirlImage && SlapNumber() == 1 && Prefs::GetInt("SlapTutShown") == 0) {
         Prefs::SetInt("SlapTutShown", 1);
         TutorialGirlImage->SetActive(true);
-        const int missing = kTutorialCoins - GameConstants::GetIntPref(integerPref::Coins);
-        if (missing > 0) GameConstants::UpdateCoins(missing);
-        if (Vexa::headerMenu) Vexa::headerMenu->UpdateHeader();
+        TutorialGirlImage->Get<SlapMode_Tutorial>()->MakeUpCoins(kTutorialCoins);
     }
     if (std::exchange(GameConstants::SlaplOSE, false)) StartCoroutine(BlinkFingers());
     playerCorner.bar->Reset(static_cast<float>(Values::PlayerHealth));

@@ -62,10 +62,7 @@ void SumoFight::SetUpUpgrades() {
     if (GameConstants::GetStatLevel(integerPref::SumoNumber) == 1 && Prefs::GetInt(kTutorialKey) == 0) {
         Prefs::SetInt(kTutorialKey, 1);
         TutorialGirlImage->SetActive(true);
-        if (GameConstants::GetIntPref(integerPref::Coins) < kTutorialCoins) {
-            GameConstants::SetIntPref(integerPref::Coins, kTutorialCoins);
-            Vexa::headerMenu->UpdateHeader();
-        }
+        TutorialGirlImage->Get<SlapMode_Tutorial>()->MakeUpCoins(kTutorialCoins);
     }
     if (std::exchange(GameConstants::SumolOSE, false)) {
         Finger1->SetActive(true);

@@ -6,7 +6,9 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
+#include "framework/hub/vexa.h"
 #include "framework/profile/game_constants.h"
+#include "framework/screens/header_menu.h"
 #include "framework/widgets/upgrade_button.h"
 
 namespace brawn {
@@ -14,6 +16,8 @@ namespace {
 
 /// Long enough to read the coach's line about the needle.
 constexpr double kReadSeconds = 2.5;
+/// Her coins fly once the bout is out from under its loading screen and she is in place.
+constexpr float kGiftSeconds = 0.8f;
 
 bool CostsVideo(const UpgradeButton& card) {
     return card.videoNote->Owner().IsActive();
@@ -33,6 +37,14 @@ void SlapMode_Tutorial::Awake() {
     Tutorial1->SetActive(true);
     TaptoStart->SetActive(false);
     if (heading) heading->SetActive(false);
+}
+
+void SlapMode_Tutorial::MakeUpCoins(int coins) {
+    const std::int64_t gift = std::int64_t{coins} - GameConstants::GetIntPref(integerPref::Coins);
+    if (gift <= 0) return;
+    GameConstants::UpdateCoins(static_cast<int>(gift));
+    textbubble->text = opening + " Here are " + std::to_string(gift) + " coins on me. " + ask;
+    if (Vexa::headerMenu) Vexa::headerMenu->FlyCoinsIn(coach, static_cast<int>(gift), kGiftSeconds);
 }
 
 void SlapMode_Tutorial::TurnOnTap() {

@@ -2,6 +2,8 @@
 
 // The coach who talks a player through the two upgrades of a first slap or sumo bout.
 
+#include <string>
+
 #include "engine/scene/component.h"
 
 namespace brawn {
@@ -21,10 +23,18 @@ public:
     /// The coach's last word. The tap that starts the bout takes it away.
     Ref<GameObject> TaptoStart;
     Ref<Text> textbubble;
+    /// Her greeting is these two, and between them the coins that she gives, if any.
+    std::string opening;
+    std::string ask;
+    /// Her card, which the coins that she gives fly from.
+    Ref<GameObject> coach;
     /// The bout's own call to tap, if it has one. It stays away while she teaches, so that one prompt shows
     /// at a time; the bout brings it back on the next turn.
     Ref<GameObject> heading;
 
+    /// Makes the coins up to `coins` if they are short, and says so: her greeting names the gift, and it
+    /// flies from her card into the header's purse.
+    void MakeUpCoins(int coins);
     void TurnOnTap();
     /// While her last word has not been up long enough to read, the needle does not stop for the first tap.
     bool StillTalking() const;

@@ -47,14 +47,18 @@ namespace {
 
 template <class Lesson>
 SlapMode_Tutorial& AddTutorial(GameObject& parent, UpgradeButton& health, UpgradeButton& power,
-                               std::string greeting, const Place& hintPlace, std::string hint) {
+                               std::string opening, std::string ask, const Place& hintPlace,
+                               std::string hint) {
     auto& overlay = Group(parent, Stretch(), "TutorialGirlImage").SetActive(false).Add<SlapMode_Tutorial>();
 
     GameObject& step = Group(parent, Stretch(), "Tutorial1").SetActive(false);
     // Far past the edges, as the parent may be the safe area.
     Dim(Group(step, Stretch(-400)));
     overlay.Tutorial1 = step;
-    overlay.textbubble = AddCoach(step, Center(0, -60), std::move(greeting));
+    overlay.textbubble = AddCoach(step, Center(0, -60), opening + " " + ask);
+    overlay.coach = overlay.textbubble->Owner().Parent()->Parent()->Child(0);
+    overlay.opening = std::move(opening);
+    overlay.ask = std::move(ask);
     Lesson& lesson = step.Add<Lesson>();
     lesson.Health = health;
     lesson.Power = power;
@@ -72,13 +76,13 @@ SlapMode_Tutorial& AddTutorial(GameObject& parent, UpgradeButton& health, Upgrad
 }  // namespace
 
 SlapMode_Tutorial& AddSlapTutorial(GameObject& parent, UpgradeButton& health, UpgradeButton& power) {
-    return AddTutorial<Tutorial1>(parent, health, power, "Slaps sting, rookie! Tap HEALTH to toughen up.",
+    return AddTutorial<Tutorial1>(parent, health, power, "Slaps sting, rookie!", "Tap HEALTH to toughen up.",
                                   Center(0, 0),
                                   "Tap when the needle is in the middle for your hardest slap!");
 }
 
 SlapMode_Tutorial& AddSumoTutorial(GameObject& parent, UpgradeButton& health, UpgradeButton& power) {
-    return AddTutorial<Tutorial_Sumo>(parent, health, power, "He's a big one! Tap HEALTH to stand firm.",
+    return AddTutorial<Tutorial_Sumo>(parent, health, power, "He's a big one!", "Tap HEALTH to stand firm.",
                                       Top(0, 520), "Hit START, then tap as fast as you can to push!");
 }
 

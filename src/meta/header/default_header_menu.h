@@ -24,6 +24,7 @@ public:
     void Awake() override;
     void OnShow() override;
     void UpdateHeader() override;
+    void FlyCoinsIn(Ref<GameObject> from, int coins, float delay) override;
     void ShowIncomeMessage() override;
     /// Also removes the messages that are still up.
     void HideIncomeMessage() override;
@@ -35,8 +36,11 @@ public:
 
 private:
     Routine ResetTotalNo();
+    Routine FlyIn(Ref<GameObject> from, int coins, float delay);
 
     int totalNo_ = 0;
+    /// Coins in the balance that are still on their way to the purse.
+    std::int64_t inFlight_ = 0;
     RoutineHandle reset_;
 };
 
