@@ -34,6 +34,7 @@ struct State {
     bool downAfterQueue = false;
 
     std::optional<Touch> touch;
+    bool withheld = false;
     Vec2 position{0};
 
     std::array<KeyState, kKeyCount> keys;
@@ -64,6 +65,7 @@ void AdvanceFinger() {
     state.touch.reset();
     if (phase)
         state.touch = {*phase, state.position, phase == Phase::Began ? Vec2{0} : state.position - before};
+    if (phase == Phase::Began) state.withheld = false;
 }
 
 }  // namespace
@@ -75,19 +77,28 @@ std::optional<Key> KeyNamed(std::string_view name) {
 }
 
 std::optional<Touch> Input::FirstTouch() {
+    if (state.withheld) return std::nullopt;
     return state.touch;
 }
 
+std::optional<Touch> Input::AnyTouch() {
+    return state.touch;
+}
+
+void Input::WithholdFinger() {
+    if (state.touch) state.withheld = true;
+}
+
 bool Input::PointerDown() {
-    return state.touch && state.touch->phase == Phase::Began;
+    return FirstTouch() && state.touch->phase == Phase::Began;
 }
 
 bool Input::PointerHeld() {
-    return state.touch && !PointerUp();
+    return FirstTouch() && !PointerUp();
 }
 
 bool Input::PointerUp() {
-    return state.touch && (state.touch->phase == Phase::Ended || state.touch->phase == Phase::Canceled);
+    return FirstTouch() && (state.touch->phase == Phase::Ended || state.touch->phase == Phase::Canceled);
 }
 
 Vec2 Input::PointerPosition() {

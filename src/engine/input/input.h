@@ -48,7 +48,7 @@ struct Touch {
 /// The one finger, which is also the primary pointer, and the keys, as they stand for the whole of this tick.
 namespace Input {
 
-/// From the tick in which the finger lands to the tick in which it lifts, both included.
+/// From the tick in which the finger lands to the tick in which it lifts, both included. None while withheld.
 std::optional<Touch> FirstTouch();
 /// The finger landed, is down, or lifted in this tick.
 bool PointerDown();
@@ -76,6 +76,12 @@ void PushText(std::string_view text);
 
 /// For the engine: takes this tick's share of the queue.
 void Advance();
+
+/// For the interface: the finger landed on something over the game, which alone hears it. Until it lifts, the
+/// queries above answer as if no finger were down.
+void WithholdFinger();
+/// For the interface: the finger, withheld or not.
+std::optional<Touch> AnyTouch();
 
 }  // namespace Input
 }  // namespace brawn

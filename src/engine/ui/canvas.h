@@ -31,6 +31,9 @@ public:
     int sortingOrder = 0;
     /// For a nested canvas: sorts by its own order, and escapes the masks above it.
     bool overrideSorting = false;
+    /// Stands for a view that the system puts over the game, such as an ad's: a finger that lands on it is
+    /// its alone, and the game does not hear it (`Input::WithholdFinger`).
+    bool overGame = false;
 
     /// In the world: the length of one canvas unit at scale 1.
     float worldUnit = 0.01f;

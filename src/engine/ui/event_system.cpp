@@ -3,7 +3,9 @@
 #include <utility>
 
 #include "engine/core/per_run.h"
+#include "engine/input/input.h"
 #include "engine/scene/game_object.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/elements.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/pointer_handler.h"
@@ -59,10 +61,19 @@ void Send(Ref<GameObject> object, void (PointerHandler::*callback)(const Pointer
     });
 }
 
+/// Under a canvas that stands for a view over the game.
+bool IsOverGame(const GameObject* object) {
+    for (; object; object = object->Parent()) {
+        if (const Canvas* canvas = object->Get<Canvas>(); canvas && canvas->overGame) return true;
+    }
+    return false;
+}
+
 void Press(Vec2 position, bool covered) {
     state.event.pressPosition = position;
     GameObject* hit = covered ? nullptr : EventSystem::HitTest(position);
     state.overUi = covered || hit;
+    if (IsOverGame(hit)) Input::WithholdFinger();
     if (!state.enabled) return;
     state.dragOrigin = state.pressed = EventSystem::ReceiverOf(hit);
     Send(state.pressed, &PointerHandler::OnPointerDown);
@@ -137,7 +148,7 @@ void EventSystem::SetSelected(Ref<GameObject> element) {
 }
 
 void EventSystem::Update(bool covered) {
-    const std::optional<Touch> touch = Input::FirstTouch();
+    const std::optional<Touch> touch = Input::AnyTouch();
     if (!touch) {
         state.overUi = false;
         return;

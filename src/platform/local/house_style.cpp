@@ -22,7 +22,8 @@ const Campaign& CampaignNumber(int turn) {
 GameObject& AddCanvas(std::string name, Layer layer) {
     GameObject& canvas = CreateObject(std::move(name)).SetActive(false);
     DontDestroyOnLoad(canvas);
-    canvas.Add<Canvas>(static_cast<int>(layer));
+    // On a phone each of these is the SDK's own view, which the game never hears a finger on.
+    canvas.Add<Canvas>(static_cast<int>(layer)).overGame = true;
     return canvas;
 }
 

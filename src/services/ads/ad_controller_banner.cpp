@@ -1,4 +1,5 @@
 #include "engine/core/log.h"
+#include "framework/profile/game_constants.h"
 #include "platform/ad_mediation.h"
 #include "platform/platform.h"
 #include "services/ads/ad_constants.h"
@@ -56,6 +57,8 @@ void AdController::ShowBanner() {
     Log::Info("-------- Banner show called--------");
     // The device's tier is known only after the set-up, so it is asked here too.
     if (!IsBannerAdReadyToLoad()) return Log::Info("-------- Ads Disabled--------");
+    // The collapsible banner has the place; one under it would be loaded and counted, never seen.
+    if (GameConstants::showingCBanner) return;
     if (!isBannerAdShowing_) return LoadBanner();
     Log::Info("-------- Showing banner ad --------");
     Platform::GetAdMediation().DisplayBanner();

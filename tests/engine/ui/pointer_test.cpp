@@ -36,6 +36,26 @@ TEST_F(UiPointer, TheTopmostElementTakesTheTap) {
     EXPECT_FALSE(EventSystem::IsPointerOverUi());
 }
 
+TEST_F(UiPointer, AFingerOnAViewOverTheGameIsThatViewsAlone) {
+    GameObject& view = CreateObject("View");
+    view.Add<Canvas>(5).overGame = true;
+    AddButton(view, "Expand");
+    std::vector<bool> heard;
+    const auto down = [&](Vec2 at) {
+        Down(at);
+        heard.push_back(Input::FirstTouch().has_value() || Input::PointerDown() || Input::PointerHeld());
+    };
+    down(kMiddle);
+    Up();
+    EXPECT_FALSE(Input::PointerUp());
+    EXPECT_THAT(clicks, ElementsAre("Expand"));
+
+    view.SetActive(false);
+    down(kMiddle);
+    Up();
+    EXPECT_THAT(heard, ElementsAre(false, true)) << "the next finger that lands on the game is the game's";
+}
+
 TEST_F(UiPointer, EveryPressIsReleasedOnceAndOnlyAWholeOneClicks) {
     Button& button = AddButton(root, "Go");
     CanvasGroup& group = root.Add<CanvasGroup>();

@@ -68,6 +68,8 @@ TEST_F(AdsTest, TheBannersSwapOnceEachWay) {
     ASSERT_EQ(network.banners.size(), 1u);
     EXPECT_TRUE(network.banners[0]->isUp);
     EXPECT_FALSE(sdk.bannerIsUp);
+    Ads::ShowBanner();
+    EXPECT_EQ(sdk.bannerLoads, 1) << "none is loaded under the collapsible one";
 
     Ads::SwapToStandardBanner();
     Ads::SwapToStandardBanner();
