@@ -24,8 +24,9 @@ void Game::Tick() {
     const bool wasCovered = std::exchange(wasCovered_, IsCovered());
     if (!IsCovered()) return engine_.Tick();
     if (wasCovered || !Input::PointerHeld()) return platform_->HandleInput();
-    // The game gets one last tick in which to lose the finger, or it would never hear it lift.
-    Input::PushFingerCancel();
+    // The game gets one last tick in which the finger lifts, or it would never hear it. A tap that an ad came
+    // up on still does what it was for, so that it is done once the ad closes.
+    Input::PushFingerUp();
     engine_.Tick();
 }
 
