@@ -10,6 +10,8 @@ namespace brawn {
 namespace {
 
 constexpr float kSecondsToWalkAway = 1.5f;
+/// Between the two, beyond the farthest that her walk takes her.
+constexpr float kClearance = 1;
 
 }  // namespace
 
@@ -31,28 +33,48 @@ void DateCollider::OnPlayerEnter(GameObject& player) {
 void DateCollider::Reactivate() {
     if (Character) Character->Get<CharacterSandboxMovement>()->Reactive();
     SetWalking(true);
-    SetTriggers(false);
-    StartCoroutine(ResetTriggers());
+    for (DateCollider* girl : Girls()) girl->WaitForLeaving(Character);
 }
 
-Routine DateCollider::ResetTriggers() {
+void DateCollider::WaitForLeaving(Ref<GameObject> player) {
+    Owner().Get<CapsuleCollider>()->SetEnabled(false);
+    StopAllCoroutines();
+    StartCoroutine(ResetTriggers(player));
+}
+
+// Standing where he said no, he would meet her again at every round of her walk, and be asked each time.
+Routine DateCollider::ResetTriggers(Ref<GameObject> player) {
     co_await Seconds(kSecondsToWalkAway);
-    SetTriggers(true);
+    while (player && !IsOutOfReach(*player)) co_await NextFrame();
+    Owner().Get<CapsuleCollider>()->SetEnabled(true);
 }
 
-std::array<GameObject*, 3> DateCollider::Girls() const {
-    return {&Owner(), &Girl1->Owner(), &Girl2->Owner()};
+bool DateCollider::IsOutOfReach(const GameObject& player) const {
+    const auto ground = [](Vec3 point) { return Vec2{point.x, point.z}; };
+    const auto& path = Owner().Get<CircularPathMovement>()->waypoints;
+    Vec2 center = ground(Owner().Position());
+    float loop = 0;
+    if (!path.empty()) {
+        center = Vec2{0};
+        for (const auto& point : path) center += ground(point->Position()) / float(path.size());
+        for (const auto& point : path)
+            loop = std::max(loop, glm::distance(ground(point->Position()), center));
+    }
+    const auto* body = player.Get<CapsuleCollider>();
+    const float girths =
+        Owner().Get<CapsuleCollider>()->WorldExtents().radius + (body ? body->WorldExtents().radius : 0);
+    return glm::distance(ground(player.Position()), center) > loop + girths + kClearance;
+}
+
+std::array<DateCollider*, 3> DateCollider::Girls() {
+    return {this, Girl1->Owner().Get<DateCollider>(), Girl2->Owner().Get<DateCollider>()};
 }
 
 void DateCollider::SetWalking(bool walking) {
-    for (GameObject* girl : Girls()) {
-        girl->Get<Animator>()->speed = walking ? 1 : 0;
-        girl->Get<CircularPathMovement>()->SetEnabled(walking);
+    for (DateCollider* girl : Girls()) {
+        girl->Owner().Get<Animator>()->speed = walking ? 1 : 0;
+        girl->Owner().Get<CircularPathMovement>()->SetEnabled(walking);
     }
-}
-
-void DateCollider::SetTriggers(bool enabled) {
-    for (GameObject* girl : Girls()) girl->Get<CapsuleCollider>()->SetEnabled(enabled);
 }
 
 }  // namespace brawn

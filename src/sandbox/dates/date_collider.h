@@ -20,15 +20,17 @@ public:
     Ref<GameObject> Character;
 
     void Start() override;
-    /// Lets everybody walk on, and gives the player a moment to get away.
+    /// Lets everybody walk on. None asks the player again until he has been out of her reach.
     void Reactivate();
 
 private:
     void OnPlayerEnter(GameObject& player) override;
-    std::array<GameObject*, 3> Girls() const;
+    std::array<DateCollider*, 3> Girls();
     void SetWalking(bool walking);
-    void SetTriggers(bool enabled);
-    Routine ResetTriggers();
+    /// Switches her trigger off until the player has walked away from where she walks.
+    void WaitForLeaving(Ref<GameObject> player);
+    Routine ResetTriggers(Ref<GameObject> player);
+    bool IsOutOfReach(const GameObject& player) const;
 };
 
 }  // namespace brawn
