@@ -1,5 +1,8 @@
+#include "content/characters/character.h"
 #include "content/stages/town.h"
+#include "content/stages/town_plan.h"
 #include "framework/profile/first_launch.h"
+#include "framework/world/character_sandbox_movement.h"
 #include "sandbox/walkers/walkers.h"
 #include "support/hub_test.h"
 
@@ -42,6 +45,41 @@ TEST_F(TownWalkersTest, EveryRouteIsClearOfScenery) {
                 << goal->name << ": " << at.x << ", " << at.z;
         }
     }
+}
+
+// The player stands in the street that the first walker takes from where he appears to the push-ups.
+TEST_F(TownWalkersTest, AWalkerWaitsForThePlayerRatherThanWalkThroughHimAndThenGoes) {
+    GameConstants::SetIntPref(integerPref::GamePlayed, 1);
+    GameObject& town = BuildTown();
+    const NPCSpawner::Walker walker = town.GetInChildren<NPCSpawner>()->walkers.front();
+    NPCMovement& movement = *walker.NPC->Get<NPCMovement>();
+    movement.Activitylocations = {town.Require("Activities").Require("PushUps")};
+    movement.PatchZones.clear();
+    GameObject& player = CreateObject("Player");
+    CharacterSandboxMovement::AddTo(player);
+    const Vec3 inTheWay{walker.SpawnLocation.x, kGroundHeight,
+                        (walker.SpawnLocation.z + town::kLeftAvenueZ) / 2};
+    player.SetPosition(inTheWay);
+    Vexa::player = player;
+
+    bool appeared = false, gone = false;
+    float nearest = 1e9f;
+    for (int tick = 0; tick < 20 * Time::kTicksPerSecond && !gone; ++tick) {
+        Tick();
+        gone = appeared && !walker.NPC->IsActive();
+        if (!walker.NPC->IsActive()) continue;
+        appeared = true;
+        const Vec3 way = walker.NPC->Position() - player.Position();
+        nearest = std::min(nearest, glm::length(Vec2{way.x, way.z}));
+    }
+    // Held up, he gives up his walk and goes, to come back after his pause.
+    ASSERT_TRUE(gone);
+    // He has a body, and it keeps clear of the player's.
+    const auto* body = walker.NPC->Get<CapsuleCollider>();
+    EXPECT_TRUE(body);
+    EXPECT_GT(nearest, (body ? body->WorldExtents().radius : 0) +
+                           player.Get<CapsuleCollider>()->WorldExtents().radius);
+    EXPECT_LT(glm::distance(player.Position(), inTheWay), 0.01f);
 }
 
 TEST_F(TownWalkersTest, AFirstLaunchHasBarriersButNoPadsOrWalkers) {

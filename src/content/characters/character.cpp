@@ -1,6 +1,7 @@
 #include "content/characters/character.h"
 
 #include "content/characters/clothes.h"
+#include "engine/physics/collider.h"
 #include "engine/render/blob_shadow.h"
 #include "engine/render/build_model.h"
 #include "engine/render/mesh_renderer.h"
@@ -40,6 +41,10 @@ void BuildCharacter(GameObject& object, const CharacterLook& look) {
     object.Add<BlobShadow>().caster = &object.Require("Hips");
     AddExpressions(object);
     ApplyLook(object, look);
+}
+
+void AddBulk(GameObject& character) {
+    character.Add<CapsuleCollider>(0.35f, 1.9f, kUp * 0.95f);
 }
 
 void ApplyLook(GameObject& character, const CharacterLook& look) {

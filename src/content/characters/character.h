@@ -14,6 +14,9 @@ inline constexpr float kCharacterScale = 4;
 /// the cranium (a ball of radius 0.17). The animator is the caller's to add.
 void BuildCharacter(GameObject& object, const CharacterLook& look);
 
+/// Gives a townsperson a body that the player cannot walk through.
+void AddBulk(GameObject& character);
+
 /// Changes the colours, clothes, hair and muscle of a built character. The body type stays.
 void ApplyLook(GameObject& character, const CharacterLook& look);
 

@@ -3,7 +3,6 @@
 #include "content/characters/character.h"
 #include "content/stages/town_plan.h"
 #include "engine/animation/animator.h"
-#include "engine/physics/collider.h"
 #include "engine/scene/game_object.h"
 #include "framework/world/sandbox_origin.h"
 #include "sandbox/world/ambient_pairs.h"
@@ -77,7 +76,7 @@ Animator& AddFigure(GameObject& pair, float z, const CharacterLook& look, Animat
     GameObject& figure = pair.AddChild("Figure", {0, kGroundHeight, z});
     figure.SetLocalRotation(Euler(0, z > 0 ? 180 : 0, 0));
     BuildCharacter(figure, look);
-    figure.Add<CapsuleCollider>(0.35f, 1.9f, kUp * 0.95f);
+    AddBulk(figure);
     figure.Add<AmbientFigure>();
     return figure.Add<Animator>(std::move(controller));
 }

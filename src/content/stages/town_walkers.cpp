@@ -39,6 +39,7 @@ void AddWalker(NPCSpawner& spawner, const GameObject& world, const char* name, c
                float z, float pause) {
     GameObject& npc = spawner.Owner().AddChild(name).SetActive(false);
     BuildCharacter(npc, look);
+    AddBulk(npc);
     auto& movement = npc.Add<NPCMovement>();
     npc.Add<Animator>(FreeRoamController()).speed = movement.Speed / kRunClipSpeed;
     const GameObject& spots = world.Require("Activities");

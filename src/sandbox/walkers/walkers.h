@@ -26,13 +26,17 @@ public:
     void ResetNPC(const GameObject& npc);
 
     void Start() override;
+    /// While the player trains, nobody walks about.
+    void Update() override;
     void LateUpdate() override;
 
 private:
+    /// Waits, too, for the player to be done training and out of the way.
     Routine SpawnWithDelay(Walker walker, float seconds);
 };
 
-/// Each time it is shown: waits, then walks to an activity or to a pad that is still locked.
+/// Each time it is shown: waits, then walks to an activity or to a pad that is still locked, round nobody: he
+/// waits for the player to get out of his way, and goes if he does not.
 class NPCMovement final : public Component {
 public:
     /// Only those that are shown are chosen, so nobody walks into a barrier.
@@ -49,6 +53,8 @@ public:
 private:
     Ref<GameObject> ChooseTarget() const;
     Routine MoveToLocation();
+    /// One frame's walk, unless the player is in the way.
+    bool StepToward(Vec3 corner);
 };
 
 }  // namespace brawn
