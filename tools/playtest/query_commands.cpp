@@ -6,6 +6,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "playtest/commands.h"
+#include "playtest/legibility.h"
 #include "playtest/sight.h"
 
 namespace brawn::playtest {
@@ -179,6 +180,12 @@ void DefineQueryCommands(Interpreter& interpreter) {
     interpreter.Define("gone", 3, 3, [&](const Arguments& args) { return WaitUntil(session, args, false); });
     interpreter.Define("get", 1, 1, [&](const Arguments& args) -> Json {
         return {{"value", StoredInteger(session, args.Word(0))}};
+    });
+    interpreter.DefineAction("legible", 0, 0, [&](const Arguments&) { CheckLegible(session); });
+    // Beside the state, not in it, so that nothing that reads the state finds each text twice.
+    interpreter.Define("textRects", 0, 0, [&](const Arguments&) -> Json {
+        session.Boot();
+        return {{"textRects", TextRects()}};
     });
     DefineChecks(interpreter);
     DefineLogCommands(interpreter);

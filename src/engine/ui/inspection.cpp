@@ -1,14 +1,21 @@
 #include "engine/ui/inspection.h"
 
+#include "engine/core/application.h"
+#include "engine/render/camera.h"
+#include "engine/render/view.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/elements.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "engine/ui/text_layout.h"
 
 namespace brawn::UiInspection {
 namespace {
 
 constexpr float kFaintest = 0.01f;
+/// A picture at least this opaque hides what lies under it.
+constexpr float kHiding = 0.75f;
 
 void AddTexts(const Element& element, std::vector<std::string>& texts) {
     for (const auto& component : element.object->Components()) {
@@ -16,6 +23,39 @@ void AddTexts(const Element& element, std::vector<std::string>& texts) {
         if (!text || !text->IsEnabled() || element.alpha * text->color.a < kFaintest) continue;
         if (std::string plain = text->PlainText(); !plain.empty()) texts.push_back(std::move(plain));
     }
+}
+
+const Text* ShownText(const Element& element) {
+    for (const auto& component : element.object->Components()) {
+        const auto* text = dynamic_cast<const Text*>(component.get());
+        if (text && text->IsEnabled() && element.alpha * text->color.a >= kFaintest) return text;
+    }
+    return nullptr;
+}
+
+/// In the element's own units, with or without the outline; empty when nothing is written.
+Rect InkOf(const Text& text, const Placement& placement, bool outlined = true) {
+    const Rect& box = placement.rect;
+    const TextLayout& layout = text.LayOut(box.Size());
+    Rect ink{Vec2{INFINITY}, Vec2{-INFINITY}};
+    for (const TextLayout::Letter& letter : layout.letters) {
+        const float em = layout.fontSize;
+        ink = ink.Union({letter.pen + letter.glyph->ink.min * em, letter.pen + letter.glyph->ink.max * em});
+    }
+    if (layout.letters.empty()) return {};
+    const float outline = outlined ? std::clamp(text.outline, 0.0f, Text::kMaxOutline) * layout.fontSize : 0;
+    return {box.min + ink.min - outline, box.min + ink.max + outline};
+}
+
+template <class Project>
+Rect Around(const Rect& local, Project project) {
+    Rect around{Vec2{INFINITY}, Vec2{-INFINITY}};
+    for (const Vec2 corner :
+         {local.min, local.max, Vec2{local.min.x, local.max.y}, Vec2{local.max.x, local.min.y}}) {
+        const Vec2 point = project(corner);
+        around = around.Union({point, point});
+    }
+    return around;
 }
 
 Selectable* ControlOn(const GameObject* object) {
@@ -49,6 +89,66 @@ std::vector<std::string> Texts() {
         for (const Element& element : WorldElements(*canvas, Mat4{1})) AddTexts(element, texts);
     }
     return texts;
+}
+
+std::vector<TextBox> TextBoxes(const Camera* camera) {
+    std::vector<TextBox> boxes;
+    int order = -1;
+    for (const Element& element : ScreenElements()) {
+        ++order;
+        const Text* text = ShownText(element);
+        if (!text || text->PlainText().empty() || !element.placement.ScreenRect().Overlaps(element.clip))
+            continue;
+        const Rect ink = InkOf(*text, element.placement);
+        if (ink.IsEmpty()) continue;
+        const auto onScreen = [&matrix = element.placement.matrix](Vec2 at) {
+            return Vec2{matrix * Vec4{at, 0, 1}};
+        };
+        boxes.push_back({text->PlainText(), Around(ink, onScreen),
+                         Around(InkOf(*text, element.placement, false), onScreen), element.clip, false,
+                         element.alpha * text->color.a, order});
+    }
+    if (!camera) return boxes;
+    const View view{*camera};
+    const Rect screen{Vec2{0}, Screen::Size()};
+    for (Canvas* canvas : WorldCanvases()) {
+        if (!view.Shows(canvas->Owner())) continue;
+        Mat4 toWorld = PlacementOf(canvas->Owner()).matrix;
+        if (canvas->billboard) {
+            toWorld[0] = Vec4{view.right * glm::length(Vec3{toWorld[0]}), 0};
+            toWorld[1] = Vec4{view.up * glm::length(Vec3{toWorld[1]}), 0};
+        }
+        for (const Element& element : WorldElements(*canvas, toWorld)) {
+            const Text* text = ShownText(element);
+            const Rect ink = text ? InkOf(*text, element.placement) : Rect{};
+            if (ink.IsEmpty() || text->PlainText().empty()) continue;
+            bool behind = false;
+            const auto seen = [&](Vec2 at) {
+                const Vec3 point = camera->WorldToScreen(element.placement.matrix * Vec4{at, 0, 1});
+                behind |= point.z <= 0;
+                return Vec2{point};
+            };
+            const Rect around = Around(ink, seen);
+            const Rect letters = Around(InkOf(*text, element.placement, false), seen);
+            if (behind || !around.Overlaps(screen)) continue;
+            boxes.push_back(
+                {text->PlainText(), around, letters, screen, true, element.alpha * text->color.a});
+        }
+    }
+    return boxes;
+}
+
+std::vector<Cover> Covers() {
+    std::vector<Cover> covers;
+    int order = -1;
+    for (const Element& element : ScreenElements()) {
+        ++order;
+        const auto* image = element.object->Get<Image>();
+        if (!image || !image->IsEnabled() || element.alpha * image->color.a < kHiding) continue;
+        const Rect rect = element.placement.ScreenRect().Intersection(element.clip);
+        if (!rect.IsEmpty()) covers.push_back({rect, order});
+    }
+    return covers;
 }
 
 TapTarget TapAt(Vec2 screenPosition) {

@@ -8,6 +8,10 @@
 
 /// What a player would see and could touch, for tools that play the game. It needs no GL and changes nothing.
 /// Rectangles and positions are screen pixels from the bottom left; lists run from back to front.
+namespace brawn {
+class Camera;
+}
+
 namespace brawn::UiInspection {
 
 struct ButtonInfo {
@@ -25,6 +29,34 @@ struct ButtonInfo {
 std::vector<ButtonInfo> Buttons();
 /// The texts shown on screen, without markup, then those of the world's canvases wherever they stand.
 std::vector<std::string> Texts();
+
+struct TextBox {
+    std::string text;
+    /// Round its letters and their outline; a world text's as `camera` sees it.
+    Rect ink;
+    /// The same without the outline, which a neighbour's may share.
+    Rect letters;
+    /// What the screen and its masks leave in view.
+    Rect clip;
+    /// In a canvas that stands in the world.
+    bool inWorld = false;
+    /// Its own and its groups'.
+    float alpha = 1;
+    /// Among the screen's elements from back to front; -1 in the world, which lies behind them all.
+    int order = -1;
+};
+/// Where the letters of `Texts` stand. World texts are left out without a camera, and so are those behind it
+/// or out of the frame.
+std::vector<TextBox> TextBoxes(const Camera* camera);
+
+struct Cover {
+    /// In view, in screen pixels.
+    Rect rect;
+    /// As in `TextBox`.
+    int order = 0;
+};
+/// The screen's pictures that all but hide what lies under them.
+std::vector<Cover> Covers();
 
 struct TapTarget {
     /// What stops the tap; null when it reaches the world.

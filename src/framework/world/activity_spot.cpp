@@ -1,7 +1,13 @@
 #include "framework/world/activity_spot.h"
 
+#include "engine/core/application.h"
+#include "engine/core/per_run.h"
+#include "engine/core/time.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/elements.h"
+#include "engine/ui/inspection.h"
 #include "engine/ui/rect_transform.h"
 #include "framework/ui_kit/kit.h"
 #include "framework/ui_kit/skin.h"
@@ -24,6 +30,22 @@ constexpr float kCaptionLetterWidth = 66;
 // fade too, so that they do not pile up on the horizon.
 constexpr float kNearGone = 19, kNearWhole = 22;
 constexpr float kFarWhole = 62, kFarGone = 72;
+/// A caption that would run off the screen or under the interface fades out this fast, and back as fast.
+constexpr float kClearFadeSeconds = 0.15f;
+
+/// Ticks between two looks at the interface: laying it all out costs more than the rest of an undrawn tick.
+constexpr std::int64_t kCoverRefreshTicks = 6;
+
+/// What the interface lays over the town, worked out once a tick however many markers ask.
+const std::vector<UiInspection::Cover>& InterfaceCovers() {
+    struct Cache {
+        std::int64_t frame = -1;
+        std::vector<UiInspection::Cover> covers;
+    };
+    static Cache& cache = PerRun<Cache>();
+    if (cache.frame != Time::Frame()) cache = {Time::Frame(), UiInspection::Covers()};
+    return cache.covers;
+}
 
 GameObject& AddWorldCanvas(GameObject& parent, std::string name, float height, Vec2 size) {
     GameObject& object = parent.AddChild(std::move(name), {0, height, 0});
@@ -68,10 +90,15 @@ void ActivitySpot::BuildMarker(const Look& look) {
     Icon(floating, Center(0, 50, 240), look.icon);
     // The backing keeps the caption apart from the lettering on the wall behind.
     const float width = std::clamp(kCaptionLetterWidth * (look.caption.size() + 1), 480.0f, 680.0f);
-    Plate(floating, Center(0, -180, width, 130), palette::kInk);
+    captionPlate_ = Plate(floating, Center(0, -180, width, 130), palette::kInk).Owner();
     caption_ = IconLabel(floating, Center(0, -180, 620, 110), "coin", look.caption, kHeading.Sized(92));
     caption_.icon->Owner().SetActive(false);
     Marker = marker;
+}
+
+ActiveList<ActivitySpot>& ActivitySpot::Active() {
+    static auto& active = PerRun<ActiveList<ActivitySpot>>();
+    return active;
 }
 
 void ActivitySpot::SetShown(bool shown) {
@@ -99,8 +126,50 @@ void ActivitySpot::LateUpdate() {
     const Camera* camera = Camera::Main();
     if (!camera) return;
     const float ahead = Owner().Position().x - camera->Owner().Position().x;
-    markerFade_->alpha =
+    const float distant =
         InverseLerp(kNearGone, kNearWhole, ahead) * (1 - InverseLerp(kFarWhole, kFarGone, ahead));
+    // Looked at as often as the interface is.
+    if (Time::Frame() % kCoverRefreshTicks == 0 || !captionSeen_)
+        captionSeen_ = distant > 0 && IsCaptionClear(*camera);
+    const float step = Time::DeltaTime() / kClearFadeSeconds;
+    clear_ = std::clamp(clear_ + (*captionSeen_ ? step : -step), 0.0f, 1.0f);
+    markerFade_->alpha = distant * clear_;
+}
+
+// The marker turns to face the camera, so its caption is measured as it is drawn: along the camera's axes.
+std::optional<Rect> ActivitySpot::CaptionOnScreen(const Camera& camera) const {
+    if (!Marker->IsActiveInHierarchy()) return std::nullopt;
+    const Mat4& toWorld = Marker->WorldMatrix();
+    const float unit = glm::length(Vec3{toWorld[0]}) * Marker->Get<Canvas>()->worldUnit;
+    const Rect plate = PlacementOf(*captionPlate_, Marker.Get()).ScreenRect();
+    const Vec3 right = camera.Owner().Rotation() * kRight * unit, up = camera.Owner().Rotation() * kUp * unit;
+    Rect seen{Vec2{INFINITY}, Vec2{-INFINITY}};
+    for (const Vec2 corner :
+         {plate.min, plate.max, Vec2{plate.min.x, plate.max.y}, Vec2{plate.max.x, plate.min.y}}) {
+        const Vec3 point = camera.WorldToScreen(Vec3{toWorld[3]} + right * corner.x + up * corner.y);
+        if (point.z <= 0) return std::nullopt;
+        seen = seen.Union({Vec2{point}, Vec2{point}});
+    }
+    return seen;
+}
+
+// Only a caption cut short needs to go. One wholly off the screen or under a panel is not seen anyway, and
+// is there at once when the panel closes.
+bool ActivitySpot::IsCaptionClear(const Camera& camera) const {
+    const std::optional<Rect> caption = CaptionOnScreen(camera);
+    if (!caption) return true;
+    const Rect& seen = *caption;
+    const auto cuts = [&seen](const Rect& other) {
+        return other.Overlaps(seen) && other.Intersection(seen) != seen;
+    };
+    const Rect screen{Vec2{0}, Screen::Size()};
+    if (!screen.Overlaps(seen)) return true;
+    const std::vector<UiInspection::Cover>& covers = InterfaceCovers();
+    const bool hidden = std::ranges::any_of(
+        covers, [&](const UiInspection::Cover& cover) { return cover.rect.Intersection(seen) == seen; });
+    if (hidden) return true;
+    return !cuts(screen) &&
+           std::ranges::none_of(covers, [&](const UiInspection::Cover& cover) { return cuts(cover.rect); });
 }
 
 }  // namespace brawn

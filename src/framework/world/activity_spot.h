@@ -1,13 +1,17 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "engine/scene/active_list.h"
 #include "engine/scene/game_object.h"
+#include "engine/ui/rect.h"
 #include "framework/ui_kit/parts.h"
 
 namespace brawn {
 
 class BoxCollider;
+class Camera;
 class CanvasGroup;
 
 /// A place where something can be done: a mat on the ground, an icon that floats over it, and a trigger. What
@@ -40,16 +44,30 @@ public:
     /// Of the ring, from 0 to 1.
     void SetFill(float amount);
 
+    /// Where the caption's backing is on the screen, in pixels; none behind the camera or while it is hidden.
+    std::optional<Rect> CaptionOnScreen(const Camera& camera) const;
+
+    /// The spots that are awake.
+    static ActiveList<ActivitySpot>& Active();
+
+    void OnEnable() override { Active().Add(*this); }
+    void OnDisable() override { Active().Remove(*this); }
     void LateUpdate() override;
 
 private:
     void BuildMat(const Look& look);
     void BuildMarker(const Look& look);
+    /// Whether the caption is clear of the screen's edges and of the interface, or else out of sight.
+    bool IsCaptionClear(const Camera& camera) const;
 
     Ref<Image> matIcon_;
     Ref<Text> matPrice_;
     kit::PlateParts caption_;
     Ref<CanvasGroup> markerFade_;
+    Ref<GameObject> captionPlate_;
+    /// How far the caption has faded in for want of room, from 0 to 1, and whether it has room now.
+    float clear_ = 1;
+    std::optional<bool> captionSeen_;
 };
 
 }  // namespace brawn

@@ -1,0 +1,21 @@
+#pragma once
+
+// Whether the texts on the screen can all be read. Nothing here changes the game, or draws.
+
+#include <string>
+#include <vector>
+
+#include "playtest/commands.h"
+
+namespace brawn::playtest {
+
+/// What stops a player reading: texts that overlap, run off the screen or out of their frame, and texts in
+/// the world under a button or the guide arrow. Each names the texts. None when all can be read.
+std::vector<std::string> Illegible();
+/// Every text that `Texts` lists in the interface, with the box round its letters: `{"text", "x", "y", "w",
+/// "h", "world"}`, x and y its centre in window pixels from the top left.
+Json TextRects();
+/// Fails, naming them, if anything is illegible.
+void CheckLegible(Session& session);
+
+}  // namespace brawn::playtest
