@@ -120,17 +120,17 @@ TEST_F(AnalyticsTest, RemoteValuesReachEveryEntryThatHoldsTheirNameUnlessTheyDoN
         hub.FetchFireBase();
     }
     EXPECT_EQ(raised, 0);
-    EXPECT_TRUE(Hub::IdleAdsEnabled());
-    EXPECT_EQ(Hub::SecondsBetweenInterstitials(), 60);
+    EXPECT_FALSE(Hub::IdleAdsEnabled());
+    EXPECT_EQ(Hub::SecondsBetweenInterstitials(), 180);
 
-    sdk.values = {{"_ad", false}, {"interstitial_delay", 12.9}};
+    sdk.values = {{"_ad", true}, {"interstitial_delay", 12.9}};
     hub.FetchFireBase();
     EXPECT_EQ(raised, 3);
-    EXPECT_FALSE(Hub::IdleAdsEnabled() || Hub::InterstitialOnLeavingGymMode());
+    EXPECT_TRUE(Hub::IdleAdsEnabled() && Hub::InterstitialOnLeavingGymMode());
     EXPECT_EQ(Hub::SecondsBetweenInterstitials(), 12);
 
     DestroyImmediate(hub.Owner());
-    EXPECT_EQ(Hub::SecondsBetweenInterstitials(), 60);
+    EXPECT_EQ(Hub::SecondsBetweenInterstitials(), 180);
 }
 
 TEST_F(AnalyticsTest, OnlyAdEventsAreGatedAndAFailingSdkIsJustLogged) {

@@ -1,5 +1,6 @@
 #include "sandbox/pacing/tea_break.h"
 
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/ui/text.h"
 #include "framework/hub/vexa.h"
@@ -18,6 +19,7 @@ constexpr int kMostCoins = 150;
 void teabreakController::OnEnable() {
     number = Random::Range(kFewestCoins, kMostCoins + 1);
     money->text = std::to_string(number);
+    Log::Info("Tea break of {} coins", number);
     hold_.Take();
     Vexa::PlayPopUpSound();
     CancelInvoke();

@@ -18,9 +18,12 @@ using Type = Entry::DataType;
 enum Position { kIdleAds, kInterstitialDelay, kGymExitAd };
 
 // A fetched name reaches every entry that contains it, so none of these may contain another.
+// Until a fetch says otherwise, interstitials come at the breaks in play (leaving a station, after a bout,
+// the tea break) and no closer than three minutes, the first three minutes after the start included; a player
+// who has only stopped to look round is not shown one.
 const Entry kDefaults[] = {
-    {.name = "idle_ads", .type = Type::BOOLEAN, .DefaultValue_Boolean = true},
-    {.name = "interstitial_delay", .type = Type::NUMBER, .DefaultValue_Number = 60},
+    {.name = "idle_ads", .type = Type::BOOLEAN, .DefaultValue_Boolean = false},
+    {.name = "interstitial_delay", .type = Type::NUMBER, .DefaultValue_Number = 180},
     {.name = "gym_exit_ad", .type = Type::BOOLEAN, .DefaultValue_Boolean = true},
 };
 
