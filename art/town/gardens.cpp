@@ -79,13 +79,13 @@ void AddPark(Scenery& scenery, Landmarks& landmarks) {
     PlantTree(scenery, landmarks, FruitTree(1), {-15, 106});
 }
 
-// Behind the bench: spare iron.
+// Behind the bench: spare iron, with room to walk round the rack's end.
 void AddBenchYard(Scenery& scenery) {
     scenery += Decking({31, 9}).At(kBenchPatch.center.x, 0, 103.5f);
-    scenery += DumbbellRack().At(123, 0, 106) + TyreStack(3).At(132, 0, 106) + PlateStack(4).At(138, 0, 106) +
-               Barrel(kPlayer).At(145, 0, 106) + Crate().Turned(15).At(146.4f, 0, 94) +
-               TyreStack(2).At(146.4f, 0, 79) + GymBall(kOrange).At(117.5f, 0, 79) +
-               TrafficCone().Repeated(3, {0, 0, 4}).At(117.5f, 0, 89) +
+    scenery += DumbbellRack().At(124.5f, 0, 106) + TyreStack(3).At(132, 0, 106) +
+               PlateStack(4).At(138, 0, 106) + Barrel(kPlayer).At(145, 0, 106) +
+               Crate().Turned(15).At(146.4f, 0, 94) + TyreStack(2).At(146.4f, 0, 79) +
+               GymBall(kOrange).At(117.5f, 0, 79) + TrafficCone().Repeated(3, {0, 0, 4}).At(117.5f, 0, 89) +
                Tyre(1.6f, kPlayer).Repeated(2, {0, 0, 3.5f}).At(146, 0, 86.5f);
 }
 

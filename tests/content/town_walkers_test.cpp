@@ -87,10 +87,9 @@ TEST_F(TownWalkersTest, AFirstLaunchHasBarriersButNoPadsOrWalkers) {
     ASSERT_TRUE(IsFirstLaunch());
     GameObject& town = BuildTown();
     Tick();
-    for (const char* name : {"Walkers", "HammerPad", "Hammer", "BenchPad", "FarmPad"})
+    for (const char* name : {"Walkers", "HammerPad", "Hammer", "FarmPad"})
         EXPECT_FALSE(town.Require(name).IsActiveInHierarchy()) << name;
-    for (const char* name : {"BenchBarrier", "FarmBarrier"})
-        EXPECT_TRUE(town.Require(name).IsActiveInHierarchy()) << name;
+    EXPECT_TRUE(town.Require("FarmBarrier").IsActiveInHierarchy());
 }
 
 }  // namespace

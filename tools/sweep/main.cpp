@@ -53,8 +53,9 @@ std::vector<Map> Maps() {
     const Vec2 start{kPlayerStart.x, kPlayerStart.z};
     const Rect town{town::kMin, town::kMax};
     const std::vector<Rect> patches{Around(town::kBenchPatch), Around(town::kFarmPatch)};
+    // The bench's yard stands open; only the farm is fenced off until it is paid.
     return {
-        {.name = "town", .sign = "PortalBeach", .ground = town, .closed = patches},
+        {.name = "town", .sign = "PortalBeach", .ground = town, .closed = {Around(town::kFarmPatch)}},
         {.name = "town, its patches paid",
          .sign = "PortalBeach",
          .before = {"include unlocked.steps"},

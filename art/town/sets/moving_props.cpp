@@ -65,7 +65,6 @@ Model BuildProps() {
         model, "Puck",
         Sphere(0.55f, kDanger).Scaled(1, 0.75f, 1).At(-1.05f, 0, -0.4f).Scaled(1 / town::kHammerTowerScale));
     AddNode(model, "Statue", Statue());
-    AddNode(model, "BenchBarrier", Barrier(town::kBenchGate.size.x));
     AddNode(model, "FarmBarrier", Barrier(town::kFarmGate.size.y));
     return model;
 }

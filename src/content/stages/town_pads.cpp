@@ -41,7 +41,10 @@ void AddTownPads(GameObject& world) {
     GameObject& pads = world.AddChild("Pads", kUp * kGroundHeight);
     AddZone(pads, "Hammer", 500, spots.Require("Hammer"), "hammer");
     AddZone(pads, "Dance", 800, spots.Require("Dance"), "dance");
-    AddPatch(pads, "Bench", 1500, spots.Require("Bench"), "bench", kBenchGatePad, kBenchGate);
+    // The bench stands open from the first launch; what an earlier game had paid toward its fence goes back.
+    auto& bench = pads.AddChild("BenchPatch").Add<OpenedPatch>();
+    bench.Name = "Bench";
+    bench.title = "The bench";
     AddPatch(pads, "Farm", 4000, spots.Require("FarmPushUps"), "farm", kFarmGatePad, kFarmGate);
 }
 

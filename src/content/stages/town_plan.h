@@ -47,10 +47,11 @@ inline constexpr Plot kHammer{{114, 18}, {20, 20}};
 inline constexpr Plot kDates{{147, 18}, {34, 20}};
 inline constexpr Plot kDance{{188, 28}, {28, 30}};
 
-/// Two patches are fenced off until their pad is paid. A gate is the gap that the barrier closes, and its
-/// pad lies just outside.
+/// The bench's yard is walled, and its gate stands open.
 inline constexpr Plot kBenchPatch{{132, 92}, {36, 36}};
 inline constexpr Plot kBenchGate{{131.48f, 74}, {12, 1}};
+/// The farm is fenced off until its pad is paid. Its gate is the gap that the barrier closes, and the pad
+/// lies just outside.
 inline constexpr Plot kFarmPatch{{185, 80}, {50, 60}};
 inline constexpr Plot kFarmGate{{160, 67}, {1, 12}};
 inline constexpr Plot kFarmPushUps{{180.2f, 69.2f}, {20, 20}};
@@ -85,8 +86,7 @@ inline constexpr Stand kPortalArch{Within(kPortal, 2, 5.5f), 55};
 inline constexpr Stand kWomen[]{
     {Within(kDates, -10, 3), -70}, {Within(kDates, -1, 4), -90}, {Within(kDates, 8, 3), -60}};
 
-// The pads: one outside each gate, and one where the hammer's and the dance's mat will appear.
-inline constexpr Vec3 kBenchGatePad = Within(kBenchGate, 0, -4.2f);
+// The pads: one outside the farm's gate, and one where the hammer's and the dance's mat will appear.
 inline constexpr Vec3 kFarmGatePad = Within(kFarmGate, -4.5f);
 inline constexpr Vec3 kHammerPad = Within(kHammer, -2);
 inline constexpr Vec3 kDancePad = Within(kDance, -7);

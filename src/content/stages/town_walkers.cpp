@@ -46,7 +46,7 @@ void AddWalker(NPCSpawner& spawner, const GameObject& world, const char* name, c
     for (const char* spot :
          {"Squats", "PunchingBag", "Curls", "Fight", "Slap", "PushUps", "FarmPushUps", "Bench"})
         movement.Activitylocations.emplace_back(spots.Require(spot));
-    movement.PatchZones = {world.Require("BenchPad"), world.Require("FarmPad")};
+    movement.PatchZones = {world.Require("FarmPad")};
     movement.route = AlongAvenues;
     movement.spawnerInstance = spawner;
 

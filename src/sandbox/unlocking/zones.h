@@ -28,4 +28,20 @@ private:
     void Open() override;
 };
 
+/// Where a fenced patch used to be. Whatever had been paid toward it goes back to the purse, once, and the
+/// player is told so when the town is in front of him.
+class OpenedPatch final : public Component {
+public:
+    std::string Name;
+    /// What the patch was called on the pads and in the alert.
+    std::string title;
+
+    void Awake() override;
+
+private:
+    void Tell();
+
+    int paidBack_ = 0;
+};
+
 }  // namespace brawn
