@@ -20,6 +20,8 @@ constexpr float kTurnSeconds = 0.25f;
 constexpr float kRoom = 0.5f;
 /// A walker kept this long from his way by the player gives up and goes.
 constexpr float kLongestHold = 1.5f;
+/// His place is kept in his parent's space, so he may never stand exactly on a corner given in the world's.
+constexpr float kArrived = 0.01f;
 
 /// Nobody comes or goes without a puff of dust.
 void SetPresent(const NPCSpawner::Walker& walker, bool present) {
@@ -111,7 +113,7 @@ Routine NPCMovement::MoveToLocation() {
         const std::vector<Vec3> corners = route(Owner().Position(), target->Position());
         float held = 0;
         for (const Vec3 corner : corners) {
-            while (Owner().Position() != corner && held < kLongestHold) {
+            while (glm::distance(Owner().Position(), corner) > kArrived && held < kLongestHold) {
                 const bool walked = StepToward(corner);
                 // Held up where he hides the player, he goes at once.
                 held = walked ? 0 : HidesThePlayer(Owner()) ? kLongestHold : held + Time::DeltaTime();
