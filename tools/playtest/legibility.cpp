@@ -21,6 +21,8 @@ constexpr float kSlack = 1.5f;
 constexpr float kReadable = 0.5f;
 /// Pixels: a text in the world seen no taller, far off or edge on, is scenery.
 constexpr float kSceneryHeight = 6;
+/// Of the screen's height: a text this tall is a call or a title, which nothing should cover even in part.
+constexpr float kHeadlineHeight = 0.08f;
 /// What floats over the town between its texts and the camera.
 constexpr const char* kFloaters[]{"ArrowController"};
 
@@ -119,6 +121,12 @@ std::vector<std::string> Illegible() {
             const bool under = std::ranges::any_of(
                 covers, [&](const UiInspection::Cover& cover) { return Overlap(cover.rect, text.ink); });
             if (under) faults.push_back(Quoted(text.text) + " passes under the interface");
+        } else if (text.ink.Size().y >= kHeadlineHeight * screen.Size().y) {
+            // A board laid over part of a headline, such as an alert over the fight's call.
+            const bool under = std::ranges::any_of(covers, [&](const UiInspection::Cover& cover) {
+                return cover.isBoard && cover.order > text.order && Overlap(cover.rect, text.ink);
+            });
+            if (under) faults.push_back(Quoted(text.text) + " is partly under a board");
         }
     }
     // The one drawn later lies over the other, unless a panel between them hides that one.

@@ -194,6 +194,8 @@ Routine DefaultGameTutorial::EndTutorial() {
     GameConstants::SetIntPref(integerPref::Tutorial, kTutorialDone);
     GameConstants::SetPref(kAppOpenKey, 1);
     GameConstants::isTutorial = false;
+    // The fight's own call comes where the lesson's farewell stands, which has been read by now.
+    Vexa::ClearAlertMessages();
     if (DefaultBattleGUI* hud = Hud()) hud->StartFight();
     DisableScript();
 }

@@ -146,7 +146,8 @@ std::vector<Cover> Covers() {
         const auto* image = element.object->Get<Image>();
         if (!image || !image->IsEnabled() || element.alpha * image->color.a < kHiding) continue;
         const Rect rect = element.placement.ScreenRect().Intersection(element.clip);
-        if (!rect.IsEmpty()) covers.push_back({rect, order});
+        if (!rect.IsEmpty())
+            covers.push_back({rect, order, element.object->GetInChildren<Text>() != nullptr});
     }
     return covers;
 }

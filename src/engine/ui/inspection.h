@@ -54,6 +54,8 @@ struct Cover {
     Rect rect;
     /// As in `TextBox`.
     int order = 0;
+    /// A board with writing of its own on it, rather than a pointer, a needle or an icon.
+    bool isBoard = false;
 };
 /// The screen's pictures that all but hide what lies under them.
 std::vector<Cover> Covers();

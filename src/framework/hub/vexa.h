@@ -109,6 +109,8 @@ public:
     /// In the middle of the screen, in capitals.
     static void ShowAlertMessage(std::string_view message);
     static void ShowAlertMessage(std::string_view message, const Sprite& icon);
+    /// Takes the centre alerts down at once, for a call that comes where they stand.
+    static void ClearAlertMessages();
     /// Earned coins, floating at a place on the canvas. It starts at scale 0.
     static void ShowAlertMessage(std::string_view message, Vec3 position);
 

@@ -43,6 +43,12 @@ void Vexa::ShowAlertMessage(std::string_view message, const Sprite& icon) {
     Spawn(config.gameGUI.alertMessage, HeaderMenu::kAlerts, std::move(capitals), icon, {});
 }
 
+void Vexa::ClearAlertMessages() {
+    if (!header) return;
+    const GameObject& alerts = header->Child(HeaderMenu::kAlerts);
+    for (int i = 0; i < alerts.ChildCount(); ++i) Destroy(alerts.Child(i).SetActive(false));
+}
+
 void Vexa::ShowAlertMessage(std::string_view message, Vec3 position) {
     Spawn(config.gameGUI.incomeMessage, HeaderMenu::kIncomeMessages, std::string{message},
           kit::IconSprite("coin"), {.position = position, .scale = Vec3{0}});
