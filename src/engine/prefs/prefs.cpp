@@ -97,16 +97,26 @@ void MarkAllChanged() {
     }
 }
 
-// The journal goes with it: replayed into a new file, it would damage that one too. Returns the new name, or
-// sets `failure`.
-std::string SetAside(const std::string& path, std::error_code& failure) {
+// A journal goes with its store: replayed into a new file, it would damage that one too.
+void SetAsideJournal(const std::string& path, const std::string& aside) {
+    std::error_code ignored;
+    for (const char* suffix : {"-wal", "-shm"}) fs::rename(path + suffix, aside + suffix, ignored);
+}
+
+std::string NameAside(const std::string& path) {
     std::error_code ignored;
     std::string aside;
     for (int n = 1; aside.empty() || fs::exists(aside, ignored) || fs::exists(aside + "-wal", ignored); ++n)
         aside = fmt::format("{}.damaged-{}", path, n);
+    return aside;
+}
+
+// Returns the new name, or sets `failure`.
+std::string SetAside(const std::string& path, std::error_code& failure) {
+    const std::string aside = NameAside(path);
     fs::rename(path, aside, failure);
     if (failure) return {};
-    for (const char* suffix : {"-wal", "-shm"}) fs::rename(path + suffix, aside + suffix, ignored);
+    SetAsideJournal(path, aside);
     return aside;
 }
 
@@ -160,10 +170,10 @@ void KeepCopy() {
 }
 
 /// Opens the store and reads it. Returns what keeps it from being played, if anything does. Throws `InUse`.
-std::optional<PrefsFile::Error> OpenStore(const std::string& path) try {
+std::optional<PrefsFile::Error> OpenStore(const std::string& path, bool mayBegin = true) try {
     store.changed.clear();
     // What was dropped is deleted with the first commit.
-    store.values = store.file.emplace(path).ReadAll(&store.changed);
+    store.values = store.file.emplace(path, mayBegin).ReadAll(&store.changed);
     return std::nullopt;
 } catch (const PrefsFile::Error& error) {
     store.file.reset();
@@ -264,6 +274,7 @@ void Read(const std::string& path) {
     std::error_code unknown;
     const fs::file_type kind = fs::status(path, unknown).type();
     if (kind == fs::file_type::not_found) {
+        if (fs::exists(path + "-wal", unknown)) SetAsideJournal(path, NameAside(path));
         if (Copy copy = ReadTheCopy(path); copy.values) {
             Log::Warning("The saved game {} is missing; its last copy is brought back", path);
             return (void)BeginAnew(path, copy);
@@ -272,11 +283,12 @@ void Read(const std::string& path) {
     // A pipe would be waited on for ever. What cannot even be looked at, SQLite names.
     if (kind != fs::file_type::regular && kind != fs::file_type::not_found && kind != fs::file_type::none)
         return Mend(path, {Failure::Foreign, "it is not a file"});
-    // SQLite takes an empty file for a new store, so only this can tell a store cut to nothing.
+    // SQLite takes an empty file, or a database of no tables, for a new store. Only a game that has kept a
+    // copy has played, and so knows it for damage.
     const bool empty = kind == fs::file_type::regular && fs::file_size(path, unknown) == 0;
-    if (empty && fs::exists(path + kCopySuffix, unknown))
-        return Mend(path, {Failure::Damaged, "it is empty"});
-    std::optional<PrefsFile::Error> problem = OpenStore(path);
+    const bool hasPlayed = fs::exists(path + kCopySuffix, unknown);
+    if (empty && hasPlayed) return Mend(path, {Failure::Damaged, "it is empty"});
+    std::optional<PrefsFile::Error> problem = OpenStore(path, !hasPlayed);
     if (!problem) {
         if (empty) Log::Warning("The saved game {} is empty; a new one begins", path);
         return KeepCopy();

@@ -97,12 +97,12 @@ PrefsFile::PrefsFile(const std::string& path, Fresh) : database_(nullptr, sqlite
     Check(result);
 }
 
-PrefsFile::PrefsFile(const std::string& path) : PrefsFile(path, Fresh{}) {
+PrefsFile::PrefsFile(const std::string& path, bool mayBegin) : PrefsFile(path, Fresh{}) {
     // Until the file is known to be ours, closing it must not write what another program left in its
     // journal into it.
     sqlite3_db_config(database_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     Execute("PRAGMA locking_mode = EXCLUSIVE");
-    CheckOwnership();
+    if (!CheckOwnership() && !mayBegin) throw Error{Error::Kind::Damaged, "it holds no saved game"};
     sqlite3_db_config(database_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     // NORMAL survives any crash of the process without waiting for the disk in the middle of a frame.
     Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
@@ -120,7 +120,7 @@ void PrefsFile::WriteCopy(const std::string& path, const Values& values) {
     copy.Write(values, everything);
 }
 
-void PrefsFile::CheckOwnership() {
+bool PrefsFile::CheckOwnership() {
     constexpr std::string_view kColumns = "name type value";
     std::vector<std::string> others;
     // Indexes and triggers belong to tables, and SQLite keeps tables of its own.
@@ -135,7 +135,7 @@ void PrefsFile::CheckOwnership() {
     for (Statement column{*this, "SELECT name FROM pragma_table_info('prefs')"}; column.Step();)
         columns += (columns.empty() ? "" : " ") + column.Text(0);
     if (!columns.empty() && columns != kColumns) others.push_back("a table prefs of columns " + columns);
-    if (others.empty()) return;
+    if (others.empty()) return !columns.empty();
     constexpr std::size_t kNamed = 3;
     std::string named;
     for (std::size_t i = 0; i < std::min(others.size(), kNamed); ++i) named += (i ? ", " : "") + others[i];

@@ -30,8 +30,9 @@ public:
         Kind kind;
     };
 
-    /// Opens the store, or begins one. A file that is damaged or another program's is left as it was.
-    explicit PrefsFile(const std::string& path);
+    /// Opens the store, or begins one unless `mayBegin` is false, when a file that holds none yet is damaged.
+    /// A file that is damaged or another program's is left as it was.
+    explicit PrefsFile(const std::string& path, bool mayBegin = true);
 
     /// Writes `values` into a new file at `path`, which must not exist, as a store that `PrefsFile` reads.
     /// Quick and not proof against a crash, so it is for a copy that is then renamed into place.
@@ -49,8 +50,9 @@ private:
 
     /// Only opens, for a new file.
     PrefsFile(const std::string& path, Fresh);
-    /// Throws `Error::Kind::Foreign` unless the schema is the store's own, or empty.
-    void CheckOwnership();
+    /// Throws `Error::Kind::Foreign` unless the schema is the store's own, or empty. Returns whether it holds
+    /// the store.
+    bool CheckOwnership();
 
     void Check(int result) const;
     void Execute(const char* sql);

@@ -95,6 +95,14 @@ TEST_F(Preferences, ADamagedStoreIsSetAsideAndItsLastCopyComesBack) {
         {"cut to one byte", [&] { fs::resize_file(file, 1); }},
         {"cut to nothing", [&] { fs::resize_file(file, 0); }},
         {"garbage", [&] { std::ofstream{file} << std::string(9000, 'x'); }},
+        {"a database of nothing",
+         [&] {
+             fs::remove(file);
+             sqlite3* database = nullptr;
+             sqlite3_open(file.c_str(), &database);
+             sqlite3_exec(database, "PRAGMA user_version = 1", nullptr, nullptr, nullptr);
+             sqlite3_close(database);
+         }},
     };
     int asides = 0;
     for (const auto& [damage, doDamage] : damages) {
@@ -129,6 +137,17 @@ TEST_F(Preferences, WithNoCopyADamagedStoreGivesANewGame) {
     Restart();
     EXPECT_THAT(logged, Contains(HasSubstr("is empty; a new one begins")));
     EXPECT_FALSE(Prefs::HasKey("Coins"));
+}
+
+TEST_F(Preferences, ADeletedStoreComesBackFromItsCopyAndItsJournalIsSetAside) {
+    Prefs::SetInt("Coins", 7);
+    engine.reset();
+    std::filesystem::remove(file);
+    std::ofstream{file + "-wal"} << std::string(5000, 'x');
+    Restart();
+    EXPECT_THAT(logged, Contains(HasSubstr("is missing; its last copy is brought back")));
+    EXPECT_TRUE(std::filesystem::exists(file + ".damaged-1-wal"));
+    EXPECT_EQ(Prefs::GetInt("Coins"), 7);
 }
 
 // Another program may cut the file while the game holds it. The game either notices as it saves, and saves
