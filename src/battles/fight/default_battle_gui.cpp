@@ -13,6 +13,7 @@
 #include "framework/profile/game_constants.h"
 #include "framework/ui_kit/kit.h"
 #include "framework/widgets/health_bar.h"
+#include "framework/widgets/portrait.h"
 #include "framework/widgets/revive_countdown.h"
 #include "framework/world/touch_controls.h"
 #include "meta/home/default_main_menu.h"

@@ -1,10 +1,10 @@
 #include "battles/fight/versus_intro.h"
 
 #include "engine/core/saturate.h"
-#include "engine/render/model_picture.h"
 #include "framework/config/character_info.h"
 #include "framework/hub/vexa.h"
 #include "framework/ui_kit/kit.h"
+#include "framework/widgets/portrait.h"
 
 namespace brawn {
 
@@ -49,18 +49,6 @@ void Sweep(GameObject& banner, float side, float delay) {
 }
 
 }  // namespace
-
-void ShowPortrait(Image& image, const CharacterInfo& character, Side side) {
-    const PropPicture& picture = character.profilePictureSmall;
-    image.Owner().SetActive(bool{picture.model});
-    if (!picture.model) return;
-    const int pixels = LocalRectOf(image.Owner()).Size().x > 256 ? 512 : 256;
-    const ModelPicture::Options options{.width = pixels,
-                                        .height = pixels,
-                                        .yaw = side == Side::Right ? 20.0f : -20.0f,
-                                        .frame = picture.frame};
-    image.sprite = Sprite{image.Owner().Add<ModelPicture>(picture.model, options).Texture()};
-}
 
 void VersusIntro::Introduce(const CharacterInfo& first, const CharacterInfo& second) {
     Fill(player, first, "You", Side::Left);

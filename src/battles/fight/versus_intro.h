@@ -31,7 +31,4 @@ public:
 /// Hidden at first.
 VersusIntro& AddVersusIntro(GameObject& parent);
 
-/// Puts the character's picture on the image, looking inward from `side`. Without one it hides the image.
-void ShowPortrait(Image& image, const CharacterInfo& character, Side side);
-
 }  // namespace brawn

@@ -78,7 +78,7 @@ std::vector<CharacterInfo> PlayableCharacters() {
                               .gender = GenderOf(hero.look),
                               .priceUnit = hero.unit,
                               .price = hero.price,
-                              .profilePictureSmall = Portrait(hero.look)});
+                              .profilePictureSmall = DressablePortrait(hero.look)});
     }
     return characters;
 }

@@ -8,6 +8,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/game_object.h"
 #include "framework/character/props_manager.h"
+#include "framework/widgets/portrait.h"
 
 namespace brawn {
 namespace {
@@ -85,8 +86,19 @@ KitColors ColorsOf(KitStyle style) {
 }
 
 PropPicture Portrait(const CharacterLook& look) {
-    const float rise = look.headGear == HeadGear::Bare ? 0 : 0.06f;
-    return Picture(look, 1.05f + rise, 2.05f + rise);
+    constexpr float kChest = 1.05f;
+    constexpr float kAboveTheHead = 2.05f;
+    const float rise = look.headGear == HeadGear::Bare ? 0 : kHatRise * (kAboveTheHead - kChest);
+    return Picture(look, kChest + rise, kAboveTheHead + rise);
+}
+
+PropPicture DressablePortrait(const CharacterLook& look) {
+    PropPicture picture = Portrait(look);
+    picture.model.build = [build = picture.model.build, look](GameObject& model) {
+        build(model);
+        AddWardrobe(model, look);
+    };
+    return picture;
 }
 
 void AddWardrobe(GameObject& character, const CharacterLook& look) {

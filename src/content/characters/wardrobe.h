@@ -12,6 +12,8 @@ KitColors ColorsOf(KitStyle style);
 
 /// Head and chest of that look, for a card.
 PropPicture Portrait(const CharacterLook& look);
+/// The same with a wardrobe, so that a portrait can dress him as the player has.
+PropPicture DressablePortrait(const CharacterLook& look);
 
 /// Gives a character that was built with `look` a `PropsManager` that holds the catalogue.
 void AddWardrobe(GameObject& character, const CharacterLook& look);
