@@ -43,7 +43,7 @@ constexpr float kScowlingMuscle = 70;
 constexpr Opponent kOpponents[]{
     // name              body     skin    hair        and colour  kit, trim, shoes       muscle
     {"Noodle Ned",      {Fighter, kPale,  Spikes,     kGinger, {kGo, kWhite, kOrange},     5,   Plain,    Headband, None}},
-    {"Gym Bro Joe",     {Fighter, kTan,   Quiff,      kBlond,  {kDanger, kWhite, kJet},    45,  Singlet,  Cap,      Shades}},
+    {"Gym Bro Joe",     {Fighter, kTan,   Quiff,      kBlond,  {kTeal, kWhite, kJet},      45,  Singlet,  Bare,     Shades}},
 
     {"Leg Day Larry",   {Fighter, kRosy,  Strongman,  kOak,    {kOrange, kWhite, kNavy},   25,  Plain,    Bare,     None}},
     {"Cardio Carla",    {Woman,   kOlive, Ponytail,   kJet,    {kTeal, kWhite, kPink},     30,  Plain,    Headband, None}},
