@@ -1,5 +1,5 @@
 // Whether every text on the screen can be read: none overlaps another, runs off the screen or out of its
-// frame, and none in the world passes under a button or under the guide arrow.
+// frame or lies partly under a board, and none in the world passes under a button or under the guide arrow.
 
 #include "playtest/legibility.h"
 
@@ -21,8 +21,6 @@ constexpr float kSlack = 1.5f;
 constexpr float kReadable = 0.5f;
 /// Pixels: a text in the world seen no taller, far off or edge on, is scenery.
 constexpr float kSceneryHeight = 6;
-/// Of the screen's height: a text this tall is a call or a title, which nothing should cover even in part.
-constexpr float kHeadlineHeight = 0.08f;
 /// What floats over the town between its texts and the camera.
 constexpr const char* kFloaters[]{"ArrowController"};
 
@@ -121,8 +119,9 @@ std::vector<std::string> Illegible() {
             const bool under = std::ranges::any_of(
                 covers, [&](const UiInspection::Cover& cover) { return Overlap(cover.rect, text.ink); });
             if (under) faults.push_back(Quoted(text.text) + " passes under the interface");
-        } else if (text.ink.Size().y >= kHeadlineHeight * screen.Size().y) {
-            // A board laid over part of a headline, such as an alert over the fight's call.
+        } else {
+            // A board laid over part of a text, such as an alert over a card's number or the coach's words
+            // over the fight's calls. A needle or an icon may cross a text, a board may not.
             const bool under = std::ranges::any_of(covers, [&](const UiInspection::Cover& cover) {
                 return cover.isBoard && cover.order > text.order && Overlap(cover.rect, text.ink);
             });

@@ -33,6 +33,11 @@ constexpr FinishButton kFinishButtons[] = {{"Flurry", "glove", 1},
                                            {"Body slam", "power", 4},
                                            {"Tornado", "kick", 2}};
 
+/// A fighter's call under his life bar.
+constexpr float kCallWidth = 540;
+/// How far below its place the call comes up, still on the screen.
+constexpr float kCallRise = 70;
+
 AudioClip Stinger(const std::string& name) {
     return {"sounds/announcer/" + name + ".wav"};
 }
@@ -75,15 +80,20 @@ Hud::PlayerGUI AddCorner(Hud& hud, Side side) {
     }
 
     const TextStyle shout = kHeading.Sized(72).Colored(left ? palette::kCoin : kWhite);
-    gui.alert.text = Label(bars, corner(310, 470, 540, 0), "", left ? shout.Left() : shout.Right());
+    gui.alert.text = Label(bars, corner(310, 470, kCallWidth, 0), "", left ? shout.Left() : shout.Right());
     gui.alert.text->Owner().SetLocalRotation(Euler(0, 0, left ? 5 : -5));
-    gui.alert.initialPosition = {left ? -600 : 600, 0};
+    // It swells and tilts about its outer end, which stays on the screen, and it rises into its place.
+    auto& place = *gui.alert.text->Owner().Get<RectTransform>();
+    place.pivot = {left ? 0 : 1, 0.5f};
+    place.anchoredPosition.x += (left ? -0.5f : 0.5f) * kCallWidth;
+    gui.alert.initialPosition = {0, -kCallRise};
     return gui;
 }
 
 void AddBars(GameObject& root, Hud& hud) {
-    hud.simpleBattleGUI = Group(root, Stretch(), "SimpleBattleGUI").SetActive(false);
+    // The combo bar lies under the calls and the numbers that float off a fighter who is hit.
     hud.sharedAssets = Group(root, Stretch(), "sharedAssets");
+    hud.simpleBattleGUI = Group(root, Stretch(), "SimpleBattleGUI").SetActive(false);
     hud.simpleBattleGUI->Add<PopIn>(0, 1.1f);
     hud.player1GUI = AddCorner(hud, Side::Left);
     hud.player2GUI = AddCorner(hud, Side::Right);

@@ -19,12 +19,12 @@ namespace {
 
 /// Where a tap lands on the fighter's opponent, or on the bag, from both cameras.
 constexpr Vec2 kPunchSpot{150, 60};
-/// Just under the life bars in a fight, down from the top so that she stays above the fighters' heads on a
-/// taller screen.
-constexpr float kCoachInFightDown = 470;
-/// At the bag, just under the stamina bar and above the boxer's head, which the cards' row leaves no room
-/// for below him.
-constexpr float kCoachAtBagDown = 590;
+/// In a fight, just above the fight's buttons, up from the bottom: under the life bars she would hide the
+/// fighters' calls, and lower down their heads.
+constexpr float kCoachInFightUp = 580;
+/// At the bag, just under the stamina bar and the double income's label and above the boxer's head, which the
+/// cards' row leaves no room for below him.
+constexpr float kCoachAtBagDown = 620;
 /// Clear of the fight button, which the home screen puts above the cards. From the middle of the screen.
 constexpr Vec2 kCoachOverFightButton{0, 330};
 constexpr float kSecondsPerLetter = 0.03f;
@@ -41,14 +41,15 @@ public:
         const bool gym = Vexa::gamePlay == GamePlay::MainMenu;
         const bool centred = gym && atBag.has_value();
         auto& rect = *Owner().Get<RectTransform>();
-        rect.anchorMin = rect.anchorMax = centred ? Anchor::kCenter : Anchor::kTop;
-        rect.anchoredPosition = centred ? *atBag : Vec2{0, -(gym ? kCoachAtBagDown : kCoachInFightDown)};
+        const Vec2 anchor = centred ? Anchor::kCenter : gym ? Anchor::kTop : Anchor::kBottom;
+        rect.anchorMin = rect.anchorMax = anchor;
+        rect.anchoredPosition = centred ? *atBag : Vec2{0, gym ? -kCoachAtBagDown : kCoachInFightUp};
     }
 };
 
 GameObject& AddStep(GameObject& root, const char* name, std::string line, std::optional<Vec2> atBag = {}) {
     GameObject& step = Group(root, Stretch(), name).SetActive(false);
-    Text& words = AddCoach(step, Top(0, kCoachInFightDown), line);
+    Text& words = AddCoach(step, Bottom(0, kCoachInFightUp), line);
     GameObject& coach = *words.Owner().Parent()->Parent();
     coach.Add<CoachSpot>().atBag = atBag;
     // Her card rocks while she talks.

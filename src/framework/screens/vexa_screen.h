@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/scene/game_object.h"
@@ -37,6 +38,9 @@ public:
     Ref<GameObject> firstSelectableGameObject;
     bool wrapInput = true;
     std::vector<TutorialData> tutorialObjects;
+    /// Down from the top of the safe area, where the hub's alerts stand on this screen: a screen whose
+    /// texts fill the usual place, a little above the middle, puts them over its title instead.
+    std::optional<float> alertLine;
 
     /// Once in every fight step, while it is the current screen.
     virtual void DoFixedUpdate(const StepInputs& /*inputs*/) {}

@@ -1,6 +1,8 @@
 #include "meta/header/messages.h"
 
+#include "framework/hub/vexa.h"
 #include "framework/screens/alert_message.h"
+#include "framework/screens/vexa_screen.h"
 #include "framework/ui_kit/kit.h"
 #include "framework/ui_kit/skin.h"
 
@@ -31,6 +33,8 @@ private:
     static constexpr float kSeconds = 1.8f;
     static constexpr int kMostAtOnce = 4;
     static constexpr float kHeight = 150;
+    /// Up from the middle of the screen.
+    static constexpr float kUsualHeight = 260;
     static constexpr float kRowPitch = 172;
     static constexpr float kWidestLine = 780;
 
@@ -55,7 +59,10 @@ private:
         constexpr float kSealIn = 22;
         constexpr float kPadding = 48;
         // On a shadow of its own, which parts it from a cream panel behind.
-        GameObject& toast = Group(Owner(), Center(0, 260, 0, kHeight), "Toast");
+        const Ref<VexaScreen> screen = Vexa::currentScreen;
+        const std::optional<float> line = screen ? screen->alertLine : std::nullopt;
+        GameObject& toast = line ? Group(SafeArea(Owner()), Top(0, *line, 0, kHeight), "Toast")
+                                 : Group(Owner(), Center(0, kUsualHeight, 0, kHeight), "Toast");
         Plate(toast, Stretch({10, 24, 10, -18}), palette::kShade);
         const PlateParts board = Panel(toast, Stretch());
         // It only tells: a tap goes through to what is under it.

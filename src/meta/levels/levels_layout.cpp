@@ -122,6 +122,8 @@ void AddPageControls(GameObject& safe, Menu& menu) {
 
 void BuildLevels(GameObject& root) {
     auto& menu = root.Add<Menu>();
+    // The cards fill the page from under the levels bar: an alert covers the title.
+    menu.alertLine = kTitleLine;
     menu.sounds = {.music = {"sounds/music_town.wav"}, .onLoadSound = {"sounds/pop_up.wav"}};
 
     // Under the header, which shows the coins and the settings over it.
