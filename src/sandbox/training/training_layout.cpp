@@ -114,7 +114,7 @@ void AddTrainingLesson(BackSquatMode& mode) {
     IconButton(free, AutoTapPlace(), palette::kGo, "auto_tap", Call<&BackSquatMode::TurtoialAutoClick>(mode),
                "Free")
         ->Add<Pulse>();
-    Bubble(free, BottomRight(330, kHighRow, 600), "Tired? Let auto-tap lift for you, free!")->Add<PopIn>();
+    Bubble(free, BottomRight(330, kHighRow, 600), "Let auto-tap lift for you, free!")->Add<PopIn>();
     // On the button's shoulder, clear of the word under it.
     TutorialHand(free, BottomRight(kEdge - 45, kLowRow + 50));
     mode.TutorialAutoPunch = free;
