@@ -85,12 +85,17 @@ std::string DefaultBattleGUI::ProcessMessage(const std::string& msg, const Contr
     return SetStringValues(msg, player);
 }
 
+void DefaultBattleGUI::EndFightCall() {
+    if (mainAlert.text->text == Vexa::config.selectedLanguage.fight) mainAlert.timer = 0;
+}
+
 void DefaultBattleGUI::OnNewAlert(const std::string& msg, ControlsScript* player) {
     // The bag shows no alerts, so nobody calls them out.
     if (Vexa::gamePlay == GamePlay::MainMenu) return;
     if (!player) {
         // It lands where the players' alerts are.
         player1GUI.alert.timer = player2GUI.alert.timer = 0;
+        if (msg == Vexa::config.selectedLanguage.fight) ClearDamageNumbers();
         return mainAlert.Show(ProcessMessage(msg, nullptr), MainAlertSeconds(msg));
     }
 
@@ -100,6 +105,7 @@ void DefaultBattleGUI::OnNewAlert(const std::string& msg, ControlsScript* player
     const bool countingOn = msg == config.selectedLanguage.combo &&
                             player->opControlsScript->comboHits() != 2 &&
                             config.comboOptions.comboDisplayMode != ComboDisplayMode::ShowAfterComboExecution;
+    EndFightCall();
     AlertGUI& alert = (player->playerNum == 1 ? player1GUI : player2GUI).alert;
     alert.Show(ProcessMessage(msg, player), kAlertSeconds, !countingOn);
 }

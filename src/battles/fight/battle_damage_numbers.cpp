@@ -41,6 +41,7 @@ void DefaultBattleGUI::ShowDamage(const ControlsScript& victim, int amount) {
     const Vec3 screen = camera->WorldToScreen(victim.character->Position() + Vec3{0, kHeadHeight, 0});
     if (screen.z <= 0) return;
 
+    EndFightCall();
     GameObject& layer = *simpleBattleGUI;
     const auto configure = [&](GameObject& number) {
         DamageText& text = *number.Get<DamageText>();
@@ -60,6 +61,12 @@ void DefaultBattleGUI::ShowDamage(const ControlsScript& victim, int amount) {
     Tween::LocalMoveAxis(number, 1, spot.y + kRise, kRiseSeconds).SetEase(Ease::OutCubic).OnComplete([text] {
         if (text) text->DestroyMe();
     });
+}
+
+void DefaultBattleGUI::ClearDamageNumbers() {
+    for (GameObject* child : simpleBattleGUI->Children()) {
+        if (auto* number = child->Get<DamageText>()) number->DestroyMe();
+    }
 }
 
 }  // namespace brawn

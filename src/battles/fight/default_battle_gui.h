@@ -147,6 +147,10 @@ private:
     /// A number over each fighter that has lost life since the last step (battle_damage_numbers.cpp).
     void ShowDamage();
     void ShowDamage(const ControlsScript& victim, int amount);
+    /// Once blows land, the call to fight has been heard: it goes rather than lie under their numbers.
+    void EndFightCall();
+    /// The numbers of blows that came before the call to fight make way for it.
+    void ClearDamageNumbers();
     void ShowCombo();
     void PayForPunch(bool boosted);
     void Announce(const AudioClip& clip) const;
