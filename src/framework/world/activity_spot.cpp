@@ -47,6 +47,11 @@ const std::vector<UiInspection::Cover>& InterfaceCovers() {
     return cache.covers;
 }
 
+/// How much of a marker the camera's distance leaves, from 0 to 1.
+float DistanceShown(float ahead) {
+    return InverseLerp(kNearGone, kNearWhole, ahead) * (1 - InverseLerp(kFarWhole, kFarGone, ahead));
+}
+
 GameObject& AddWorldCanvas(GameObject& parent, std::string name, float height, Vec2 size) {
     GameObject& object = parent.AddChild(std::move(name), {0, height, 0});
     object.Add<Canvas>(Canvas::Space::World);
@@ -86,7 +91,7 @@ void ActivitySpot::BuildMarker(const Look& look) {
     markerFade_ = marker.Add<CanvasGroup>();
     GameObject& floating = Group(marker);
     floating.Add<Bob>(Vec3{0, 40, 0}, 1.8f);
-    Dress(Group(floating, Center(0, 40, 330, 330)), kDiscSkin, look.color);
+    disc_ = Dress(Group(floating, Center(0, 40, 330, 330)), kDiscSkin, look.color).Owner();
     Icon(floating, Center(0, 50, 240), look.icon);
     // The backing keeps the caption apart from the lettering on the wall behind.
     const float width = std::clamp(kCaptionLetterWidth * (look.caption.size() + 1), 480.0f, 680.0f);
@@ -125,9 +130,7 @@ void ActivitySpot::SetFill(float amount) {
 void ActivitySpot::LateUpdate() {
     const Camera* camera = Camera::Main();
     if (!camera) return;
-    const float ahead = Owner().Position().x - camera->Owner().Position().x;
-    const float distant =
-        InverseLerp(kNearGone, kNearWhole, ahead) * (1 - InverseLerp(kFarWhole, kFarGone, ahead));
+    const float distant = DistanceShown(Owner().Position().x - camera->Owner().Position().x);
     // Looked at as often as the interface is.
     if (Time::Frame() % kCoverRefreshTicks == 0 || !captionSeen_)
         captionSeen_ = distant > 0 && IsCaptionClear(*camera);
@@ -138,10 +141,18 @@ void ActivitySpot::LateUpdate() {
 
 // The marker turns to face the camera, so its caption is measured as it is drawn: along the camera's axes.
 std::optional<Rect> ActivitySpot::CaptionOnScreen(const Camera& camera) const {
+    return OnScreen(camera, PlacementOf(*captionPlate_, Marker.Get()).ScreenRect());
+}
+
+std::optional<Rect> ActivitySpot::MarkerOnScreen(const Camera& camera) const {
+    const Rect disc = PlacementOf(*disc_, Marker.Get()).ScreenRect();
+    return OnScreen(camera, disc.Union(PlacementOf(*captionPlate_, Marker.Get()).ScreenRect()));
+}
+
+std::optional<Rect> ActivitySpot::OnScreen(const Camera& camera, const Rect& plate) const {
     if (!Marker->IsActiveInHierarchy()) return std::nullopt;
     const Mat4& toWorld = Marker->WorldMatrix();
     const float unit = glm::length(Vec3{toWorld[0]}) * Marker->Get<Canvas>()->worldUnit;
-    const Rect plate = PlacementOf(*captionPlate_, Marker.Get()).ScreenRect();
     const Vec3 right = camera.Owner().Rotation() * kRight * unit, up = camera.Owner().Rotation() * kUp * unit;
     Rect seen{Vec2{INFINITY}, Vec2{-INFINITY}};
     for (const Vec2 corner :
@@ -168,8 +179,23 @@ bool ActivitySpot::IsCaptionClear(const Camera& camera) const {
     const bool hidden = std::ranges::any_of(
         covers, [&](const UiInspection::Cover& cover) { return cover.rect.Intersection(seen) == seen; });
     if (hidden) return true;
-    return !cuts(screen) &&
+    return !cuts(screen) && !IsBehindAnother(camera, seen) &&
            std::ranges::none_of(covers, [&](const UiInspection::Cover& cover) { return cuts(cover.rect); });
+}
+
+// The nearer marker is drawn over this one's name, so this one gives way to it. Only markers that are shown
+// count, so two far ones never hide each other for a nearer one that is gone.
+bool ActivitySpot::IsBehindAnother(const Camera& camera, const Rect& seen) const {
+    const float eye = camera.Owner().Position().x;
+    const float ahead = Owner().Position().x - eye;
+    bool behind = false;
+    Active().ForEach([&](const ActivitySpot& other) {
+        const float otherAhead = other.Owner().Position().x - eye;
+        if (behind || &other == this || otherAhead >= ahead || DistanceShown(otherAhead) <= 0) return;
+        const std::optional<Rect> covering = other.MarkerOnScreen(camera);
+        behind = covering && covering->Overlaps(seen);
+    });
+    return behind;
 }
 
 }  // namespace brawn

@@ -46,6 +46,8 @@ public:
 
     /// Where the caption's backing is on the screen, in pixels; none behind the camera or while it is hidden.
     std::optional<Rect> CaptionOnScreen(const Camera& camera) const;
+    /// The same for the whole marker: its disc and its caption.
+    std::optional<Rect> MarkerOnScreen(const Camera& camera) const;
 
     /// The spots that are awake.
     static ActiveList<ActivitySpot>& Active();
@@ -59,12 +61,17 @@ private:
     void BuildMarker(const Look& look);
     /// Whether the caption is clear of the screen's edges and of the interface, or else out of sight.
     bool IsCaptionClear(const Camera& camera) const;
+    /// Whether a nearer station's marker that is shown covers some of this one.
+    bool IsBehindAnother(const Camera& camera, const Rect& seen) const;
+    /// Where a rectangle of the marker's canvas is on the screen.
+    std::optional<Rect> OnScreen(const Camera& camera, const Rect& local) const;
 
     Ref<Image> matIcon_;
     Ref<Text> matPrice_;
     kit::PlateParts caption_;
     Ref<CanvasGroup> markerFade_;
     Ref<GameObject> captionPlate_;
+    Ref<GameObject> disc_;
     /// How far the caption has faded in for want of room, from 0 to 1, and whether it has room now.
     float clear_ = 1;
     std::optional<bool> captionSeen_;
