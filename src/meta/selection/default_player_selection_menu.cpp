@@ -408,7 +408,8 @@ void DefaultPlayerSelectionMenu::UnlockPropsByReward() {
 
 void DefaultPlayerSelectionMenu::UnlockItem(const PropsData& p) {
     GameConstants::UnlockItem(GameConstants::OwnershipKey(p.id), true);
-    Vexa::ShowAlertMessage("Item Unlocked", kit::IconSprite("shirt"));
+    // A head gear has a model of its own; a kit only colours the body.
+    Vexa::ShowAlertMessage("Item Unlocked", kit::IconSprite(p.model ? "cap" : "shirt"));
     Vexa::PlayRewardButtonSound();
     confetti->Burst(60);
     RedrawHeader();
