@@ -127,8 +127,10 @@ void AddStartPlaza(Scenery& scenery, TallProps& tall, Landmarks& landmarks) {
         (Kettlebell(kVideo).Turned(20).At(-6.6f, 0, 7) + Kettlebell(kTeal).Scaled(0.75f).At(-7.6f, 0, 5) +
          Dumbbell(kCoin).Up(kDumbbellRadius).Turned(-30).At(7, 0, 5.2f) + WaterBottle(kGo).At(6, 0, 7.6f))
             .Passable();
-    plaza += FlowerBed({3, 7}, 0).At(-11.6f, 0, 6.5f) + ParkBench().Turned(-90).At(-11.8f, 0, -5);
-    plaza += FlowerBed({9, 2.6f}, 4).At(0, 0, -17.6f);
+    // The bed stops well short of the pillar: the way from the start to the push-ups runs between the two,
+    // and is wider than the player. The bed behind the start stands against the fence, leaving no slot.
+    plaza += FlowerBed({3, 4}, 0).At(-11.6f, 0, 1) + ParkBench().Turned(-90).At(-11.8f, 0, -5);
+    plaza += FlowerBed({9, 2.6f}, 4).At(0, 0, -18.2f);
     scenery += plaza.Turned(kToCamera).At(center);
     landmarks.push_back(
         {kOverheadNode, ArchCrown().Turned(kToCamera), center + Vec3{kArchAhead, kArchHeight, 0}});
