@@ -62,15 +62,22 @@ Shape SquatSet() {
            WaterBottle(kGo).At(-6.4f, 0, -0.4f);
 }
 
-Shape BagSet() {
-    const Vec2 floor = FloorSize(town::kPunchingBag);
-    const Vec3 hook = town::kHangingBag - town::Within(town::kPunchingBag, 0);
+const Vec3 kBagHook = town::kHangingBag - town::Within(town::kPunchingBag, 0);
+
+/// The posts and the bar that the bag hangs from. It stands between the camera and a player walking back past
+/// it, and flattens then.
+Shape BagFrame() {
+    const Vec3 hook = kBagHook;
     const Shape post = Box({0.8f, hook.y + 0.6f, 0.8f}, kNavy).Solid() +
                        Box({1.3f, 3.6f, 1.3f}, kCoin, 0.35f) + Box({1.1f, 0.4f, 3.6f}, kIron) +
                        Rod({0, hook.y - 2, 0}, {-2, hook.y, 0}, 0.2f, kSteel, 5);
-    const Shape frame = post.At(5, 0, 0).MirroredX() + Box({11.4f, 0.7f, 0.9f}, kDanger).Up(hook.y);
+    return (post.At(5, 0, 0).MirroredX() + Box({11.4f, 0.7f, 0.9f}, kDanger).Up(hook.y)).At(0, 0, hook.x);
+}
+
+Shape BagSet() {
+    const Vec2 floor = FloorSize(town::kPunchingBag);
     return Paving(floor, Rgb(0x8F9BE8), 3.2f) + Kerb(floor, kDanger) +
-           RoundMat(3.4f, kNavy).At(0, 0, hook.x) + frame.At(0, 0, hook.x) + TyreStack(2).At(-7.6f, 0, 4.4f) +
+           RoundMat(3.4f, kNavy).At(0, 0, kBagHook.x) + TyreStack(2).At(-7.6f, 0, 4.4f) +
            Crate(2.6f).At(7.8f, 0, 4.6f) + Boombox().Scaled(0.8f).Turned(15).At(7.8f, 2.6f, 4.6f) +
            WaterBottle().At(6.6f, 0, 0.6f);
 }
@@ -134,6 +141,7 @@ void AddTrainingSets(Scenery& scenery, TallProps& tall) {
     scenery += Placed(FarmSet(), town::kFarmPushUps);
 
     tall += Placed(SquatBackdrop(), town::kSquats);
+    tall += Placed(BagFrame(), town::kPunchingBag);
     tall += Placed(NameWall("PUNCH", kWallWidth, kOrange).At(0, 0, 7.6f), town::kPunchingBag);
     tall += Placed(BackWall("CURLS", kVideo), town::kCurls);
     // The station's camera looks across this wall from the right, over the load on the player's back: the

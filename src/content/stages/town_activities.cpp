@@ -10,6 +10,7 @@
 #include "framework/palette.h"
 #include "framework/world/activity_spot.h"
 #include "framework/world/sandbox_origin.h"
+#include "sandbox/scenery/duck_for_camera.h"
 #include "sandbox/stations/station_controllers.h"
 #include "sandbox/world/portal.h"
 
@@ -57,7 +58,11 @@ GameObject& AddProp(GameObject& parent, const char* node, Vec3 place, float yaw 
 }
 
 void AddProps(GameObject& props) {
-    AddProp(props, "Bag", kHangingBag).Add<CapsuleCollider>(1.3f, 8, Vec3{0, -5, 0});
+    // The bag goes while it hangs between the camera and a player walking back past it; it still stands in
+    // his way.
+    GameObject& hook = props.AddChild("BagHook", kHangingBag);
+    hook.Add<CapsuleCollider>(1.3f, 8, Vec3{0, -5, 0});
+    AddProp(hook, "Bag", Vec3{0}).Add<DuckForCamera>(DuckForCamera::kVanishingScale);
     AddProp(props, "Chest", kTreasureChest);
     AddProp(props, "Statue", kTwerkStatue).Add<BoxCollider>(Vec3{3.4f, 8, 3.4f}, Vec3{0, 4, 0});
     GameObject& tower = props.AddChild("HammerTower", kHammerTower).SetLocalScale(kHammerTowerScale);

@@ -10,9 +10,14 @@
 namespace brawn {
 namespace {
 
-/// The lane ahead of the camera that is kept clear: up to the player, and a little wider than he is.
+/// The lane ahead of the camera that is kept clear: up to the player, and a little wider than he is. It
+/// starts behind the eye, so that what the eye is passing over is still down when it leaves the bottom of the
+/// screen.
+constexpr float kLaneStartBehindEye = 2;
 constexpr float kLaneEndBeforePlayer = 0.5f;
 constexpr float kLaneHalfWidth = 2;
+/// Beside the eye, where the view is wider than the player.
+constexpr float kLaneHalfWidthAtEye = 3.5f;
 constexpr float kDuckSeconds = 0.25f;
 
 }  // namespace
@@ -23,6 +28,14 @@ void DuckForCamera::AddToSinkingNodes(GameObject& scenery) {
     }
 }
 
+bool DuckForCamera::IsInTheWay(const Bounds& box, Vec3 eye, Vec3 player) {
+    const float laneEnd = player.x - kLaneEndBeforePlayer;
+    if (box.max.x <= eye.x - kLaneStartBehindEye || box.Center().x >= laneEnd) return false;
+    const float nearest = glm::clamp((box.min.x - eye.x) / std::max(laneEnd - eye.x, 1.0f), 0.0f, 1.0f);
+    const float halfWidth = glm::mix(kLaneHalfWidthAtEye, kLaneHalfWidth, nearest);
+    return box.max.z > eye.z - halfWidth && box.min.z < eye.z + halfWidth;
+}
+
 void DuckForCamera::Start() {
     fullScale_ = Owner().LocalScale();
     box_ = Owner().GetInChildren<MeshRenderer>()->WorldBounds();
@@ -31,10 +44,7 @@ void DuckForCamera::Start() {
 void DuckForCamera::LateUpdate() {
     const Camera* camera = Camera::Current();
     if (!camera || !Vexa::player) return;
-    const float laneEnd = Vexa::player->Position().x - kLaneEndBeforePlayer;
-    const Vec3 eye = camera->Eye();
-    const bool isInTheWay = box_.max.x > eye.x && box_.Center().x < laneEnd &&
-                            box_.max.z > eye.z - kLaneHalfWidth && box_.min.z < eye.z + kLaneHalfWidth;
+    const bool isInTheWay = IsInTheWay(box_, camera->Eye(), Vexa::player->Position());
     const float ducked = MoveTowards(ducked_, isInTheWay ? 1 : 0, Time::DeltaTime() / kDuckSeconds);
     if (ducked == ducked_) return;
     ducked_ = ducked;

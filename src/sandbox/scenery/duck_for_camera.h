@@ -19,6 +19,11 @@ public:
     /// Makes every `kSinkingNode` among the children flatten. It keeps its footprint, as it is still solid.
     static void AddToSinkingNodes(GameObject& scenery);
 
+    /// Whether a piece standing in `box` hides the player from a camera at `eye`: it stands in the lane from
+    /// a little behind the eye to just short of him, a little wider than he is, and wider still beside and
+    /// under the eye, where what stands near fills the bottom of the screen.
+    static bool IsInTheWay(const Bounds& box, Vec3 eye, Vec3 player);
+
     void Start() override;
     void LateUpdate() override;
 
