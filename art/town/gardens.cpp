@@ -49,8 +49,9 @@ void AddPockets(Scenery& scenery, Landmarks& landmarks) {
     for (float x : {16.5f, 45.5f, 72.5f, 101.0f, 127.0f, 169.0f}) {
         scenery += SteppingStones({{x, 0, 27.5f}, {x + 0.6f, 0, 23}, {x, 0, 18}}) +
                    FloweringBush(seed, Cycle(kBrights, seed)).At(x, 0, 14.5f);
+        // Against the fence: a gap narrower than the player would hold him in it.
         PlantTree(scenery, landmarks,
-                  seed % 2 ? PoplarTree(seed, kCoin) : RoundTree(seed, kBlossom).Scaled(0.8f), {x, 9.5f});
+                  seed % 2 ? PoplarTree(seed, kCoin) : RoundTree(seed, kBlossom).Scaled(0.8f), {x, 7.7f});
         ++seed;
     }
     for (float x : {15.0f, 41.5f, 81.5f, 110.0f, 155.0f}) {

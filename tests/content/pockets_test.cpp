@@ -210,7 +210,7 @@ TEST_F(PocketsTest, NothingHoldsThePlayerWhereHeWalksOutOfTheStart) {
     const struct {
         const char* name;
         town::Plot plot;
-    } places[]{{"the start plaza", town::kStartPlaza}};
+    } places[]{{"the start plaza", town::kStartPlaza}, {"the twerk floor", town::kTwerk}};
     for (const auto& [name, plot] : places) {
         for (const std::string& pocket :
              Pockets(town, plot.center - plot.size / 2.0f - kRound, plot.center + plot.size / 2.0f + kRound))

@@ -130,6 +130,12 @@ Shape ArmWrestleSet() {
            Flag(kDanger).At(8.8f, 0, 9);
 }
 
+/// From the dancers' front to just inside the wall behind them.
+constexpr float kDancersToWall = 8.2f;
+/// The wall's end is nearer the fence than the player is wide, and the slot between is closed, flush with the
+/// wall's face or a little before it.
+constexpr float kWallEndToFence = 4.5f;
+
 void AddTwerkFloor(Scenery& scenery, TallProps& tall) {
     const Vec2 floor = FloorSize(town::kTwerk);
     Shape tiles = Rect({15.6f, 8.1f}, kInk).Up(4 * kLayer);
@@ -138,10 +144,12 @@ void AddTwerkFloor(Scenery& scenery, TallProps& tall) {
         tiles += Rect({2.3f, 2.3f}, Cycle(kLights, i + i / 6 * 2))
                      .At(2.5f * (i % 6 - 2.5f), 6 * kLayer, 2.5f * (i / 6 - 1));
     scenery += Placed(Paving(floor, Rgb(0x8672E0), 3.2f) + Kerb(floor, kPink), town::kTwerk);
-    // The dancers are not to be walked through.
-    scenery +=
-        Placed(tiles + Shape{}.Solid({9, 7, 3}) + Speaker(kPink).Turned(20).At(7.6f, 0, 4.6f).MirroredX(),
-               town::kTwerkFloor);
+    // The dancers are not to be walked through, nor is the floor behind them, where the statue and the
+    // speakers stand against the wall: no slot there, nor beside them, is narrower than the player.
+    scenery += Placed(tiles + Shape{}.Solid({9, 7, kDancersToWall}).At(0, 0, kDancersToWall / 2 - 1.5f) +
+                          Speaker(kPink).Turned(20).At(4.65f, 0, 5.15f).MirroredX() +
+                          Shape{}.Solid({kWallEndToFence, 7, 1.3f}).At(10.25f, 0, 7.05f),
+                      town::kTwerkFloor);
     tall += Placed(
         NameWall("TWERK OFF", 16, kPink).At(0, 0, 7.2f) + Bulbs({-6.5f, 5.5f, 7.2f}, {6.5f, 5.5f, 7.2f}, 9),
         town::kTwerkFloor);
