@@ -9,12 +9,13 @@ bool IsLocked(int cardNo, int currentLevel) {
 }
 
 int HighestOpen(int currentLevel) {
-    return std::clamp(currentLevel + 1, 1, kLevelCount);
+    // Clamped first: a damaged store may hold any number.
+    return std::clamp(currentLevel, 0, kLevelCount - 1) + 1;
 }
 
 CardLook LookOf(int cardNo, int currentLevel) {
     if (IsLocked(cardNo, currentLevel))
-        return cardNo == currentLevel + 1 ? CardLook::Video : CardLook::Locked;
+        return cardNo - 1 == currentLevel ? CardLook::Video : CardLook::Locked;
     // The card that the bar marks.
     return cardNo + 1 == HighestOpen(currentLevel) ? CardLook::Current : CardLook::Unlocked;
 }
@@ -24,8 +25,8 @@ bool IsBossLevel(int level) {
 }
 
 std::array<int, kBoxesPerBar> BarLevels(int current) {
-    const int first =
-        (std::max(current, 1) + kBoxesPerBar - 1) / kBoxesPerBar * kBoxesPerBar - kBoxesPerBar + 1;
+    const int first = (std::clamp(current, 1, kLevelCount) + kBoxesPerBar - 1) / kBoxesPerBar * kBoxesPerBar -
+                      kBoxesPerBar + 1;
     return {first, first + 1, first + 2, first + 3};
 }
 

@@ -1,3 +1,4 @@
+#include <limits>
 #include <map>
 
 #include "content/characters/opponents.h"
@@ -188,7 +189,8 @@ TEST_F(LevelsTest, AnOpenLevelSetsBothFightersUpBeforeTheChoiceOfAFighter) {
 
 TEST_F(LevelsTest, TheBarAndTheCardsAgreeOnWhichLevelsAreOpen) {
     using enum LevelsBarListener::CardConditions;
-    for (const int profile : {1, 2, 3, 4, 7, 18, 19}) {
+    // The last, as a damaged store may hold it.
+    for (const int profile : {1, 2, 3, 4, 7, 18, 19, std::numeric_limits<int>::max()}) {
         SCOPED_TRACE(profile);
         const DefaultLevelsMenu& menu = OpenLevels(profile);
         const LevelsBarListener& bar = *menu.levelsBar;
