@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/rect.h"
 #include "playtest/session.h"
 
 namespace brawn::playtest {
@@ -68,6 +69,9 @@ void DefinePhoneCommands(Interpreter& interpreter);
 void DefineServiceCommands(Interpreter& interpreter);
 void DefineQueryCommands(Interpreter& interpreter);
 void DefineMediaCommands(Interpreter& interpreter);
+/// `item` with a screen rectangle's centre, from the top left as in a screenshot, and its size: "x", "y",
+/// "w", "h".
+Json WithScreenBox(Json item, const Rect& rect);
 /// The levels of a recording, as `listen` and `record` answer them and `check heard.FIELD` reads them.
 Json HeardJson(const WaveLevels& levels);
 /// Writes all that is heard while `play` runs into a WAV at `path` (none for "-"), even when `play` fails.

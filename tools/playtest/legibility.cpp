@@ -154,13 +154,9 @@ std::vector<std::string> Illegible() {
 Json TextRects() {
     Json list = Json::array();
     for (const UiInspection::TextBox& box : UiInspection::TextBoxes(Camera::Current())) {
-        const Vec2 center = box.ink.Center();
-        list.push_back({{"text", box.text},
-                        {"x", std::lround(center.x)},
-                        {"y", std::lround(Screen::Size().y - center.y)},
-                        {"w", std::lround(box.ink.Size().x)},
-                        {"h", std::lround(box.ink.Size().y)},
-                        {"world", box.inWorld}});
+        Json item = WithScreenBox({{"text", box.text}}, box.ink);
+        item["world"] = box.inWorld;
+        list.push_back(std::move(item));
     }
     return list;
 }

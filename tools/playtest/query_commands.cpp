@@ -10,6 +10,16 @@
 #include "playtest/sight.h"
 
 namespace brawn::playtest {
+
+Json WithScreenBox(Json item, const Rect& rect) {
+    const Vec2 center = rect.Center();
+    item["x"] = std::lround(center.x);
+    item["y"] = std::lround(Screen::Size().y - center.y);
+    item["w"] = std::lround(rect.Size().x);
+    item["h"] = std::lround(rect.Size().y);
+    return item;
+}
+
 namespace {
 
 Json OrNull(const std::optional<std::string>& text) {
@@ -23,13 +33,9 @@ double Rounded(float value) {
 Json ButtonList() {
     Json list = Json::array();
     for (const auto& button : Buttons()) {
-        const Vec2 center = button.rect.Center();
-        list.push_back({{"name", button.name},
-                        {"x", std::lround(center.x)},
-                        {"y", std::lround(Screen::Size().y - center.y)},
-                        {"w", std::lround(button.rect.Size().x)},
-                        {"h", std::lround(button.rect.Size().y)},
-                        {"enabled", button.enabled}});
+        Json item = WithScreenBox({{"name", button.name}}, button.rect);
+        item["enabled"] = button.enabled;
+        list.push_back(std::move(item));
     }
     return list;
 }
