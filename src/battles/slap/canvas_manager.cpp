@@ -84,7 +84,6 @@ Routine CanvasManager::BlinkFingers() {
 
 void CanvasManager::HideButtons() {
     if (std::exchange(OneTime, true)) return;
-    GameConstants::slapButtonsShown = true;
     buttonParent->SetActive(false);
 }
 

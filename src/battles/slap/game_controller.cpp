@@ -31,7 +31,6 @@ void SnapIfWaiting(const Slapper* slapper, const GameObject& spot) {
 
 void GameController::Start() {
     CurrentTurn = "Player";
-    GameConstants::slapButtonsShown = false;
     // A lesson that was given up halfway must not hold this bout's needle.
     GameConstants::SlapTutTapNow = false;
     if (woodTable) BuildArena();

@@ -158,7 +158,6 @@ public:
     /// The last bout of that kind was lost.
     static inline bool& SlaplOSE = PerRun<bool>(false);
     static inline bool& SumolOSE = PerRun<bool>(false);
-    static inline bool& slapButtonsShown = PerRun<bool>(false);
     /// The slap tutorial waits for its tap.
     static inline bool& SlapTutTapNow = PerRun<bool>(false);
 
