@@ -118,10 +118,10 @@ void AddFarm(Scenery& scenery) {
                Silo().At(206, 0, 94);
     scenery += (HayBale().Repeated(2, {3.7f, 0, 0}) + HayBale().Up(2)).Turned(80).At(196, 0, 72.5f) +
                HayBale().Turned(20).At(163.6f, 0, 85) + Barrel().At(196, 0, 88.5f) +
-               HayBale().Turned(60).At(204, 0, 53.5f);
+               HayBale().Turned(90).At(204, 0, 52.1f);
     scenery += Cow().Turned(60).At(195, 0, 64.5f) + Cow().Turned(120).At(196, 0, 96);
     scenery += Disc(5, Rgb(0xA9744C), 11).At(199, kLayer, 104) + Pig().Turned(50).At(197, 0, 103) +
-               Pig().Scaled(0.7f).Turned(130).At(201.5f, 0, 105.5f) + Pig().Turned(100).At(196.5f, 0, 56);
+               Pig().Scaled(0.7f).Turned(130).At(201.5f, 0, 105.5f) + Pig().Turned(100).At(196.5f, 0, 57.5f);
     int seed = 0;
     for (Vec2 place : {Vec2{168, 61}, {169, 76}, {192, 79}, {193.5f, 85}, {177, 86.5f}})
         scenery += Hen().Turned(40 + 35.0f * seed++).At(place.x, 0, place.y);

@@ -97,9 +97,10 @@ void AddMarket(Scenery& scenery, Landmarks& landmarks) {
                Stall("VEG", kTeal, kLeaf).Turned(25).At(170.4f, 0, 46);
     scenery += FlowerBed({10, 2.6f}, 1).At(183, 0, 47.4f) + FlowerBed({10, 2.6f}, 5).At(197, 0, 47.4f);
     for (int i = 0; i < 5; ++i) scenery += FloweringBush(i, Cycle(kBrights, i + 4)).At(177 + 6.0f * i, 0, 9);
+    // Against the far fence, so that nobody squeezes in behind them.
     for (float z : {11.0f, 28.0f, 47.5f})
-        PlantTree(scenery, landmarks, PalmTree(int(z)).Turned(180).Scaled(0.75f), {207, z});
-    for (float z : {19.5f, 36.5f}) scenery += ParkBench(kBlossom).Turned(kToCamera).At(207, 0, z);
+        PlantTree(scenery, landmarks, PalmTree(int(z)).Turned(180).Scaled(0.75f), {208.18f, z});
+    for (float z : {19.5f, 36.5f}) scenery += ParkBench(kBlossom).Turned(kToCamera).At(207.68f, 0, z);
 }
 
 void AddMeadowFlowers(Scenery& scenery) {

@@ -5,9 +5,12 @@
 
 #include <set>
 
+#include "content/stages/beach.h"
+#include "content/stages/beach_plan.h"
 #include "content/stages/town.h"
 #include "content/stages/town_plan.h"
 #include "engine/core/time.h"
+#include "engine/physics/ground_outline.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "framework/world/character_sandbox_movement.h"
@@ -31,68 +34,26 @@ constexpr float kTurn = kPi / 4;
 constexpr float kTurnSeconds = 0.3f;
 constexpr float kFreed = 0.5f;
 
-/// The outline of a collider on the ground, as corners round it, and the rounding round those.
+/// A collider's outline on the ground, and what it belongs to.
 struct Footprint {
     std::string name;
-    std::vector<Vec2> corners;
-    float radius;
+    GroundOutline outline;
 };
+
+float Gap(const Footprint& a, const Footprint& b) {
+    return brawn::Gap(a.outline, b.outline);
+}
 
 std::string NameOf(const GameObject& object) {
     const GameObject* parent = object.Parent();
     return parent ? NameOf(*parent) + "/" + object.name : object.name;
 }
 
-float DistanceToSegment(Vec2 point, Vec2 from, Vec2 to) {
-    const Vec2 along = to - from;
-    const float t = glm::dot(along, along) > 0
-                        ? glm::clamp(glm::dot(point - from, along) / glm::dot(along, along), 0.0f, 1.0f)
-                        : 0;
-    return glm::distance(point, from + along * t);
-}
-
-Vec2 Middle(const Footprint& print) {
-    Vec2 middle{0};
-    for (const Vec2 corner : print.corners) middle += corner / float(print.corners.size());
-    return middle;
-}
-
-/// Whether some edge of `a` has all of `b` on its far side. A round thing's outline is only its middle.
-bool Separates(const Footprint& a, const Footprint& b) {
-    const std::size_t n = a.corners.size();
-    const Vec2 middle = Middle(a);
-    bool hasEdges = false;
-    for (std::size_t i = 0; i < n; ++i) {
-        const Vec2 from = a.corners[i], edge = a.corners[(i + 1) % n] - from;
-        if (glm::length(edge) < 1e-4f) continue;
-        hasEdges = true;
-        Vec2 out{edge.y, -edge.x};
-        if (glm::dot(out, middle - from) > 0) out = -out;
-        if (std::ranges::all_of(b.corners, [&](Vec2 c) { return glm::dot(c - from, out) > 0; })) return true;
-    }
-    return !hasEdges;
-}
-
-/// Between the rounded outlines; 0 when they overlap.
-float Gap(const Footprint& a, const Footprint& b) {
-    if (!Separates(a, b) && !Separates(b, a)) return 0;
-    float nearest = INFINITY;
-    for (const auto& [from, to] : {std::pair{&a, &b}, std::pair{&b, &a}}) {
-        const std::size_t n = to->corners.size();
-        for (const Vec2 corner : from->corners) {
-            for (std::size_t i = 0; i < n; ++i)
-                nearest =
-                    std::min(nearest, DistanceToSegment(corner, to->corners[i], to->corners[(i + 1) % n]));
-        }
-    }
-    return std::max(nearest - a.radius - b.radius, 0.0f);
-}
-
 class PocketsTest : public HubTest {
 protected:
     /// Every still thing below `stage` that stands at the height of the player's body.
     static std::vector<Footprint> Footprints(GameObject& stage) {
-        const float bottom = kGroundHeight + 0.05f, top = kGroundHeight + 2;
+        const float bottom = kGroundHeight + 0.05f, top = kGroundHeight + kFighterHeight;
         std::vector<Footprint> prints;
         stage.Visit([&](GameObject& object) {
             if (!object.IsActiveInHierarchy() || object.GetInParent<Rigidbody>()) return;
@@ -101,20 +62,15 @@ protected:
                 if (!collider || collider->isTrigger || !collider->IsActiveAndEnabled()) continue;
                 const Bounds bounds = collider->WorldBounds();
                 if (bounds.max.y < bottom || bounds.min.y > top) continue;
-                const auto [halfSize, radius] = collider->WorldExtents();
-                Footprint print{NameOf(object), {}, radius};
-                for (const Vec2 corner : {Vec2{-1, -1}, Vec2{1, -1}, Vec2{1, 1}, Vec2{-1, 1}}) {
-                    const Vec3 at = collider->WorldCenter() +
-                                    object.Rotation() * (halfSize * Vec3{corner.x, 0, corner.y});
-                    print.corners.push_back({at.x, at.z});
-                }
-                prints.push_back(std::move(print));
+                prints.push_back(
+                    {NameOf(object), {collider->GroundOutline(), collider->WorldExtents().radius}});
             }
         });
         std::erase_if(prints, [&](const Footprint& print) {
             // The ground itself, wider than the map.
-            const Vec2 size = glm::abs(print.corners[2] - print.corners[0]);
-            return std::max(size.x, size.y) > kWiderThanAnyMap;
+            const std::vector<Vec2>& corners = print.outline.corners;
+            return corners.size() == 4 && std::max(std::abs(corners[2].x - corners[0].x),
+                                                   std::abs(corners[2].y - corners[0].y)) > kWiderThanAnyMap;
         });
         return prints;
     }
@@ -128,6 +84,7 @@ protected:
         movement.SetEnabled(false);
         Rigidbody& body = *player.Get<Rigidbody>();
         const float radius = player.Get<CapsuleCollider>()->WorldExtents().radius;
+        EXPECT_LE(2 * radius, kFighterWidth);
         const std::vector<Footprint> prints = Footprints(stage);
         // What he would walk into (a station, a date, a battle) is another test's business.
         stage.Visit([](GameObject& object) {
@@ -157,7 +114,7 @@ protected:
         const auto touching = [&](Vec2 at) {
             std::vector<const Footprint*> touched;
             for (const Footprint& print : prints) {
-                if (Gap(print, {"", {at}, radius}) < kTouching) touched.push_back(&print);
+                if (Gap(print, {"", {{at}, radius}}) < kTouching) touched.push_back(&print);
             }
             return touched;
         };
@@ -189,8 +146,9 @@ protected:
                     pockets.insert(fmt::format(
                         "{:.2f} wide, between {} at ({:.1f}, {:.1f}) and {} at ({:.1f}, {:.1f}): "
                         "held at ({:.1f}, {:.1f})",
-                        Gap(*apart[0], *apart[1]), apart[0]->name, Middle(*apart[0]).x, Middle(*apart[0]).y,
-                        apart[1]->name, Middle(*apart[1]).x, Middle(*apart[1]).y, held.x, held.y));
+                        Gap(*apart[0], *apart[1]), apart[0]->name, apart[0]->outline.Middle().x,
+                        apart[0]->outline.Middle().y, apart[1]->name, apart[1]->outline.Middle().x,
+                        apart[1]->outline.Middle().y, held.x, held.y));
                 }
             }
         }
@@ -200,22 +158,31 @@ protected:
     static constexpr float kStep = 1.0f / Time::kTicksPerSecond;
 };
 
-// Where players have been held. The drags start from the plot and a little round it.
-TEST_F(PocketsTest, NothingHoldsThePlayerWhereHeWalksOutOfTheStart) {
-    constexpr float kRound = 4;
+// The whole town, the farm within its fence too, in strips across the avenues that run side by side.
+constexpr int kStrips = 4;
+
+class TownPocketsTest : public PocketsTest, public testing::WithParamInterface<int> {};
+
+TEST_P(TownPocketsTest, NothingHoldsThePlayerAnywhereInTheTown) {
     // A later launch, when the walkers and the pads are out.
     GameConstants::SetIntPref(integerPref::GamePlayed, 1);
     GameObject& town = CreateObject("Origin").SetPosition(kTownOrigin).AddChild(TownStage().prefab);
     Tick();
-    const struct {
-        const char* name;
-        town::Plot plot;
-    } places[]{{"the start plaza", town::kStartPlaza}, {"the twerk floor", town::kTwerk}};
-    for (const auto& [name, plot] : places) {
-        for (const std::string& pocket :
-             Pockets(town, plot.center - plot.size / 2.0f - kRound, plot.center + plot.size / 2.0f + kRound))
-            ADD_FAILURE() << name << ": " << pocket;
-    }
+    const float strip = (town::kMax.x - town::kMin.x) / kStrips;
+    const Vec2 min{town::kMin.x + strip * float(GetParam()), town::kMin.y};
+    for (const std::string& pocket : Pockets(town, min, {min.x + strip, town::kMax.y}))
+        ADD_FAILURE() << pocket;
+}
+
+INSTANTIATE_TEST_SUITE_P(Strips, TownPocketsTest, testing::Range(0, kStrips));
+
+TEST_F(PocketsTest, NothingHoldsThePlayerAnywhereOnTheBeach) {
+    GameObject& beach = CreateObject("Origin").SetPosition(kBeachOrigin).AddChild(BeachStage().prefab);
+    Tick();
+    const Vec2 start{kPlayerStart.x, kPlayerStart.z};
+    for (const std::string& pocket : Pockets(beach, start + Vec2{beach::kBack, -beach::kHalfWidth},
+                                             start + Vec2{beach::kPaddleLimit, beach::kHalfWidth}))
+        ADD_FAILURE() << pocket;
 }
 
 }  // namespace

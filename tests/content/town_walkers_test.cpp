@@ -14,16 +14,13 @@ protected:
     static GameObject& BuildTown() {
         return CreateObject("Origin").SetPosition(kTownOrigin).AddChild(TownStage().prefab);
     }
-    /// Whether a body standing there would be in one of the scenery's solids.
+    /// Whether a body standing there would be in one of the scenery's solids, or in what fills a gap.
     static bool IsBlocked(GameObject& scenery, Vec3 feet) {
+        constexpr float kBodyRadius = 0.7f;
         bool blocked = false;
         scenery.Visit([&](GameObject& node) {
-            if (node.name != "Solid") return;
-            const BoxCollider& box = *node.Get<BoxCollider>();
-            for (const Vec3 side : {Vec3{0.7f, 1, 0}, {-0.7f, 1, 0}, {0, 1, 0.7f}, {0, 1, -0.7f}}) {
-                const Vec3 at = glm::abs(node.InverseTransformPoint(feet + side) - box.center) / box.size;
-                blocked |= std::max({at.x, at.y, at.z}) < 0.5f;
-            }
+            if (const Collider* solid = node.Get<Collider>())
+                blocked |= solid->Distance(feet + kUp) < kBodyRadius;
         });
         return blocked;
     }

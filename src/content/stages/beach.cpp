@@ -6,6 +6,7 @@
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/narrow_gaps.h"
 #include "engine/physics/solids.h"
 #include "engine/render/build_model.h"
 #include "engine/scene/game_object.h"
@@ -91,6 +92,7 @@ void BuildBeach(GameObject& root) {
         AddBeachgoer(sand, beach::kSunbathers[i], kSunbatherLooks[i],
                      {"models/clips/ambient.glb", "Sunbathe"}, {1, 1, 2});
     AddContestant(sand);
+    CloseNarrowGaps(sand, kFighterWidth, kFighterHeight);
     GameObject& gateway = sand.AddChild("Gateway");
     gateway.Add<DuckForCamera>(DuckForCamera::kSunkScale);
     Put(gateway.AddChild(PortalSwirl()), beach::kPortal);

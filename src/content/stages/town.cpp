@@ -7,6 +7,7 @@
 #include "content/stages/town_plan.h"
 #include "content/stages/town_walkers.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/narrow_gaps.h"
 #include "engine/physics/solids.h"
 #include "engine/render/build_model.h"
 #include "engine/scene/game_object.h"
@@ -28,6 +29,7 @@ void AddScenery(GameObject& world) {
     GameObject& scenery = world.AddChild("Scenery", kUp * kGroundHeight);
     BuildModel(scenery, "models/town.glb");
     AddSolids(scenery);
+    CloseNarrowGaps(scenery, kFighterWidth, kFighterHeight);
     DuckForCamera::AddToSinkingNodes(scenery);
     scenery.Add<DistantDetail>(town::kDistantNode);
     for (GameObject* piece : scenery.Children()) {

@@ -15,6 +15,16 @@ Vec3 FromBullet(const btVector3& v) {
 }
 
 std::unique_ptr<btCollisionShape> ShapeOf(const Collider& collider) {
+    if (const auto* prism = dynamic_cast<const PrismCollider*>(&collider)) {
+        const Vec3 scale = glm::abs(collider.Owner().WorldScale());
+        auto hull = std::make_unique<btConvexHullShape>();
+        for (const Vec2 corner : prism->outline) {
+            for (const float side : {-0.5f, 0.5f})
+                hull->addPoint(ToBullet(Vec3{corner.x, side * prism->height, corner.y} * scale), false);
+        }
+        hull->recalcLocalAabb();
+        return hull;
+    }
     const auto [halfSize, radius] = collider.WorldExtents();
     if (radius == 0) return std::make_unique<btBoxShape>(ToBullet(halfSize));
     if (halfSize.y == 0) return std::make_unique<btSphereShape>(radius);

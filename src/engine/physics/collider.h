@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
 
@@ -25,7 +27,10 @@ public:
     Vec3 WorldCenter() const;
     Bounds WorldBounds() const;
     /// From a point in the world to the surface; negative inside.
-    float Distance(Vec3 point) const;
+    virtual float Distance(Vec3 point) const;
+    /// What it covers of the ground, seen from above: the corners of its core in the world's x and z, which
+    /// its skin rounds by `WorldExtents().radius`. A round shape's core is its middle.
+    virtual std::vector<Vec2> GroundOutline() const;
 
     void OnEnable() override;
     void OnDisable() override;
@@ -61,6 +66,23 @@ public:
     Extents WorldExtents() const override;
 
     float radius;
+    float height;
+};
+
+/// An upright prism over a convex outline, with no skin. The outline goes anticlockwise round the centre, in
+/// the object's own x and z.
+class PrismCollider : public Collider {
+public:
+    PrismCollider(std::vector<Vec2> prismOutline, float prismHeight, Vec3 prismCenter)
+        : outline(std::move(prismOutline)), height(prismHeight) {
+        center = prismCenter;
+    }
+    /// Its box is round the outline.
+    Extents WorldExtents() const override;
+    float Distance(Vec3 point) const override;
+    std::vector<Vec2> GroundOutline() const override;
+
+    std::vector<Vec2> outline;
     float height;
 };
 

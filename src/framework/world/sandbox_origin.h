@@ -14,4 +14,9 @@ inline constexpr float kGroundHeight = 0.4f;
 /// The top of the collider that carries the player, whose capsule reaches a little below the soles.
 inline constexpr float kFloorHeight = kGroundHeight - 0.29f;
 
+/// Across the widest fighter's body, and up to his shoulders: a gap between two things narrower than this is
+/// closed, so that he slides past rather than wedging himself in.
+inline constexpr float kFighterWidth = 4;
+inline constexpr float kFighterHeight = 2;
+
 }  // namespace brawn
