@@ -68,7 +68,11 @@ void ArrowController::NewLocations() {
     } else if (Activitylocations.empty()) {
         GameConstants::ArrowOn = false;
     } else {
-        LookedAtLocation = Random::Pick(Activitylocations);
+        // Anywhere but straight back to where he has just trained, unless there is nowhere else.
+        std::vector<Ref<GameObject>> choice = Activitylocations;
+        const std::optional<Station> left = LastTrainedAt();
+        if (left && choice.size() > 1) std::erase(choice, Ref<GameObject>{FindStation(*left)});
+        LookedAtLocation = Random::Pick(choice);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "meta/header/default_header_menu.h"
 #include "meta/home/default_main_menu.h"
 #include "sandbox/punching_bag/punching_bag_mode.h"
+#include "sandbox/stations/stations.h"
 #include "sandbox/stations/tutorial_exercise_controller.h"
 #include "services/analytics/game_analytics_manager.h"
 
@@ -84,6 +85,7 @@ void BenchPressController::ChangeBenchItem() {
 }
 
 void PunchingController::OnPlayerEnter(GameObject& /*entering*/) {
+    NoteTrainingAt(Owner());
     GameConstants::ArrowOn = false;
     GameAnalyticsManager::LogEvent("PunchingBag_Exercise");
     PunchingBagMode::Open();

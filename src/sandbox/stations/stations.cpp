@@ -1,9 +1,12 @@
 #include "sandbox/stations/stations.h"
 
+#include "engine/core/per_run.h"
 #include "sandbox/stations/station_controllers.h"
 
 namespace brawn {
 namespace {
+
+std::optional<Station>& lastTrained = PerRun<std::optional<Station>>();
 
 Ref<GymStation> InstanceOf(Station station) {
     switch (station) {
@@ -34,6 +37,16 @@ std::optional<Station> StationInUse() {
         if (IsInUse(station)) return station;
     }
     return std::nullopt;
+}
+
+std::optional<Station> LastTrainedAt() {
+    return lastTrained;
+}
+
+void NoteTrainingAt(const GameObject& station) {
+    for (const Station each : kStations) {
+        if (FindStation(each) == &station) lastTrained = each;
+    }
 }
 
 }  // namespace brawn

@@ -24,4 +24,9 @@ inline bool IsAnyStationInUse() {
     return StationInUse().has_value();
 }
 
+/// The station that the player last stepped onto in this run; none before the first. It outlives the town.
+std::optional<Station> LastTrainedAt();
+/// As the player steps onto one of the stations.
+void NoteTrainingAt(const GameObject& station);
+
 }  // namespace brawn

@@ -12,6 +12,7 @@
 #include "framework/world/activity_spot.h"
 #include "framework/world/sandbox_origin.h"
 #include "meta/home/default_main_menu.h"
+#include "sandbox/stations/stations.h"
 #include "sandbox/training/idle_income.h"
 #include "services/analytics/game_analytics_manager.h"
 
@@ -35,6 +36,7 @@ Vec3 Standing(Vec3 point) {
 
 void WalkInStation::OnPlayerEnter(GameObject& entering) {
     if (std::exchange(isUsed, true)) return;
+    NoteTrainingAt(Owner());
     GameAnalyticsManager::LogEvent(plan_.event);
     GameConstants::ArrowOn = false;
     const Ref<DefaultMainMenu> home = DefaultMainMenu::instance;
