@@ -1,6 +1,9 @@
 #include "battles/fight/default_battle_gui.h"
 #include "content/fight/move_set.h"
+#include "engine/core/application.h"
+#include "engine/render/camera.h"
 #include "engine/ui/image.h"
+#include "engine/ui/inspection.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "framework/fight/controls_script.h"
@@ -107,6 +110,33 @@ TEST_F(BattleGUITest, AMeterPastHalfBoostsDamageAndPay) {
     }
     RunFor(2);
     EXPECT_FALSE(hud->comboBar->IsActive());
+}
+
+TEST_F(BattleGUITest, TheNumbersOfAFlurryNeverPrintOverEachOtherNorOffTheScreen) {
+    Begin();
+    const Rect screen{Vec2{0}, Screen::Size()};
+    const int life = static_cast<int>(Fighter(2).currentLifePoints());
+    RunFor(1.5f);
+    // Blows of one amount on a fighter who stands still, faster than a number takes to rise.
+    for (int blow = 1; blow <= 12; ++blow) {
+        Fighter(2).SetLifePoints(life - 40 * blow);
+        for (int tick = 0; tick < 5; ++tick) {
+            Tick();
+            std::vector<UiInspection::TextBox> shown;
+            for (UiInspection::TextBox& box : UiInspection::TextBoxes(Camera::Current())) {
+                if (box.text == "-40" && box.alpha > 0) shown.push_back(box);
+            }
+            // From the tick after the blow, when its number has started.
+            if (tick > 0) {
+                ASSERT_FALSE(shown.empty()) << "blow " << blow;
+            }
+            for (std::size_t i = 0; i < shown.size(); ++i) {
+                ASSERT_EQ(shown[i].ink.Intersection(screen), shown[i].ink) << "blow " << blow;
+                for (std::size_t j = i + 1; j < shown.size(); ++j)
+                    ASSERT_FALSE(shown[i].ink.Overlaps(shown[j].ink)) << "blow " << blow << ", tick " << tick;
+            }
+        }
+    }
 }
 
 TEST_F(BattleGUITest, TheFiveFinishersTakeTurnsAndNoneIsTheOneThatTheVideoBuys) {

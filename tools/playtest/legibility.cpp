@@ -97,12 +97,20 @@ bool Hides(const std::vector<UiInspection::Cover>& covers, const Rect& area, int
 
 }  // namespace
 
-std::vector<std::string> Illegible() {
+std::vector<std::string> Illegible(bool copiesApart) {
     const Camera* camera = Camera::Current();
     std::vector<UiInspection::TextBox> texts;
+    // Copies that must stand apart count for as long as they show at all: one that fades out under the next
+    // still turns two numbers into one long one.
+    std::vector<UiInspection::TextBox> fading;
     for (UiInspection::TextBox& box : UiInspection::TextBoxes(camera)) {
         const bool scenery = box.inWorld && box.ink.Size().y < kSceneryHeight;
-        if (box.alpha >= kReadable && !scenery) texts.push_back(std::move(box));
+        if (scenery || box.alpha <= 0) continue;
+        if (box.alpha >= kReadable) {
+            texts.push_back(std::move(box));
+        } else if (copiesApart) {
+            fading.push_back(std::move(box));
+        }
     }
     const std::vector<UiInspection::Cover> covers = UiInspection::Covers();
     const Rect screen{Vec2{0}, Screen::Size()};
@@ -129,18 +137,26 @@ std::vector<std::string> Illegible() {
         }
     }
     // The one drawn later lies over the other, unless a panel between them hides that one.
+    const std::size_t readable = texts.size();
+    std::ranges::move(fading, std::back_inserter(texts));
     for (std::size_t i = 0; i < texts.size(); ++i) {
         for (std::size_t j = 0; j < texts.size(); ++j) {
             const UiInspection::TextBox &back = texts[i], &front = texts[j];
             if (back.order >= front.order || (i > j && back.order == front.order)) continue;
-            // Copies that float up one over the other still read as one.
-            if (back.text == front.text) continue;
+            // Copies that float up one over the other still read as one, unless they are to stand apart:
+            // numbers that pop up one after another then read as a longer one, and do so as soon as their
+            // outlines meet.
+            const bool copies = back.text == front.text;
+            if (copies ? !copiesApart : std::max(i, j) >= readable) continue;
+            const Rect UiInspection::TextBox::*extent =
+                copies ? &UiInspection::TextBox::ink : &UiInspection::TextBox::letters;
             const Rect both =
-                back.letters.Intersection(back.clip).Intersection(front.letters.Intersection(front.clip));
+                (back.*extent).Intersection(back.clip).Intersection((front.*extent).Intersection(front.clip));
             if (!Overlap(both, both) || Hides(covers, both, back.order, front.order)) continue;
             faults.push_back(Quoted(front.text) + " overlaps " + Quoted(back.text));
         }
     }
+    texts.resize(readable);
     const std::vector<Triangle> floaters = camera ? Floaters(*camera) : std::vector<Triangle>{};
     for (const UiInspection::TextBox& text : texts) {
         if (!text.inWorld) continue;
@@ -161,9 +177,9 @@ Json TextRects() {
     return list;
 }
 
-void CheckLegible(Session& session) {
+void CheckLegible(Session& session, bool copiesApart) {
     session.Boot();
-    const std::vector<std::string> faults = Illegible();
+    const std::vector<std::string> faults = Illegible(copiesApart);
     if (faults.empty()) return;
     std::string all;
     for (const std::string& fault : faults) all += (all.empty() ? "" : "; ") + fault;

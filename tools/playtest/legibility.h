@@ -10,12 +10,14 @@
 namespace brawn::playtest {
 
 /// What stops a player reading: texts that overlap, run off the screen or out of their frame, and texts in
-/// the world under a button or the guide arrow. Each names the texts. None when all can be read.
-std::vector<std::string> Illegible();
+/// the world under a button or the guide arrow. Each names the texts. None when all can be read. Two copies
+/// of one text may overlap, unless `copiesApart`: numbers that pop up one after another must then stand
+/// clear.
+std::vector<std::string> Illegible(bool copiesApart = false);
 /// Every text that `Texts` lists in the interface, with the box round its letters: `{"text", "x", "y", "w",
 /// "h", "world"}`, x and y its centre in window pixels from the top left.
 Json TextRects();
 /// Fails, naming them, if anything is illegible.
-void CheckLegible(Session& session);
+void CheckLegible(Session& session, bool copiesApart);
 
 }  // namespace brawn::playtest

@@ -187,7 +187,11 @@ void DefineQueryCommands(Interpreter& interpreter) {
     interpreter.Define("get", 1, 1, [&](const Arguments& args) -> Json {
         return {{"value", StoredInteger(session, args.Word(0))}};
     });
-    interpreter.DefineAction("legible", 0, 0, [&](const Arguments&) { CheckLegible(session); });
+    interpreter.DefineAction("legible", 0, 1, [&](const Arguments& args) {
+        if (args.Has(0) && args.Word(0) != "copies")
+            throw Failure("expected copies, not \"{}\"", args.Word(0));
+        CheckLegible(session, args.Has(0));
+    });
     // Beside the state, not in it, so that nothing that reads the state finds each text twice.
     interpreter.Define("textRects", 0, 0, [&](const Arguments&) -> Json {
         session.Boot();

@@ -16,6 +16,16 @@ class CharacterUpdateSystem;
 class VersusIntro;
 class DefaultGameTutorial;
 
+/// A damage number on its way up, for the next to keep clear of.
+struct RisingDamageNumber {
+    Ref<GameObject> number;
+    /// Where it began, in the HUD's units.
+    Vec2 spot{0};
+    /// Its text's, unswollen.
+    Vec2 size{0};
+    double shownAt = 0;
+};
+
 /// The HUD of the fight and of the punching bag. A fight is not ended by ordinary hits, which stop at one
 /// life point: the next one freezes it, and this has the finishing move cast.
 class DefaultBattleGUI final : public BattleGUI {
@@ -174,7 +184,9 @@ private:
     int knockedOut_ = 0;
     /// The fighters' life at the last step, for the damage numbers.
     int lastLife_[2] = {0, 0};
-    int damageShown_ = 0;
+    std::vector<RisingDamageNumber> rising_;
+    /// Where a number of that size clears every one still rising: by the head, or in a lane beside it.
+    Vec2 ClearSpot(Vec2 head, Vec2 size, double now);
 };
 
 Template BattleGUITemplate();
