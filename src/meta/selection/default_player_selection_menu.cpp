@@ -218,6 +218,7 @@ void DefaultPlayerSelectionMenu::SetCurrentSelection(WeaponCardTemplate& card) {
 }
 
 void DefaultPlayerSelectionMenu::ShowCategory(int category) {
+    if (category != currentCategory) TakeOffWhatIsForSale();
     currentCategory = category;
     for (std::size_t tab = 0; tab < tabs.size(); ++tab) {
         tabs[tab]->color = static_cast<int>(tab) == category ? palette::kOrange : palette::kDusk;
@@ -282,12 +283,29 @@ void DefaultPlayerSelectionMenu::ShowCategory(int category) {
     }
 
     if (category == kCharacters) {
+        // The fighter is what this tab is about, and what its status and buttons tell of.
+        if (selectedPlayer < std::ssize(playerProps->Characters))
+            selectedProp = playerProps->Characters[selectedPlayer];
         if (WeaponCardTemplate* card = CardAt(selectedPlayer)) SetCurrentSelection(*card);
     } else if (category == kKits) {
         ChangeKit(playerProps->kitIndex);
     } else {
         ChangeHeadGear(playerProps->headGearIndex);
     }
+}
+
+void DefaultPlayerSelectionMenu::TakeOffWhatIsForSale() {
+    if (!playerProps || !selectedCharacter) return;
+    const std::string& id = selectedCharacter->characterID;
+    const std::vector<PropsData>& kits = playerProps->kits;
+    if (!kits.empty() && !Owns(kits.at(playerProps->kitIndex).id))
+        playerProps->ChangeKit(GameConstants::GetKitIndex(id, static_cast<int>(kits.size())));
+    const std::vector<PropsData>& gear = playerProps->headGear;
+    if (!gear.empty() && !Owns(gear.at(playerProps->headGearIndex).id)) {
+        playerProps->ChangeHeadGear(GameConstants::GetHeadGearIndex(id, static_cast<int>(gear.size())));
+        currentHGIndex = playerProps->headGearIndex;
+    }
+    stalePreview_ = true;
 }
 
 void DefaultPlayerSelectionMenu::ChangeCategoryByClick(int num) {

@@ -140,6 +140,9 @@ private:
     void Preview(int i);
     /// Deals the cards in when the category is not the one already shown.
     void ShowCategory(int category);
+    /// A kit or head gear that was only tried on comes off as its tab is left: the other tabs call the
+    /// preview "Yours".
+    void TakeOffWhatIsForSale();
     void SetCurrentSelection(WeaponCardTemplate& card);
     void MarkSelected(WeaponCardTemplate& card, bool selected);
     WeaponCardTemplate* CardAt(int index) const;

@@ -128,6 +128,38 @@ TEST_F(SelectionTest, ThePreviewWearsWhatIsBoughtAndOnlyThatIsStored) {
     EXPECT_TRUE(menu.propsSelectBtn->IsActive());
 }
 
+TEST_F(SelectionTest, WhatIsOnlyTriedOnComesOffWhenItsTabIsLeft) {
+    // The other tabs say "Yours" over the preview, so it must not still wear a piece that is for sale.
+    const struct {
+        int tab, piece, to;
+        bool bought;
+        int worn;
+    } rows[]{
+        {Menu::kKits, 1, Menu::kHeadGear, false, 0},
+        {Menu::kKits, 1, Menu::kCharacters, false, 0},
+        {Menu::kHeadGear, 1, Menu::kKits, false, 0},
+        // Last, as it keeps what it buys.
+        {Menu::kKits, 1, Menu::kHeadGear, true, 1},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(::testing::Message()
+                     << "tab " << row.tab << " to " << row.to << " bought " << row.bought);
+        Menu& menu = Open();
+        menu.ChangeCategoryByClick(row.tab);
+        const bool kit = row.tab == Menu::kKits;
+        if (row.bought) {
+            GameConstants::UnlockItem(
+                GameConstants::OwnershipKey(kit ? menu.playerProps->kits[row.piece].id
+                                                : menu.playerProps->headGear[row.piece].id),
+                true);
+        }
+        kit ? menu.ChangeKit(row.piece) : menu.ChangeHeadGear(row.piece);
+        menu.ChangeCategoryByClick(row.to);
+        EXPECT_EQ(kit ? menu.playerProps->kitIndex : menu.playerProps->headGearIndex, row.worn);
+        EXPECT_EQ(menu.statusLabel->text, "Yours");
+    }
+}
+
 TEST_F(SelectionTest, TheArrowsGoBetweenFightersAndKitsOnly) {
     Menu& menu = Open();
     const struct { int from, step, to; } rows[]{{2, 1, 1}, {2, -1, 1}, {0, -1, 1}, {0, 1, 1}, {1, 1, 0}};
