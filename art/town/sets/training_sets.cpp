@@ -78,8 +78,17 @@ Shape BagSet() {
     const Vec2 floor = FloorSize(town::kPunchingBag);
     return Paving(floor, Rgb(0x8F9BE8), 3.2f) + Kerb(floor, kDanger) +
            RoundMat(3.4f, kNavy).At(0, 0, kBagHook.x) + TyreStack(2).At(-7.6f, 0, 4.4f) +
-           Crate(2.6f).At(7.8f, 0, 4.6f) + Boombox().Scaled(0.8f).Turned(15).At(7.8f, 2.6f, 4.6f) +
            WaterBottle().At(6.6f, 0, 0.6f);
+}
+
+/// The back wall, and the crate by its end. A player coming back behind the wall sees both duck together:
+/// on its own the crate would be left standing at the bottom of the screen, and fill it.
+Shape BagBackWall() {
+    constexpr float kCrate = 2.6f;
+    const Vec3 crate = town::kBagCrate - town::Within(town::kPunchingBag, 0);
+    const Vec3 spot{-crate.z, 0, crate.x};
+    return NameWall("PUNCH", kWallWidth, kOrange).At(0, 0, 7.6f) + Crate(kCrate).At(spot) +
+           Boombox().Scaled(0.8f).Turned(15).At(spot + kUp * kCrate);
 }
 
 Shape CurlSet() {
@@ -142,7 +151,7 @@ void AddTrainingSets(Scenery& scenery, TallProps& tall) {
 
     tall += Placed(SquatBackdrop(), town::kSquats);
     tall += Placed(BagFrame(), town::kPunchingBag);
-    tall += Placed(NameWall("PUNCH", kWallWidth, kOrange).At(0, 0, 7.6f), town::kPunchingBag);
+    tall += Placed(BagBackWall(), town::kPunchingBag);
     tall += Placed(BackWall("CURLS", kVideo), town::kCurls);
     // The station's camera looks across this wall from the right, over the load on the player's back: the
     // name keeps to the part that it sees whole.

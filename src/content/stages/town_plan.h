@@ -74,6 +74,8 @@ inline constexpr Vec3 kSlapTable = Within(kSlap, 3);
 inline constexpr Vec3 kTwerkFloor = Within(kTwerk, 3);
 inline constexpr Vec3 kTwerkStatue = Within(kTwerk, 7.5f);
 inline constexpr Vec3 kHangingBag = Within(kPunchingBag, 3.5f, 0, 9.2f);
+/// A crate with a music box on it, by the end of the bag's back wall.
+inline constexpr Vec3 kBagCrate = Within(kPunchingBag, 4.6f, -7.8f);
 inline constexpr Vec3 kTreasureChest = Within(kChest, 3.5f, 0, 0.6f);
 inline constexpr Vec3 kHammerTower = Within(kHammer, 6);
 /// The puck climbs from 0.38 to 1.87 of this.
