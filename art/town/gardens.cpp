@@ -43,6 +43,9 @@ Shape Picnic(Color color) {
            Sphere(0.42f, kGo, 6).At(-1.2f, 0.45f, -0.8f) + WaterBottle(kOrange).At(1.4f, 0, -1.5f);
 }
 
+/// Where a tree's trunk meets the fence behind the left row, so that nobody squeezes in behind it.
+constexpr float kAgainstTheBackFence = 108.18f;
+
 // The dead ends between the plots of the outer rows.
 void AddPockets(Scenery& scenery, Landmarks& landmarks) {
     int seed = 0;
@@ -56,7 +59,8 @@ void AddPockets(Scenery& scenery, Landmarks& landmarks) {
     }
     for (float x : {15.0f, 41.5f, 81.5f, 110.0f, 155.0f}) {
         scenery += Footpath({{x, 0, 72.6f}, {x + 0.4f, 0, 82}, {x - 0.4f, 0, 90}, {x, 0, 97}}, 3.6f, kSand);
-        PlantTree(scenery, landmarks, seed % 2 ? PineTree(seed).Scaled(0.8f) : PoplarTree(seed), {x, 106});
+        PlantTree(scenery, landmarks, seed % 2 ? PineTree(seed).Scaled(0.8f) : PoplarTree(seed),
+                  {x, kAgainstTheBackFence});
         ++seed;
     }
 }
@@ -77,7 +81,7 @@ void AddPark(Scenery& scenery, Landmarks& landmarks) {
                SteppingStones({{-10, 0, 27}, {-8, 0, 20}, {-11, 0, 12}});
     for (float z : {10.0f, 17.0f, 24.0f, 77.0f, 86.0f, 95.0f})
         scenery += FloweringBush(int(z), Cycle(kBrights, int(z))).At(-16.6f, 0, z);
-    PlantTree(scenery, landmarks, FruitTree(1), {-15, 106});
+    PlantTree(scenery, landmarks, FruitTree(1), {-15, kAgainstTheBackFence});
 }
 
 // Behind the bench: spare iron, with room to walk round the rack's end.

@@ -6,13 +6,15 @@
 namespace brawn {
 namespace {
 
-/// A solid no thicker than this either way, and much taller, is a post.
-constexpr float kPostThickness = 1.5f;
-constexpr float kPostSlenderness = 3;
+/// A solid about as deep as it is wide, no thicker than this and much taller, is a post, a pillar or a trunk.
+constexpr float kPostThickness = 3;
+constexpr float kPostSlenderness = 2.5f;
+constexpr float kPostSquareness = 0.8f;
 
 bool IsPost(Vec3 size) {
     const float thickness = std::max(size.x, size.z);
-    return thickness <= kPostThickness && size.y >= kPostSlenderness * thickness;
+    return thickness <= kPostThickness && size.y >= kPostSlenderness * thickness &&
+           std::min(size.x, size.z) >= kPostSquareness * thickness;
 }
 
 }  // namespace
