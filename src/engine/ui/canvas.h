@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "engine/scene/component.h"
 #include "engine/ui/rect.h"
 
@@ -57,6 +59,9 @@ public:
     bool blocksRaycasts = true;
     /// Still arriving on screen: the controls below stop a press but do nothing with it.
     bool settling = false;
+    /// When it last stopped arriving, in real seconds. Until the finger has rested after that, the controls
+    /// below take no press either (`EventSystem::LastRest`).
+    double arrivedAt = -std::numeric_limits<double>::infinity();
 };
 
 /// Cuts off the drawing and the taps of its children outside its rectangle. Upright, and on screen only.

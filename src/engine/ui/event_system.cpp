@@ -1,8 +1,10 @@
 #include "engine/ui/event_system.h"
 
+#include <limits>
 #include <utility>
 
 #include "engine/core/per_run.h"
+#include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/canvas.h"
@@ -25,6 +27,8 @@ struct State {
     Ref<GameObject> pressed;
     Ref<PointerHandler> dragged;
     Ref<GameObject> selected;
+    double lastLanding = -std::numeric_limits<double>::infinity();
+    double lastRest = -std::numeric_limits<double>::infinity();
 };
 State& state = PerRun<State>();
 
@@ -69,7 +73,14 @@ bool IsOverGame(const GameObject* object) {
     return false;
 }
 
+void Land() {
+    const double now = Time::RealNow();
+    if (now - state.lastLanding >= EventSystem::kRestSeconds) state.lastRest = now;
+    state.lastLanding = now;
+}
+
 void Press(Vec2 position, bool covered) {
+    Land();
     state.event.pressPosition = position;
     GameObject* hit = covered ? nullptr : EventSystem::HitTest(position);
     state.overUi = covered || hit;
@@ -137,6 +148,11 @@ GameObject* EventSystem::ReceiverOf(GameObject* hit) {
 
 bool EventSystem::IsPointerOverUi() {
     return state.overUi;
+}
+
+double EventSystem::LastRest() {
+    const double now = Time::RealNow();
+    return now - state.lastLanding >= kRestSeconds ? now : state.lastRest;
 }
 
 GameObject* EventSystem::Selected() {

@@ -51,7 +51,8 @@ void Selectable::Click() {
 bool Selectable::IsSettled() const {
     for (const GameObject* object = &Owner(); object; object = object->Parent()) {
         const CanvasGroup* group = object->Get<CanvasGroup>();
-        if (group && group->IsEnabled() && group->settling) return false;
+        if (!group || !group->IsEnabled()) continue;
+        if (group->settling || group->arrivedAt > EventSystem::LastRest()) return false;
     }
     return true;
 }

@@ -1,5 +1,8 @@
 #include "framework/ui_kit/motion.h"
 
+#include <utility>
+
+#include "engine/core/time.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/canvas.h"
 
@@ -32,7 +35,8 @@ void PopIn::Pose(float phase) {
     Owner().SetLocalScale(Rest().scale * Lerp(from_, 1.0f, Eased(Ease::OutBack, phase)));
     CanvasGroup& group = Owner().GetOrAdd<CanvasGroup>();
     group.alpha = Clamp01(phase * 3);
-    group.settling = phase < 1;
+    const bool settling = phase < 1;
+    if (std::exchange(group.settling, settling) && !settling) group.arrivedAt = Time::RealNow();
 }
 
 void Pulse::Pose(float phase) {

@@ -113,6 +113,32 @@ TEST_F(UiPointer, AButtonStillArrivingStopsThePressAndDoesNothingWithIt) {
     EXPECT_FALSE(behind.IsPressed());
 }
 
+TEST_F(UiPointer, AButtonThatArrivedUnderADrummingFingerWaitsForTheFingerToRest) {
+    AddButton(root, "Behind");
+    GameObject& page = Box(root, Vec2{400});
+    CanvasGroup& card = page.Add<CanvasGroup>();
+    AddButton(page, "Revive");
+    const auto drum = [&](int taps) {
+        std::vector<std::string> heard;
+        for (int tap = 0; tap < taps; ++tap) {
+            for (const std::string& click : Tap()) heard.push_back(click);
+            RunFor(0.25f - 2 * Time::kTick);
+        }
+        return heard;
+    };
+    EXPECT_THAT(drum(2), ElementsAre("Revive", "Revive"));
+
+    card.arrivedAt = Time::RealNow();
+    EXPECT_THAT(drum(8), IsEmpty());
+    RunFor(float(EventSystem::kRestSeconds));
+    EXPECT_THAT(drum(3), ElementsAre("Revive", "Revive", "Revive")) << "once rested, it may drum on the card";
+
+    // A finger that was resting as the card arrived taps it at once.
+    RunFor(float(EventSystem::kRestSeconds));
+    card.arrivedAt = Time::RealNow();
+    EXPECT_THAT(Tap(), ElementsAre("Revive"));
+}
+
 TEST_F(UiPointer, TheBackButtonFindsTheWayBackThatAFingerCouldPress) {
     EXPECT_EQ(Button::ShownWayBack(), nullptr);
     Button& back = AddButton(root, "Back");
