@@ -63,13 +63,13 @@ TEST_F(SumoSideTest, TheOpponentIsRatedByLeagueLevel) {
                               .GetInChildren<SumoHealthBar>();
     for (const auto& [level, name, fill] : rows) {
         bar.Rate(level);
-        EXPECT_EQ(bar.nameText->text, name) << level;
+        EXPECT_EQ(bar.ratingText->text, name) << level;
         EXPECT_EQ(bar.uperFillBar->FillAmount(), fill) << level;
     }
     std::set<std::string> beyond;
     for (int level = 11; level < 40; ++level) {
         bar.Rate(level);
-        beyond.insert(bar.nameText->text);
+        beyond.insert(bar.ratingText->text);
     }
     EXPECT_THAT(beyond, testing::ElementsAre("NOOB", "PRO"));
 }

@@ -105,15 +105,17 @@ TEST_F(LadderTest, PassingTheChampionTakesHisCrown) {
     EXPECT_TRUE(crowned(ladder.playerInfo));
 }
 
-TEST_F(LadderTest, AWinTicksWhoeverStoodInForTheRival) {
+TEST_F(LadderTest, TheRungShowsWhoeverStoodInForTheRival) {
     Reach(Leagues::Beginner, 1);
     Vexa::SetPlayer2(*Match::NextOpponent());
-    Vexa::SetPlayer2StandIn(LeagueOpponents(Leagues::Expert).front());
+    const CharacterInfo standIn = LeagueOpponents(Leagues::Expert).front();
+    Vexa::SetPlayer2StandIn(standIn);
     const LeaderboardManager& won = AfterBattle(false);
-    EXPECT_EQ(won.oppInfo->playerName->text, LeagueOpponents(Leagues::Expert).front().characterName);
+    EXPECT_EQ(won.oppInfo->playerName->text, standIn.characterName);
     EXPECT_EQ(won.oppInfo->playerPower->text, "500");
-    // A defeat, and a new player 2, leave the league's rival in his place.
-    EXPECT_EQ(AfterBattle(true).oppInfo->playerName->text, Match::NextOpponent()->characterName);
+    // Lost to him, the rung is still his: it is the one that a retry fights for.
+    EXPECT_EQ(AfterBattle(true).oppInfo->playerName->text, standIn.characterName);
+    // A new player 2 brings the league's rival back.
     Vexa::SetPlayer2(*Match::NextOpponent());
     EXPECT_EQ(AfterBattle(false).oppInfo->playerName->text, Match::NextOpponent()->characterName);
 }

@@ -72,6 +72,7 @@ void SumoFight::BuildRing() {
 void SumoFight::SpawnWrestlers() {
     const CharacterInfo& heavyweight = *Match::NextSumoBoss();
     Vexa::SetPlayer2StandIn(heavyweight);
+    SumoHealthBar::Instance->nameText->text = heavyweight.characterName;
     Boss = Bout::Spawn(heavyweight, Owner(), kBossMark, 90, bossController);
     Boss->tag = TriggerDetector::kEnemyTag;
     bossRB = GiveBody(*Boss, {0, 0.6885049f, 0.07742345f});

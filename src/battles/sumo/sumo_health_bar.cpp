@@ -34,7 +34,7 @@ void SumoHealthBar::Awake() {
 
 void SumoHealthBar::Rate(int level) {
     state = StateAt(level);
-    nameText->text = kRatings[state].name;
+    ratingText->text = kRatings[state].name;
     uperFillBar->color = kRatings[state].color;
     uperFillBar->SetFillAmount(float(state + 1) / kRatingCount);
 }
@@ -47,7 +47,9 @@ SumoHealthBar& AddSumoHealthBar(GameObject& parent, const kit::Place& place) {
     bars.Add<PopIn>();
     bar.barsContainer = bars;
     bar.nameText = Label(bars, Across(Anchor::kTop, 32, 64, 30), "");
-    bar.uperFillBar = Bar(bars, Across(Anchor::kBottom, 34, 56, 20), palette::kDanger, "sumo").fill;
+    const MeterParts meter = Bar(bars, Across(Anchor::kBottom, 34, 56, 20), palette::kDanger, "sumo");
+    bar.uperFillBar = meter.fill;
+    bar.ratingText = meter.label;
     return bar;
 }
 

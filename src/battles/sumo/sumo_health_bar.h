@@ -6,7 +6,8 @@
 
 namespace brawn {
 
-/// Rates the sumo opponent, from "WEAK" to "HACKER", by the player's level in the league.
+/// Names the sumo opponent over a bar that rates him, from "WEAK" to "HACKER", by the player's level in the
+/// league.
 class SumoHealthBar final : public Component {
 public:
     /// The newest, from its creation.
@@ -15,7 +16,11 @@ public:
     /// Hidden at first: the bout shows it, and hides it at its end.
     Ref<GameObject> barsContainer;
     Ref<Image> uperFillBar;
+    /// The heavyweight's own name, which the bout writes as it brings him on: the ladder afterwards gives the
+    /// same one.
     Ref<Text> nameText;
+    /// The rating, in the bar, so that nobody takes it for his name.
+    Ref<Text> ratingText;
     /// 0 to 3.
     int state = 0;
 

@@ -32,8 +32,8 @@ std::string Capitals(std::string_view words) {
     return text;
 }
 
-// The rung's place and worth, with the face and name of whoever was really beaten there: a sumo heavyweight
-// or an arm wrestler stands in for the league's rival.
+// The rung's place and worth, with the face and name of whoever was really met there, won or lost: a sumo
+// heavyweight or an arm wrestler stands in for the league's rival.
 CharacterInfo AsMet(const CharacterInfo& rival) {
     const CharacterInfo* met = Vexa::GetOpponentMet();
     if (!met || met->characterName == rival.characterName) return rival;
@@ -150,7 +150,7 @@ void LeaderboardManager::InstantiateTiers(int tierNum) {
 void LeaderboardManager::InstantiateOpponent() {
     const CharacterInfo& opponent = currentOpponents[leagueSize];
     const bool isRival = rankCounter + 1 == playerRank;
-    const CharacterInfo shown = isRival && CelebratesAWin() ? AsMet(opponent) : opponent;
+    const CharacterInfo shown = isRival && IsAfterBattle() ? AsMet(opponent) : opponent;
     LeaderboardPanelTemplate& row = InstantiatePanel(
         shown, SaturatingAdd(oppBaseHealth, GameConstants::OPP_HEALTH_INCREASE * leagueSize));
     if (!isRival) return;
