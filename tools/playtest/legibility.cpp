@@ -1,5 +1,6 @@
 // Whether every text on the screen can be read: none overlaps another, runs off the screen or out of its
 // frame or lies partly under a board, and none in the world passes under a button or under the guide arrow.
+// Nor may a board lie over part of a bar, a ring or a clock.
 
 #include "playtest/legibility.h"
 
@@ -89,6 +90,29 @@ std::string Quoted(const std::string& text) {
     return "\"" + text + "\"";
 }
 
+/// Faults of the bars, rings and clocks that a board lies partly over, as a lesson's card over a bout's
+/// clock.
+void ReadReadouts(const std::vector<UiInspection::Cover>& covers, std::vector<std::string>& faults) {
+    for (const UiInspection::Readout& readout : UiInspection::Readouts()) {
+        if (readout.alpha < kReadable) continue;
+        const Rect& rect = readout.rect;
+        // Its own gloss, marks and badges belong on it.
+        const auto foreign = [&](const UiInspection::Cover& cover) {
+            return cover.order > readout.order && cover.object && readout.widget &&
+                   !cover.object->IsChildOf(*readout.widget);
+        };
+        // Wholly under a panel, it is not there to read.
+        const bool hidden = std::ranges::any_of(covers, [&](const UiInspection::Cover& cover) {
+            return foreign(cover) && !IsCutOff(rect, cover.rect);
+        });
+        if (hidden) continue;
+        const bool under = std::ranges::any_of(covers, [&](const UiInspection::Cover& cover) {
+            return foreign(cover) && cover.isBoard && Overlap(cover.rect, rect);
+        });
+        if (under) faults.push_back("the meter " + readout.name + " is partly under a board");
+    }
+}
+
 bool Hides(const std::vector<UiInspection::Cover>& covers, const Rect& area, int behind, int before) {
     return std::ranges::any_of(covers, [&](const UiInspection::Cover& cover) {
         return cover.order > behind && cover.order < before && !IsCutOff(area, cover.rect);
@@ -157,6 +181,7 @@ std::vector<std::string> Illegible(bool copiesApart) {
         }
     }
     texts.resize(readable);
+    ReadReadouts(covers, faults);
     const std::vector<Triangle> floaters = camera ? Floaters(*camera) : std::vector<Triangle>{};
     for (const UiInspection::TextBox& text : texts) {
         if (!text.inWorld) continue;

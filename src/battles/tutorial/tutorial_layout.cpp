@@ -83,7 +83,7 @@ SlapMode_Tutorial& AddSlapTutorial(GameObject& parent, UpgradeButton& health, Up
 
 SlapMode_Tutorial& AddSumoTutorial(GameObject& parent, UpgradeButton& health, UpgradeButton& power) {
     return AddTutorial<Tutorial_Sumo>(parent, health, power, "He's a big one!", "Tap HEALTH to stand firm.",
-                                      Top(0, 520), "Hit START, then tap as fast as you can to push!");
+                                      Top(0, 640), "Hit START, then tap as fast as you can to push!");
 }
 
 }  // namespace brawn

@@ -147,9 +147,30 @@ std::vector<Cover> Covers() {
         if (!image || !image->IsEnabled() || element.alpha * image->color.a < kHiding) continue;
         const Rect rect = element.placement.ScreenRect().Intersection(element.clip);
         if (!rect.IsEmpty())
-            covers.push_back({rect, order, element.object->GetInChildren<Text>() != nullptr});
+            covers.push_back(
+                {rect, order, element.object->GetInChildren<Text>() != nullptr, *element.object});
     }
     return covers;
+}
+
+std::vector<Readout> Readouts() {
+    std::vector<Readout> readouts;
+    int order = -1;
+    for (const Element& element : ScreenElements()) {
+        ++order;
+        const auto* image = element.object->Get<Image>();
+        if (!image || !image->IsEnabled() || image->fill == Image::Fill::None) continue;
+        const Rect rect = element.placement.ScreenRect().Intersection(element.clip);
+        if (rect.IsEmpty()) continue;
+        std::string name = element.object->name;
+        GameObject* widget = element.object;
+        for (int level = 0; level < 2 && widget->Parent(); ++level) {
+            widget = widget->Parent();
+            name = widget->name + "/" + name;
+        }
+        readouts.push_back({std::move(name), *widget, rect, element.alpha * image->color.a, order});
+    }
+    return readouts;
 }
 
 TapTarget TapAt(Vec2 screenPosition) {

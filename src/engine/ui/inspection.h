@@ -56,9 +56,25 @@ struct Cover {
     int order = 0;
     /// A board with writing of its own on it, rather than a pointer, a needle or an icon.
     bool isBoard = false;
+    Ref<GameObject> object;
 };
 /// The screen's pictures that all but hide what lies under them.
 std::vector<Cover> Covers();
+
+struct Readout {
+    /// Its object's name, after its parent's and grandparent's.
+    std::string name;
+    /// What it is part of, its grandparent: its own marks, trims and badges lie over it there.
+    Ref<GameObject> widget;
+    /// In view, in screen pixels.
+    Rect rect;
+    /// Its own and its groups'.
+    float alpha = 1;
+    /// As in `TextBox`.
+    int order = 0;
+};
+/// The screen's pictures that fill to show a quantity: bars, rings and clocks.
+std::vector<Readout> Readouts();
 
 struct TapTarget {
     /// What stops the tap; null when it reaches the world.
