@@ -59,9 +59,15 @@ public:
     bool blocksRaycasts = true;
     /// Still arriving on screen: the controls below stop a press but do nothing with it.
     bool settling = false;
-    /// When it last stopped arriving, in real seconds. Until the finger has rested after that, the controls
-    /// below take no press either (`EventSystem::LastRest`).
+    /// When it last stopped arriving, in real seconds. A finger that was drumming on the screen then was
+    /// aimed at what stood there before: the controls below take no press until it has rested for a moment.
     double arrivedAt = -std::numeric_limits<double>::infinity();
+    /// It comes up by itself over play that the finger may only have paused: the moment of rest must come
+    /// after it has arrived, not merely last until then.
+    bool unasked = false;
+
+    /// The controls below take no press yet.
+    bool IsArriving() const;
 };
 
 /// Cuts off the drawing and the taps of its children outside its rectangle. Upright, and on screen only.

@@ -1,5 +1,6 @@
 #include "engine/ui/event_system.h"
 
+#include <algorithm>
 #include <limits>
 #include <utility>
 
@@ -28,7 +29,10 @@ struct State {
     Ref<PointerHandler> dragged;
     Ref<GameObject> selected;
     double lastLanding = -std::numeric_limits<double>::infinity();
-    double lastRest = -std::numeric_limits<double>::infinity();
+    /// The last rest, from landing to landing, that was long enough. Where an earlier one would count,
+    /// this one does too.
+    double restFrom = -std::numeric_limits<double>::infinity();
+    double restTo = -std::numeric_limits<double>::infinity();
 };
 State& state = PerRun<State>();
 
@@ -75,19 +79,33 @@ bool IsOverGame(const GameObject* object) {
 
 void Land() {
     const double now = Time::RealNow();
-    if (now - state.lastLanding >= EventSystem::kRestSeconds) state.lastRest = now;
+    if (now - state.lastLanding >= EventSystem::kRestSeconds) {
+        state.restFrom = state.lastLanding;
+        state.restTo = now;
+    }
     state.lastLanding = now;
 }
 
+bool PassesPressOn(GameObject& object) {
+    return std::ranges::any_of(object.Components(), [](const auto& component) {
+        const PointerHandler* handler = AsHandler(*component);
+        return handler && handler->PassesPressOn();
+    });
+}
+
 void Press(Vec2 position, bool covered) {
-    Land();
     state.event.pressPosition = position;
     GameObject* hit = covered ? nullptr : EventSystem::HitTest(position);
     state.overUi = covered || hit;
     if (IsOverGame(hit)) Input::WithholdFinger();
     if (!state.enabled) return;
     state.dragOrigin = state.pressed = EventSystem::ReceiverOf(hit);
+    const bool passesOn = state.pressed && PassesPressOn(*state.pressed);
     Send(state.pressed, &PointerHandler::OnPointerDown);
+    if (passesOn && state.pressed && !state.pressed->IsActiveInHierarchy()) {
+        state.dragOrigin = state.pressed = nullptr;
+        Press(position, covered);
+    }
 }
 
 void BeginDragIfMoved() {
@@ -150,9 +168,11 @@ bool EventSystem::IsPointerOverUi() {
     return state.overUi;
 }
 
-double EventSystem::LastRest() {
-    const double now = Time::RealNow();
-    return now - state.lastLanding >= kRestSeconds ? now : state.lastRest;
+bool EventSystem::HasRestedSince(double moment) {
+    const auto restedSince = [moment](double from, double to) {
+        return to - std::max(from, moment) >= kRestSeconds;
+    };
+    return restedSince(state.lastLanding, Time::RealNow()) || restedSince(state.restFrom, state.restTo);
 }
 
 GameObject* EventSystem::Selected() {
@@ -171,7 +191,10 @@ void EventSystem::Update(bool covered) {
     }
     state.event.position = touch->position;
     state.event.delta = touch->delta;
-    if (touch->phase == Touch::Phase::Began) return Press(touch->position, covered);
+    if (touch->phase == Touch::Phase::Began) {
+        Land();
+        return Press(touch->position, covered);
+    }
     if (!state.enabled || touch->phase == Touch::Phase::Canceled) return Release(false);
 
     BeginDragIfMoved();

@@ -24,9 +24,8 @@ bool IsPointerOverUi();
 /// A finger that has landed nowhere for this long has stopped drumming: the next tap is aimed at what is
 /// on the screen now. Longer than the gaps of a finger mashing at three taps a second.
 inline constexpr double kRestSeconds = 0.45;
-/// The latest moment, in real seconds, at which the finger had rested so: now, while it rests, or the
-/// landing that ended its last rest. A finger held down counts as resting.
-double LastRest();
+/// The finger has rested so, wholly after `moment` (real seconds). A finger held down counts as resting.
+bool HasRestedSince(double moment);
 
 /// The control last pressed or chosen by keys, or null.
 GameObject* Selected();

@@ -28,6 +28,8 @@ public:
     virtual bool WantsDrag(Vec2 /*travel*/) const { return false; }
     /// True takes a press away from the elements below, as a list in full flight does.
     virtual bool InterceptsPress() const { return false; }
+    /// True: a press that hides it, as it lands, goes on to whatever is under it then.
+    virtual bool PassesPressOn() const { return false; }
     virtual void OnBeginDrag(const PointerEvent& /*event*/) {}
     /// Every tick of the drag, moving or not.
     virtual void OnDrag(const PointerEvent& /*event*/) {}

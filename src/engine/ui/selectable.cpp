@@ -16,6 +16,11 @@ ActiveList<Selectable>& selectables = PerRun<ActiveList<Selectable>>();
 
 }  // namespace
 
+bool CanvasGroup::IsArriving() const {
+    const double restFrom = unasked ? arrivedAt : arrivedAt - EventSystem::kRestSeconds;
+    return settling || !EventSystem::HasRestedSince(restFrom);
+}
+
 std::vector<Selectable*> Selectable::All() {
     std::vector<Selectable*> all;
     selectables.ForEach([&](Selectable& control) { all.push_back(&control); });
@@ -51,8 +56,7 @@ void Selectable::Click() {
 bool Selectable::IsSettled() const {
     for (const GameObject* object = &Owner(); object; object = object->Parent()) {
         const CanvasGroup* group = object->Get<CanvasGroup>();
-        if (!group || !group->IsEnabled()) continue;
-        if (group->settling || group->arrivedAt > EventSystem::LastRest()) return false;
+        if (group && group->IsEnabled() && group->IsArriving()) return false;
     }
     return true;
 }

@@ -28,7 +28,8 @@ public:
     bool IsGreyedOut() const { return greyWhenDisabled && !interactable_; }
     /// A control that is still arriving on screen (`CanvasGroup::settling`) takes no press: the finger that
     /// landed on it was aimed at whatever stood there before. It stops that press and does nothing with it.
-    /// So does one that arrived while the finger was drumming on the screen, until the finger has rested.
+    /// So does one that arrived while the finger was drumming on the screen, until the finger has rested
+    /// (`CanvasGroup::IsArriving`).
     bool IsSettled() const;
     bool IsPressed() const { return pressed_; }
 

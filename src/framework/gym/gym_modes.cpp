@@ -34,6 +34,7 @@ void GymModes::OnShow() {
 }
 
 void GymModes::TogglePopUpButton(bool toggle) {
+    if (offerCard) offerCard->unasked = false;
     ShowOffer(*variationPopUp, toggle);
     GameConstants::SetPref(kOfferedKey + Name, 1);
 }
@@ -63,7 +64,10 @@ Routine GymModes::ShowPopUp() {
         still = Input::PointerHeld() || Input::PointerDown() ? 0 : still + Time::DeltaTime();
     }
     btnCanvas->sortingOrder = sorting::kHub + 1;
-    if (IsOfferDue()) ShowOffer(*variationPopUp, true);
+    if (!IsOfferDue()) co_return;
+    // The player came to train, and may only have paused: he is not looking for it.
+    if (offerCard) offerCard->unasked = true;
+    ShowOffer(*variationPopUp, true);
 }
 
 }  // namespace brawn

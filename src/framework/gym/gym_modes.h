@@ -7,6 +7,7 @@
 namespace brawn {
 
 class Canvas;
+class CanvasGroup;
 
 /// The base of every gym mode. It decides whether the mode's variation is offered.
 class GymModes : public Component {
@@ -17,6 +18,8 @@ public:
     Ref<GameObject> variationPopUp;
     Ref<GameObject> popUpButton;
     Ref<Canvas> btnCanvas;
+    /// The card of `variationPopUp`: it comes up unasked when the offer comes by itself.
+    Ref<CanvasGroup> offerCard;
 
     virtual void OnShow();
     /// Takes on a stamina upgrade, if the mode has a gauge of its own.

@@ -2,6 +2,7 @@
 
 #include "engine/render/model_picture.h"
 #include "engine/ui/selectable.h"
+#include "framework/gym/gym_modes.h"
 #include "framework/sorting_order.h"
 #include "framework/ui_kit/kit.h"
 #include "sandbox/training/auto_tap_timer.h"
@@ -41,6 +42,21 @@ ButtonParts VideoButton(GameObject& parent, const Place& place, std::string_view
     Icon(*parts.face, TopLeft(8, 8, 76), "video");
     return parts;
 }
+
+/// The offer stands aside for a player who goes on training: a tap anywhere on it closes it and trains,
+/// on its buttons too while they take no press.
+class TrainThrough final : public PointerHandler {
+public:
+    TrainThrough(GymModes& mode, CanvasGroup& card) : mode_(mode), card_(card) {}
+
+    bool InterceptsPress() const override { return card_->IsArriving(); }
+    bool PassesPressOn() const override { return true; }
+    void OnPointerDown(const PointerEvent&) override { mode_->TogglePopUpButton(false); }
+
+private:
+    Ref<GymModes> mode_;
+    Ref<CanvasGroup> card_;
+};
 
 TrainingHud& AddHud(GameObject& canvas) {
     GameObject& layer = Layer(canvas, "Hud", sorting::kTouchControls + 1);
@@ -94,6 +110,8 @@ void AddVariationOffer(GymModes& mode, Operation<> buy, const VariationOffer& of
 
     const DialogParts dialog = Dialog(*mode.variationPopUp, offer.title, {900, 1100},
                                       Call<&GymModes::TogglePopUpButton>(mode, false), palette::kVideo);
+    mode.offerCard = dialog.window->GetOrAdd<CanvasGroup>();
+    dialog->Add<TrainThrough>(mode, *mode.offerCard);
     Sunburst(*dialog.content, Top(0, 290, 700, 700));
     const auto& prop = dialog.content->Add<ModelPicture>(
         offer.model, ModelPicture::Options{.width = 448, .height = 336, .yaw = 195});

@@ -133,10 +133,40 @@ TEST_F(UiPointer, AButtonThatArrivedUnderADrummingFingerWaitsForTheFingerToRest)
     RunFor(float(EventSystem::kRestSeconds));
     EXPECT_THAT(drum(3), ElementsAre("Revive", "Revive", "Revive")) << "once rested, it may drum on the card";
 
-    // A finger that was resting as the card arrived taps it at once.
+    // A finger that was resting as the card arrived taps it at once, unless the card came up unasked: the
+    // finger may only have paused on what was there before.
     RunFor(float(EventSystem::kRestSeconds));
     card.arrivedAt = Time::RealNow();
     EXPECT_THAT(Tap(), ElementsAre("Revive"));
+    card.unasked = true;
+    RunFor(1);
+    card.arrivedAt = Time::RealNow();
+    EXPECT_THAT(Tap(), IsEmpty());
+    RunFor(float(EventSystem::kRestSeconds));
+    EXPECT_THAT(Tap(), ElementsAre("Revive"));
+}
+
+TEST_F(UiPointer, AnElementThatStandsAsideHandsThePressOnToWhatIsUnderIt) {
+    struct Aside final : PointerHandler {
+        bool passes = true;
+        int heard = 0;
+        bool PassesPressOn() const override { return passes; }
+        void OnPointerDown(const PointerEvent&) override {
+            ++heard;
+            Owner().SetActive(false);
+        }
+    };
+    AddButton(root, "Train");
+    GameObject& offer = Box(root, Vec2{400});
+    offer.Add<Image>();
+    Aside& aside = offer.Add<Aside>();
+    EXPECT_THAT(Tap(), ElementsAre("Train"));
+    EXPECT_EQ(aside.heard, 1);
+
+    aside.passes = false;
+    offer.SetActive(true);
+    EXPECT_THAT(Tap(), IsEmpty()) << "the press was its own";
+    EXPECT_EQ(aside.heard, 2);
 }
 
 TEST_F(UiPointer, TheBackButtonFindsTheWayBackThatAFingerCouldPress) {
