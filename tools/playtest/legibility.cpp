@@ -1,5 +1,6 @@
 // Whether every text on the screen can be read: none overlaps another, runs off the screen or out of its
-// frame or lies partly under a board, and none in the world passes under a button or under the guide arrow.
+// frame or lies partly under a board, and none in the world passes under a button or under the guide arrow,
+// or stands partly behind scenery.
 // Nor may a board lie over part of a bar, a ring or a clock.
 
 #include "playtest/legibility.h"
@@ -10,6 +11,7 @@
 #include "engine/core/application.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/occlusion.h"
 #include "engine/scene/game_object.h"
 #include "playtest/sight.h"
 
@@ -22,6 +24,8 @@ constexpr float kSlack = 1.5f;
 constexpr float kReadable = 0.5f;
 /// Pixels: a text in the world seen no taller, far off or edge on, is scenery.
 constexpr float kSceneryHeight = 6;
+/// Less than this share of a text's letters behind scenery is only grazed, by an edge.
+constexpr float kGrazed = 0.01f;
 /// What floats over the town between its texts and the camera.
 constexpr const char* kFloaters[]{"ArrowController"};
 
@@ -139,10 +143,19 @@ std::vector<std::string> Illegible(bool copiesApart) {
     const std::vector<UiInspection::Cover> covers = UiInspection::Covers();
     const Rect screen{Vec2{0}, Screen::Size()};
     std::vector<std::string> faults;
+    std::optional<Occlusion> scenery;
+    if (camera) scenery.emplace(*camera);
     for (const UiInspection::TextBox& text : texts) {
         const Rect shown = text.ink.Intersection(screen);
-        // Wholly under a panel, it is not there to read.
+        // Wholly under a panel, or wholly behind a wall, it is not there to read.
         if (Hides(covers, shown, text.order, INT_MAX)) continue;
+        // What is painted on the ground is meant to be stood on.
+        const float behindScenery = text.floats && scenery ? scenery->HiddenShare(text.corners) : 0;
+        if (behindScenery >= 1) continue;
+        if (behindScenery > kGrazed) {
+            faults.push_back(Quoted(text.text) + " is partly behind scenery");
+            continue;
+        }
         if (IsCutOff(text.ink, screen)) {
             faults.push_back(Quoted(text.text) + " runs off the screen");
         } else if (IsCutOff(text.ink, text.clip)) {

@@ -16,6 +16,9 @@ public:
     std::shared_ptr<const Mesh> mesh;
     /// One for each submesh; a submesh without one is plain white.
     std::vector<Material> materials;
+    /// Whether it hides the names that float over the world from the camera, so that they give way when it
+    /// stands in front of them. Off for a pointer that floats among them and keeps clear of them itself.
+    bool hidesFloaters = true;
 
     const Material& MaterialAt(std::size_t submesh) const;
     /// The first material of that name, or null.

@@ -35,16 +35,8 @@ const Text* ShownText(const Element& element) {
 
 /// In the element's own units, with or without the outline; empty when nothing is written.
 Rect InkOf(const Text& text, const Placement& placement, bool outlined = true) {
-    const Rect& box = placement.rect;
-    const TextLayout& layout = text.LayOut(box.Size());
-    Rect ink{Vec2{INFINITY}, Vec2{-INFINITY}};
-    for (const TextLayout::Letter& letter : layout.letters) {
-        const float em = layout.fontSize;
-        ink = ink.Union({letter.pen + letter.glyph->ink.min * em, letter.pen + letter.glyph->ink.max * em});
-    }
-    if (layout.letters.empty()) return {};
-    const float outline = outlined ? std::clamp(text.outline, 0.0f, Text::kMaxOutline) * layout.fontSize : 0;
-    return {box.min + ink.min - outline, box.min + ink.max + outline};
+    const Rect ink = text.InkIn(placement.rect.Size(), outlined);
+    return ink.IsEmpty() ? Rect{} : Rect{placement.rect.min + ink.min, placement.rect.min + ink.max};
 }
 
 template <class Project>
@@ -105,7 +97,7 @@ std::vector<TextBox> TextBoxes(const Camera* camera) {
             return Vec2{matrix * Vec4{at, 0, 1}};
         };
         boxes.push_back({text->PlainText(), Around(ink, onScreen),
-                         Around(InkOf(*text, element.placement, false), onScreen), element.clip, false,
+                         Around(InkOf(*text, element.placement, false), onScreen), element.clip, false, false,
                          element.alpha * text->color.a, order});
     }
     if (!camera) return boxes;
@@ -128,11 +120,16 @@ std::vector<TextBox> TextBoxes(const Camera* camera) {
                 behind |= point.z <= 0;
                 return Vec2{point};
             };
+            const Rect bare = InkOf(*text, element.placement, false);
             const Rect around = Around(ink, seen);
-            const Rect letters = Around(InkOf(*text, element.placement, false), seen);
+            const Rect letters = Around(bare, seen);
             if (behind || !around.Overlaps(screen)) continue;
-            boxes.push_back(
-                {text->PlainText(), around, letters, screen, true, element.alpha * text->color.a});
+            std::array<Vec3, 4> corners;
+            const Vec2 round[]{bare.min, Vec2{bare.max.x, bare.min.y}, bare.max,
+                               Vec2{bare.min.x, bare.max.y}};
+            for (int i = 0; i < 4; ++i) corners[i] = Vec3{element.placement.matrix * Vec4{round[i], 0, 1}};
+            boxes.push_back({text->PlainText(), around, letters, screen, true, canvas->billboard,
+                             element.alpha * text->color.a, -1, corners});
         }
     }
     return boxes;

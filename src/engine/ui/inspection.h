@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -40,10 +41,14 @@ struct TextBox {
     Rect clip;
     /// In a canvas that stands in the world.
     bool inWorld = false;
+    /// In one that turns to face the camera: a name that floats there, rather than one painted on the ground.
+    bool floats = false;
     /// Its own and its groups'.
     float alpha = 1;
     /// Among the screen's elements from back to front; -1 in the world, which lies behind them all.
     int order = -1;
+    /// A world text's `letters`, round them in the world.
+    std::array<Vec3, 4> corners{};
 };
 /// Where the letters of `Texts` stand. World texts are left out without a camera, and so are those behind it
 /// or out of the frame.

@@ -55,4 +55,16 @@ const TextLayout& Text::LayOut(Vec2 box) const {
     return cache.layout;
 }
 
+Rect Text::InkIn(Vec2 box, bool outlined) const {
+    const TextLayout& layout = LayOut(box);
+    if (layout.letters.empty()) return {};
+    Rect ink{Vec2{INFINITY}, Vec2{-INFINITY}};
+    for (const TextLayout::Letter& letter : layout.letters) {
+        const float em = layout.fontSize;
+        ink = ink.Union({letter.pen + letter.glyph->ink.min * em, letter.pen + letter.glyph->ink.max * em});
+    }
+    const float edge = outlined ? std::clamp(outline, 0.0f, kMaxOutline) * layout.fontSize : 0;
+    return {ink.min - edge, ink.max + edge};
+}
+
 }  // namespace brawn

@@ -53,6 +53,9 @@ public:
     Vec2 FitSize(Vec2 given) const override;
     /// The letters placed in a box of that size. It holds until the next call.
     const TextLayout& LayOut(Vec2 box) const;
+    /// Round those letters, from the box's bottom left, with their outline or without; empty when nothing is
+    /// written.
+    Rect InkIn(Vec2 box, bool outlined = true) const;
 
 private:
     struct Cache;

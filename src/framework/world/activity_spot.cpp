@@ -5,6 +5,7 @@
 #include "engine/core/time.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "engine/render/occlusion.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/elements.h"
 #include "engine/ui/inspection.h"
@@ -30,6 +31,12 @@ constexpr float kCaptionLetterWidth = 66;
 // fade too, so that they do not pile up on the horizon.
 constexpr float kNearGone = 19, kNearWhole = 22;
 constexpr float kFarWhole = 62, kFarGone = 72;
+/// How far the marker floats up and down, in its own units, and how long it takes.
+constexpr Vec3 kBobReach{0, 40, 0};
+constexpr float kBobSeconds = 1.8f;
+/// An edge of a post or of the player's hair may graze a caption's letters this much before it gives way; it
+/// comes back once they are wholly clear, so that it does not flicker as he breathes.
+constexpr float kGrazing = 0.01f;
 /// A caption that would run off the screen or under the interface fades out this fast, and back as fast.
 constexpr float kClearFadeSeconds = 0.15f;
 
@@ -45,6 +52,22 @@ const std::vector<UiInspection::Cover>& InterfaceCovers() {
     static Cache& cache = PerRun<Cache>();
     if (cache.frame != Time::Frame()) cache = {Time::Frame(), UiInspection::Covers()};
     return cache.covers;
+}
+
+/// What the town's scenery hides from the camera, measured once a tick however many markers ask.
+Occlusion& SceneryInFront(const Camera& camera) {
+    struct Cache {
+        std::int64_t frame = -1;
+        const Camera* camera = nullptr;
+        std::optional<Occlusion> occlusion;
+    };
+    static Cache& cache = PerRun<Cache>();
+    if (cache.frame != Time::Frame() || cache.camera != &camera) {
+        cache.frame = Time::Frame();
+        cache.camera = &camera;
+        cache.occlusion.emplace(camera);
+    }
+    return *cache.occlusion;
 }
 
 /// How much of a marker the camera's distance leaves, from 0 to 1.
@@ -90,7 +113,8 @@ void ActivitySpot::BuildMarker(const Look& look) {
     marker.SetLocalScale(kMarkerScale).Get<Canvas>()->billboard = true;
     markerFade_ = marker.Add<CanvasGroup>();
     GameObject& floating = Group(marker);
-    floating.Add<Bob>(Vec3{0, 40, 0}, 1.8f);
+    floating.Add<Bob>(kBobReach, kBobSeconds);
+    floating_ = floating;
     disc_ = Dress(Group(floating, Center(0, 40, 330, 330)), kDiscSkin, look.color).Owner();
     Icon(floating, Center(0, 50, 240), look.icon);
     // The backing keeps the caption apart from the lettering on the wall behind.
@@ -149,15 +173,21 @@ std::optional<Rect> ActivitySpot::MarkerOnScreen(const Camera& camera) const {
     return OnScreen(camera, disc.Union(PlacementOf(*captionPlate_, Marker.Get()).ScreenRect()));
 }
 
-std::optional<Rect> ActivitySpot::OnScreen(const Camera& camera, const Rect& plate) const {
-    if (!Marker->IsActiveInHierarchy()) return std::nullopt;
+std::array<Vec3, 4> ActivitySpot::InWorld(const Camera& camera, const Rect& plate) const {
     const Mat4& toWorld = Marker->WorldMatrix();
     const float unit = glm::length(Vec3{toWorld[0]}) * Marker->Get<Canvas>()->worldUnit;
     const Vec3 right = camera.Owner().Rotation() * kRight * unit, up = camera.Owner().Rotation() * kUp * unit;
+    std::array<Vec3, 4> corners;
+    const Vec2 around[]{plate.min, Vec2{plate.max.x, plate.min.y}, plate.max, Vec2{plate.min.x, plate.max.y}};
+    for (int i = 0; i < 4; ++i) corners[i] = Vec3{toWorld[3]} + right * around[i].x + up * around[i].y;
+    return corners;
+}
+
+std::optional<Rect> ActivitySpot::OnScreen(const Camera& camera, const Rect& plate) const {
+    if (!Marker->IsActiveInHierarchy()) return std::nullopt;
     Rect seen{Vec2{INFINITY}, Vec2{-INFINITY}};
-    for (const Vec2 corner :
-         {plate.min, plate.max, Vec2{plate.min.x, plate.max.y}, Vec2{plate.max.x, plate.min.y}}) {
-        const Vec3 point = camera.WorldToScreen(Vec3{toWorld[3]} + right * corner.x + up * corner.y);
+    for (const Vec3& corner : InWorld(camera, plate)) {
+        const Vec3 point = camera.WorldToScreen(corner);
         if (point.z <= 0) return std::nullopt;
         seen = seen.Union({Vec2{point}, Vec2{point}});
     }
@@ -166,7 +196,7 @@ std::optional<Rect> ActivitySpot::OnScreen(const Camera& camera, const Rect& pla
 
 // Only a caption cut short needs to go. One wholly off the screen or under a panel is not seen anyway, and
 // is there at once when the panel closes.
-bool ActivitySpot::IsCaptionClear(const Camera& camera) const {
+bool ActivitySpot::IsCaptionClear(const Camera& camera) {
     const std::optional<Rect> caption = CaptionOnScreen(camera);
     if (!caption) return true;
     const Rect& seen = *caption;
@@ -179,8 +209,19 @@ bool ActivitySpot::IsCaptionClear(const Camera& camera) const {
     const bool hidden = std::ranges::any_of(
         covers, [&](const UiInspection::Cover& cover) { return cover.rect.Intersection(seen) == seen; });
     if (hidden) return true;
-    return !cuts(screen) && !IsBehindAnother(camera, seen) &&
-           std::ranges::none_of(covers, [&](const UiInspection::Cover& cover) { return cuts(cover.rect); });
+    if (cuts(screen) || IsBehindAnother(camera, seen) ||
+        std::ranges::any_of(covers, [&](const UiInspection::Cover& cover) { return cuts(cover.rect); }))
+        return false;
+    // Scenery in front of its letters, such as a rack's bar across them or the player's head, cuts it too.
+    // The letters are looked at wherever they float to, so that it does not come and go as they bob.
+    const Rect box = PlacementOf(caption_.label->Owner(), Marker.Get()).ScreenRect();
+    const Rect ink = caption_.label->InkIn(box.Size(), false);
+    if (ink.IsEmpty()) return true;
+    const Vec2 bob{floating_->LocalPosition()};
+    const Rect letters{box.min + ink.min - bob, box.min + ink.max - bob + Vec2{kBobReach}};
+    const float behind = SceneryInFront(camera).HiddenShare(InWorld(camera, letters));
+    screened_ = behind > (screened_ ? 0 : kGrazing);
+    return !screened_;
 }
 
 // The nearer marker is drawn over this one's name, so this one gives way to it. Only markers that are shown

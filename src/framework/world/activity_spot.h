@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 
@@ -59,12 +60,15 @@ public:
 private:
     void BuildMat(const Look& look);
     void BuildMarker(const Look& look);
-    /// Whether the caption is clear of the screen's edges and of the interface, or else out of sight.
-    bool IsCaptionClear(const Camera& camera) const;
+    /// Whether the caption is clear of the screen's edges, of the interface and of what stands in front of
+    /// it, or else out of sight.
+    bool IsCaptionClear(const Camera& camera);
     /// Whether a nearer station's marker that is shown covers some of this one.
     bool IsBehindAnother(const Camera& camera, const Rect& seen) const;
     /// Where a rectangle of the marker's canvas is on the screen.
     std::optional<Rect> OnScreen(const Camera& camera, const Rect& local) const;
+    /// Its corners in the world, as the marker turns to face the camera.
+    std::array<Vec3, 4> InWorld(const Camera& camera, const Rect& local) const;
 
     Ref<Image> matIcon_;
     Ref<Text> matPrice_;
@@ -72,9 +76,13 @@ private:
     Ref<CanvasGroup> markerFade_;
     Ref<GameObject> captionPlate_;
     Ref<GameObject> disc_;
+    /// What bobs: the disc and the caption.
+    Ref<GameObject> floating_;
     /// How far the caption has faded in for want of room, from 0 to 1, and whether it has room now.
     float clear_ = 1;
     std::optional<bool> captionSeen_;
+    /// Whether scenery in front cut it at the last look.
+    bool screened_ = false;
 };
 
 }  // namespace brawn

@@ -136,6 +136,10 @@ private:
 void BuildArrow(GameObject& root) {
     GameObject& model = root.AddChild("Model");
     BuildModel(model, "models/guide_arrow.glb", "GuideArrow");
+    // It dips under the names by itself, and they need not give way to it.
+    model.Visit([](GameObject& part) {
+        if (auto* renderer = part.Get<MeshRenderer>()) renderer->hidesFloaters = false;
+    });
     model.Add<FlyOverPlayer>();
 }
 
