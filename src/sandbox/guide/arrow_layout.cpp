@@ -20,9 +20,11 @@ constexpr float kHopLength = 0.7f;
 /// the further ahead it points, the further it stands aside, to his right and clear of the side buttons.
 constexpr Vec3 kAsideWhenAhead{0, 0, -2.2f};
 constexpr float kHopsPerSecond = 1.7f;
-/// Pixels kept between it and the caption of the station that it points at, and the most that it dips for it.
+/// Pixels kept between it and the caption of the station that it points at, and the most that it dips for it:
+/// down beside his knees, as the name of a station a few steps off stands that low on the screen. Any nearer,
+/// and the name has faded.
 constexpr float kCaptionRoom = 4;
-constexpr float kMostDip = 3;
+constexpr float kMostDip = 6.5f;
 constexpr std::int64_t kDipRefreshTicks = 6;
 
 /// The box round it on the screen; empty if any of it is behind the camera.
