@@ -173,6 +173,20 @@ std::optional<Rect> ActivitySpot::MarkerOnScreen(const Camera& camera) const {
     return OnScreen(camera, disc.Union(PlacementOf(*captionPlate_, Marker.Get()).ScreenRect()));
 }
 
+std::optional<Rect> ActivitySpot::PriceOnScreen(const Camera& camera) const {
+    if (!Mat->IsActiveInHierarchy() || matPrice_->text.empty()) return std::nullopt;
+    const Placement placement = PlacementOf(matPrice_->Owner());
+    const Rect ink = matPrice_->InkIn(placement.rect.Size(), false);
+    if (ink.IsEmpty()) return std::nullopt;
+    Rect seen{Vec2{INFINITY}, Vec2{-INFINITY}};
+    for (const Vec2 corner : {ink.min, ink.max, Vec2{ink.min.x, ink.max.y}, Vec2{ink.max.x, ink.min.y}}) {
+        const Vec3 point = camera.WorldToScreen(placement.matrix * Vec4{placement.rect.min + corner, 0, 1});
+        if (point.z <= 0) return std::nullopt;
+        seen = seen.Union({Vec2{point}, Vec2{point}});
+    }
+    return seen;
+}
+
 std::array<Vec3, 4> ActivitySpot::InWorld(const Camera& camera, const Rect& plate) const {
     const Mat4& toWorld = Marker->WorldMatrix();
     const float unit = glm::length(Vec3{toWorld[0]}) * Marker->Get<Canvas>()->worldUnit;

@@ -49,6 +49,9 @@ public:
     std::optional<Rect> CaptionOnScreen(const Camera& camera) const;
     /// The same for the whole marker: its disc and its caption.
     std::optional<Rect> MarkerOnScreen(const Camera& camera) const;
+    /// Round the letters of the price on the mat, on the screen; none without a price, while the mat is
+    /// hidden, or when any of it is behind the camera.
+    std::optional<Rect> PriceOnScreen(const Camera& camera) const;
 
     /// The spots that are awake.
     static ActiveList<ActivitySpot>& Active();
