@@ -4,34 +4,16 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "support/engine_test.h"
+#include "support/square_model.h"
 
 namespace brawn {
 namespace {
-
-/// A square, two units wide, that faces the camera. Skinned, its shape lifts it by 1.
-std::shared_ptr<const Model> Square(bool opaque, bool skinned) {
-    Mesh mesh{.positions = {{-1, -1, 0}, {-1, 1, 0}, {1, 1, 0}, {1, -1, 0}},
-              .normals = std::vector(4, -kForward),
-              .indices = {0, 1, 2, 0, 2, 3},
-              .submeshes = {{0, 6, 0}},
-              .bounds = {{-1, -1, 0}, {1, 1, 0}}};
-    Model model{.nodes = {{.name = "Bone"}, {.name = "Square", .mesh = 0}},
-                .materials = {{.unlit = true, .transparent = !opaque}}};
-    if (skinned) {
-        mesh.joints.resize(4);
-        mesh.weights.resize(4, {1, 0, 0, 0});
-        mesh.blendShapes = {{.positions = std::vector(4, kUp)}};
-        model.joints = {{0}};
-    }
-    model.meshes = {mesh};
-    return std::make_shared<const Model>(model);
-}
 
 class OcclusionTest : public EngineTest {
 protected:
     MeshRenderer& Place(Vec3 position, Vec3 scale, bool opaque = true, bool skinned = false) {
         GameObject& object = CreateObject("Piece").SetPosition(position).SetLocalScale(scale);
-        BuildModel(object, Square(opaque, skinned));
+        BuildModel(object, Square(opaque ? kWhite : Color{1, 1, 1, 0.5f}, skinned));
         return *object.GetInChildren<MeshRenderer>();
     }
     float Hidden(const std::array<Vec3, 4>& corners = kName) {

@@ -10,6 +10,7 @@
 #include "engine/render/render_settings.h"
 #include "platform/window.h"
 #include "support/engine_test.h"
+#include "support/square_model.h"
 
 namespace brawn {
 namespace {
@@ -17,25 +18,6 @@ namespace {
 constexpr Color kRed{1, 0, 0, 1};
 constexpr Color kGreen{0, 1, 0, 1};
 constexpr Color kBlue{0, 0, 1, 1};
-
-/// An unlit square, two units wide, that faces -z. Skinned, it hangs on "Bone" and its shape lifts it by 1.
-std::shared_ptr<const Model> Square(Color color, bool skinned = false) {
-    Mesh mesh{.positions = {{-1, -1, 0}, {-1, 1, 0}, {1, 1, 0}, {1, -1, 0}},
-              .normals = std::vector(4, -kForward),
-              .indices = {0, 1, 2, 0, 2, 3},
-              .submeshes = {{0, 6, 0}},
-              .bounds = {{-1, -1, 0}, {1, 1, 0}}};
-    Model model{.nodes = {{.name = "Bone"}, {.name = "Square", .mesh = 0}},
-                .materials = {{.color = color, .unlit = true, .transparent = color.a < 1}}};
-    if (skinned) {
-        mesh.joints.resize(4);
-        mesh.weights.resize(4, {1, 0, 0, 0});
-        mesh.blendShapes = {{.positions = std::vector(4, kUp)}};
-        model.joints = {{0}};
-    }
-    model.meshes = {mesh};
-    return std::make_shared<const Model>(model);
-}
 
 Color PixelOf(const Bitmap& picture, int x, int y) {
     const std::uint8_t* p = &picture.pixels[std::size_t(y * picture.width + x) * 4];
